@@ -1,0 +1,58 @@
+#include "engine/GameObject.h"
+
+#include "engine/Runtime.h"
+
+namespace engine {
+
+GameObject::GameObject(Runtime& runtime, Scene* scene, std::string name)
+    : runtime_(&runtime), scene_(scene), name_(std::move(name)) {
+    auto transform = std::make_unique<Transform>();
+    transform_ = transform.get();
+    transform->gameObject_ = this;
+    components_.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() {
+    children_.clear();
+    components_.clear();
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    const bool parentActive = !parent_ || parent_->activeInHierarchy();
+    activeSelf_ = active;
+    if (!parentActive || runtime_->building() || !scene_) return;
+    if (active) {
+        runtime_->Activate(this);
+    } else {
+        runtime_->Deactivate(this);
+    }
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(component));
+    runtime_->OnComponentAttached(*raw);
+    return raw;
+}
+
+std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
+    auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+    for (auto it = siblings.begin(); it != siblings.end(); ++it) {
+        if (it->get() == this) {
+            std::unique_ptr<GameObject> owned = std::move(*it);
+            siblings.erase(it);
+            return owned;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace engine

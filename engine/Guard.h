@@ -1,0 +1,23 @@
+#pragma once
+// The callback boundary: an error raised by one callback is logged and the next callback goes on.
+#include <exception>
+#include <utility>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+template <class F>
+bool Guarded(F&& f) {
+    try {
+        std::forward<F>(f)();
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+    } catch (...) {
+        Log::Error("Unknown error");
+    }
+    return false;
+}
+
+}  // namespace engine

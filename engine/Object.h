@@ -1,0 +1,75 @@
+#pragma once
+// Scene objects and components are Objects; a Ref to one reads as empty once it is destroyed.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Object {
+public:
+    Object() : life_(std::make_shared<Life>()) {}
+    virtual ~Object() { life_->alive = false; }
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    // Identity of this object for the whole run; never reused.
+    std::uint64_t InstanceId() const { return life_->id; }
+    bool IsAlive() const { return life_->alive; }
+
+private:
+    template <class T>
+    friend class Ref;
+    friend class Runtime;
+    friend class GameObject;
+    struct Life {
+        bool alive = true;
+        std::uint64_t id = NextId();
+    };
+    static std::uint64_t NextId() {
+        static std::uint64_t next = 0;
+        return ++next;
+    }
+    void MarkDestroyed() { life_->alive = false; }
+
+    std::shared_ptr<Life> life_;
+};
+
+// A weak, typed handle. Compares and converts like a pointer, but is empty after destruction.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* object) : ptr_(object) {
+        if (object) life_ = static_cast<const Object*>(object)->life_;
+    }
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+
+    T* Get() const { return life_ && life_->alive ? ptr_ : nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    operator T*() const { return Get(); }
+
+    void Reset() {
+        ptr_ = nullptr;
+        life_.reset();
+    }
+
+    friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
+    friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
+    friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
+
+private:
+    T* ptr_ = nullptr;
+    std::shared_ptr<Object::Life> life_;
+};
+
+template <class To, class From>
+Ref<To> RefCast(const Ref<From>& from) {
+    return Ref<To>(dynamic_cast<To*>(from.Get()));
+}
+
+}  // namespace engine

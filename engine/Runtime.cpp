@@ -1,0 +1,347 @@
+#include "engine/Runtime.h"
+
+#include <algorithm>
+
+#include "engine/Errors.h"
+#include "engine/Guard.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/tween/Tweens.h"
+
+namespace engine {
+
+Runtime::Runtime(RuntimeOptions options)
+    : clock_(options.clock ? options.clock : &steadyClock_),
+      random_(options.seed),
+      settings_(options.settingsFile ? std::make_unique<Settings>(*options.settingsFile)
+                                     : std::make_unique<Settings>()),
+      timers_(*clock_),
+      routines_(*this),
+      physics_(std::make_unique<PhysicsWorld>(*this)),
+      tweens_(std::make_unique<Tweens>(*this)),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
+    previous_ = current_;
+    current_ = this;
+}
+
+Runtime::~Runtime() {
+    Quit();
+    // Scenes go first, while the services their objects may refer to still exist.
+    active_.reset();
+    persistent_.reset();
+    if (current_ == this) current_ = previous_;
+}
+
+Runtime& Runtime::Current() {
+    if (!current_) throw GameError("No runtime is running");
+    return *current_;
+}
+
+void Runtime::Quit() { settings_->Save(); }
+
+std::vector<const Scene*> Runtime::LoadedScenes() const {
+    std::vector<const Scene*> scenes;
+    if (active_) scenes.push_back(active_.get());
+    if (persistent_ && !persistent_->roots().empty()) scenes.push_back(persistent_.get());
+    return scenes;
+}
+
+// ---- frame ----
+
+template <class Hook>
+void Runtime::ForEachRunning(Hook hook) {
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i].Get();
+        if (b && b->started_ && b->isActiveAndEnabled()) Guarded([&] { hook(*b); });
+    }
+}
+
+void Runtime::FlushStarts() {
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Behaviour* b = pendingStart_[i].Get();
+        if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
+        b->started_ = true;
+        Guarded([&] { b->Start(); });
+    }
+    std::erase_if(pendingStart_, [](const Ref<Behaviour>& r) { return !r || r->started_; });
+}
+
+void Runtime::Step(float realDelta) {
+    Runtime* outer = current_;
+    current_ = this;
+    if (realDelta < 0) realDelta = 0;
+    ++time_.frameCount_;
+    time_.unscaledDeltaTime_ = realDelta;
+    time_.unscaledTime_ += realDelta;
+    time_.deltaTime_ = std::min(realDelta, time_.maximumDeltaTime_) * time_.timeScale_;
+    time_.time_ += time_.deltaTime_;
+
+    input_.Sample();
+    FlushStarts();
+
+    // Fixed steps catch game time up with the fixed step length.
+    const double epsilon = 1e-7;
+    while (time_.fixedDeltaTime_ > 0 && time_.fixedTime_ + time_.fixedDeltaTime_ <= time_.time_ + epsilon) {
+        time_.fixedTime_ += time_.fixedDeltaTime_;
+        time_.inFixedStep_ = true;
+        ForEachRunning([](Behaviour& b) { b.FixedUpdate(); });
+        Guarded([&] { physics_->Step(time_.fixedDeltaTime_); });
+        routines_.ResumeAfterFixedStep();
+        time_.inFixedStep_ = false;
+    }
+
+    FlushStarts();
+    ForEachRunning([](Behaviour& b) { b.Update(); });
+    routines_.ResumeAfterUpdate();
+    Guarded([&] { tweens_->Update(time_.deltaTime_); });
+    ForEachRunning([](Behaviour& b) { b.LateUpdate(); });
+    if (onRender) Guarded(onRender);
+    routines_.ResumeAtEndOfFrame();
+    RunDestroys();
+    std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
+    RunSceneLoad();
+    settings_->Save();
+    timers_.RunDue();
+    current_ = outer;
+}
+
+void Runtime::Run(int frames, float realDelta) {
+    for (int i = 0; i < frames; ++i) Step(realDelta);
+}
+
+// ---- lifecycle ----
+
+void Runtime::OnComponentAttached(Component& component) {
+    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    if (!behaviour || building() || !component.gameObject()->scene()) return;
+    if (component.gameObject()->activeInHierarchy()) AwakeAndEnable(*behaviour);
+}
+
+void Runtime::AwakeAndEnable(Behaviour& b) {
+    Ref<Behaviour> ref(&b);
+    if (!b.awoken_) {
+        b.awoken_ = true;
+        if (!b.listed_) {
+            b.listed_ = true;
+            behaviours_.push_back(ref);
+            pendingStart_.push_back(ref);
+        }
+        Guarded([&] { b.Awake(); });
+    }
+    if (ref && b.enabled_ && b.gameObject()->activeInHierarchy() && !b.enabledCalled_) CallEnable(b);
+}
+
+void Runtime::CallEnable(Behaviour& b) {
+    b.enabledCalled_ = true;
+    Guarded([&] { b.OnEnable(); });
+}
+
+void Runtime::CallDisable(Behaviour& b) {
+    if (!b.enabledCalled_) return;
+    b.enabledCalled_ = false;
+    Guarded([&] { b.OnDisable(); });
+}
+
+void Runtime::Activate(GameObject* root) {
+    if (!root->activeSelf() || !root->activeInHierarchy()) return;
+    Ref<GameObject> guard(root);
+    for (std::size_t i = 0; i < root->components_.size() && guard; ++i) {
+        if (auto* b = dynamic_cast<Behaviour*>(root->components_[i].get())) {
+            if (b->IsAlive()) AwakeAndEnable(*b);
+        }
+        if (!root->activeInHierarchy()) return;
+    }
+    for (std::size_t i = 0; guard && i < root->children_.size(); ++i) Activate(root->children_[i].get());
+}
+
+void Runtime::Deactivate(GameObject* root) {
+    Ref<GameObject> guard(root);
+    for (std::size_t i = 0; guard && i < root->components_.size(); ++i) {
+        if (auto* b = dynamic_cast<Behaviour*>(root->components_[i].get())) {
+            ++b->routineEpoch_;
+            if (b->awoken_) CallDisable(*b);
+        }
+    }
+    for (std::size_t i = 0; guard && i < root->children_.size(); ++i) {
+        GameObject* child = root->children_[i].get();
+        if (child->activeSelf()) Deactivate(child);
+    }
+}
+
+// ---- objects ----
+
+GameObject* Runtime::CreateGameObject(const std::string& name, GameObject* parent) {
+    if (!active_) throw GameError("No scene is loaded");
+    Scene* scene = parent ? parent->scene() : active_.get();
+    auto object = std::make_unique<GameObject>(*this, scene, name);
+    GameObject* raw = object.get();
+    if (parent) {
+        raw->parent_ = parent;
+        parent->children_.push_back(std::move(object));
+    } else {
+        scene->roots_.push_back(std::move(object));
+    }
+    return raw;
+}
+
+void Runtime::Destroy(GameObject* object) {
+    if (!object || object->destroyRequested_) return;
+    object->destroyRequested_ = true;
+    pendingDestroyObjects_.emplace_back(object);
+}
+
+void Runtime::Destroy(Component* component) {
+    if (!component) return;
+    if (dynamic_cast<Transform*>(component)) {
+        Log::Error("Destroying the transform component is not permitted. Destroy the GameObject instead.");
+        return;
+    }
+    pendingDestroyComponents_.emplace_back(component);
+}
+
+void Runtime::DestroyImmediate(GameObject* object) {
+    if (object) DestroyNow(object);
+}
+
+void Runtime::DontDestroyOnLoad(GameObject* object) {
+    while (object->parent()) object = object->parent();
+    if (object->scene() == persistent_.get()) return;
+    std::unique_ptr<GameObject> owned = object->DetachFromOwner();
+    std::vector<GameObject*> stack{object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->scene_ = persistent_.get();
+        for (auto& c : o->children_) stack.push_back(c.get());
+    }
+    persistent_->roots_.push_back(std::move(owned));
+}
+
+void Runtime::RunDestroys() {
+    while (!pendingDestroyObjects_.empty() || !pendingDestroyComponents_.empty()) {
+        auto components = std::move(pendingDestroyComponents_);
+        pendingDestroyComponents_.clear();
+        for (auto& c : components)
+            if (c) DestroyComponentNow(c.Get());
+        auto objects = std::move(pendingDestroyObjects_);
+        pendingDestroyObjects_.clear();
+        for (auto& o : objects)
+            if (o) DestroyNow(o.Get());
+    }
+}
+
+namespace {
+void CollectTree(GameObject* root, std::vector<GameObject*>& out) {
+    out.push_back(root);
+    for (auto& child : root->children()) CollectTree(child.get(), out);
+}
+}  // namespace
+
+void Runtime::DestroyNow(GameObject* object) {
+    Ref<GameObject> guard(object);
+    if (object->activeInHierarchy()) Deactivate(object);
+    std::vector<GameObject*> tree;
+    CollectTree(object, tree);
+    for (GameObject* o : tree) {
+        for (auto& c : o->components_) {
+            auto* b = dynamic_cast<Behaviour*>(c.get());
+            if (b && b->awoken_) Guarded([&] { b->OnDestroy(); });
+        }
+    }
+    if (!guard) return;
+    for (GameObject* o : tree) {
+        o->MarkDestroyed();
+        for (auto& c : o->components_) c->MarkDestroyed();
+    }
+    std::unique_ptr<GameObject> owned = object->DetachFromOwner();
+}
+
+void Runtime::DestroyComponentNow(Component* component) {
+    GameObject* owner = component->gameObject();
+    if (auto* b = dynamic_cast<Behaviour*>(component)) {
+        ++b->routineEpoch_;
+        if (b->awoken_) {
+            CallDisable(*b);
+            Guarded([&] { b->OnDestroy(); });
+        }
+    }
+    component->MarkDestroyed();
+    auto& list = owner->components_;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == component) {
+            list.erase(it);
+            break;
+        }
+    }
+}
+
+// ---- scenes ----
+
+void Runtime::LoadScene(const std::string& name) {
+    auto index = scenes_.IndexOf(name);
+    if (!index) {
+        Log::Error("Scene '" + name +
+                   "' couldn't be loaded because it has not been added to the build settings or the scene list.");
+        return;
+    }
+    pendingLoad_ = *index;
+}
+
+void Runtime::LoadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= scenes_.Count()) {
+        Log::Error("Scene with build index " + std::to_string(buildIndex) +
+                   " couldn't be loaded because it is not in the scene list.");
+        return;
+    }
+    pendingLoad_ = buildIndex;
+}
+
+void Runtime::LoadSceneNow(const std::string& name) {
+    auto index = scenes_.IndexOf(name);
+    if (!index) throw GameError("Scene '" + name + "' is not in the scene list");
+    LoadSceneNow(*index);
+}
+
+void Runtime::LoadSceneNow(int buildIndex) {
+    Runtime* outer = current_;
+    current_ = this;
+    pendingLoad_.reset();
+    UnloadActiveScene();
+    BuildScene(buildIndex);
+    current_ = outer;
+}
+
+void Runtime::RunSceneLoad() {
+    if (!pendingLoad_) return;
+    int index = *pendingLoad_;
+    pendingLoad_.reset();
+    UnloadActiveScene();
+    BuildScene(index);
+}
+
+void Runtime::UnloadActiveScene() {
+    settings_->Save();
+    if (!active_) return;
+    std::vector<GameObject*> roots;
+    for (auto& root : active_->roots_) roots.push_back(root.get());
+    for (GameObject* root : roots) DestroyNow(root);
+    RunDestroys();
+    active_.reset();
+    std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
+    std::erase_if(pendingStart_, [](const Ref<Behaviour>& r) { return !r; });
+}
+
+void Runtime::BuildScene(int buildIndex) {
+    active_ = std::make_unique<Scene>(scenes_.NameAt(buildIndex), buildIndex);
+    BeginBuilding();
+    bool built = Guarded([&] { scenes_.BuilderAt(buildIndex)(*this, *active_); });
+    EndBuilding();
+    if (!built) Log::Error("Scene '" + active_->name() + "' was not built completely");
+    std::vector<Ref<GameObject>> roots;
+    for (auto& root : active_->roots_) roots.emplace_back(root.get());
+    for (auto& root : roots)
+        if (root) Activate(root.Get());
+    if (onSceneLoaded) Guarded([&] { onSceneLoaded(*active_); });
+}
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#pragma once
+// The runtime owns the loaded scenes and runs the frame in its fixed order:
+// input → fixed steps (FixedUpdate, physics, triggers, routines after the physics step) → Update →
+// routines → tweens → LateUpdate → render → routines at the end of frame → deferred destroys →
+// a requested scene load → the main-thread queue of wall-clock callbacks.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Clock.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Scene.h"
+#include "engine/SceneRegistry.h"
+#include "engine/Settings.h"
+#include "engine/Time.h"
+#include "engine/TimerQueue.h"
+
+namespace engine {
+
+class PhysicsWorld;
+class Tweens;
+
+struct RuntimeOptions {
+    std::optional<std::filesystem::path> settingsFile;  // none: settings live in memory only
+    const Clock* clock = nullptr;                       // none: the steady clock
+    std::uint64_t seed = 0x5eed;
+};
+
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The runtime game code reaches through static accessors; the most recently made one.
+    static Runtime& Current();
+    static Runtime* CurrentOrNull() { return current_; }
+
+    Time& time() { return time_; }
+    Input& input() { return input_; }
+    Random& random() { return random_; }
+    Settings& settings() { return *settings_; }
+    TimerQueue& timers() { return timers_; }
+    const Clock& clock() const { return *clock_; }
+    SceneRegistry& scenes() { return scenes_; }
+    PhysicsWorld& physics() { return *physics_; }
+    Tweens& tweens() { return *tweens_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    // One frame whose real duration is realDelta seconds.
+    void Step(float realDelta);
+    void Run(int frames, float realDelta = 1.0f / 60.0f);
+    // Saves the stored settings; the app calls it when it closes.
+    void Quit();
+
+    // Scenes. A load takes effect after the current frame; Step runs it.
+    void LoadScene(const std::string& name);
+    void LoadScene(int buildIndex);
+    bool LoadPending() const { return pendingLoad_.has_value(); }
+    Scene* activeScene() const { return active_.get(); }
+    // Loads at once, outside any frame: the start of the app, tests.
+    void LoadSceneNow(const std::string& name);
+    void LoadSceneNow(int buildIndex);
+
+    GameObject* CreateGameObject(const std::string& name, GameObject* parent = nullptr);
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    void DestroyImmediate(GameObject* object);
+    void DontDestroyOnLoad(GameObject* object);
+
+    // Behaviours of type T on active objects of the loaded scenes, in scene order.
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> found;
+        for (const Scene* scene : LoadedScenes())
+            for (auto& root : scene->roots()) root->CollectInChildren(found, false);
+        return found;
+    }
+    template <class T>
+    T* FindObjectOfType() const {
+        auto all = FindObjectsOfType<T>();
+        return all.empty() ? nullptr : all.front();
+    }
+    std::vector<const Scene*> LoadedScenes() const;
+
+    // Called between LateUpdate and the end-of-frame routines; the renderer hangs here.
+    std::function<void()> onRender;
+    // Called after a scene is built and activated.
+    std::function<void(Scene&)> onSceneLoaded;
+
+    // While true, new objects and components get no hooks; Activate runs them afterwards.
+    bool building() const { return building_ > 0; }
+    void BeginBuilding() { ++building_; }
+    void EndBuilding() { --building_; }
+    // Runs creation and enabling hooks through an object tree that became active.
+    void Activate(GameObject* root);
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+
+    void OnComponentAttached(Component& component);
+    void Deactivate(GameObject* root);
+    void AwakeAndEnable(Behaviour& behaviour);
+    void CallEnable(Behaviour& behaviour);
+    void CallDisable(Behaviour& behaviour);
+    void FlushStarts();
+    template <class Hook>
+    void ForEachRunning(Hook hook);
+    void RunDestroys();
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* component);
+    void RunSceneLoad();
+    void BuildScene(int buildIndex);
+    void UnloadActiveScene();
+
+    static inline Runtime* current_ = nullptr;
+    Runtime* previous_ = nullptr;
+
+    SteadyClock steadyClock_;
+    const Clock* clock_;
+    Time time_;
+    Input input_;
+    Random random_;
+    std::unique_ptr<Settings> settings_;
+    TimerQueue timers_;
+    SceneRegistry scenes_;
+    RoutineScheduler routines_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<Tweens> tweens_;
+
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;  // objects kept alive across loads
+    std::optional<int> pendingLoad_;
+    std::vector<Ref<Behaviour>> behaviours_;  // awoken, in creation order
+    std::vector<Ref<Behaviour>> pendingStart_;
+    std::vector<Ref<GameObject>> pendingDestroyObjects_;
+    std::vector<Ref<Component>> pendingDestroyComponents_;
+    int building_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/euler_angles.hpp>
+#include <glm/gtx/matrix_decompose.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+glm::quat EulerToQuat(glm::vec3 d) {
+    glm::vec3 r = glm::radians(d);
+    return glm::quat_cast(glm::eulerAngleYXZ(r.y, r.x, r.z));
+}
+
+glm::vec3 QuatToEuler(glm::quat q) {
+    float y, x, z;
+    glm::extractEulerAngleYXZ(glm::mat4_cast(q), y, x, z);
+    glm::vec3 d = glm::degrees(glm::vec3(x, y, z));
+    for (int i = 0; i < 3; ++i)
+        if (d[i] < 0) d[i] += 360.0f;
+    return d;
+}
+
+glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
+    if (glm::length(forward) < 1e-6f) return glm::quat(1, 0, 0, 0);
+    forward = glm::normalize(forward);
+    if (glm::length(glm::cross(up, forward)) < 1e-6f) {
+        up = std::abs(forward.y) < 0.99f ? glm::vec3(0, 1, 0) : glm::vec3(0, 0, 1);
+    }
+    return glm::quatLookAtLH(forward, up);
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(glm::mat4(1), localScale_);
+    if (Transform* p = parent()) return p->localToWorldMatrix() * local;
+    return local;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+glm::vec3 Transform::position() const {
+    if (Transform* p = parent()) return p->TransformPoint(localPosition_);
+    return localPosition_;
+}
+
+glm::quat Transform::rotation() const {
+    if (Transform* p = parent()) return p->rotation() * localRotation_;
+    return localRotation_;
+}
+
+glm::vec3 Transform::lossyScale() const {
+    if (Transform* p = parent()) return p->lossyScale() * localScale_;
+    return localScale_;
+}
+
+void Transform::SetPosition(glm::vec3 p) {
+    if (Transform* par = parent()) {
+        localPosition_ = par->InverseTransformPoint(p);
+    } else {
+        localPosition_ = p;
+    }
+}
+
+void Transform::SetRotation(glm::quat r) {
+    if (Transform* par = parent()) {
+        localRotation_ = glm::normalize(glm::inverse(par->rotation()) * r);
+    } else {
+        localRotation_ = glm::normalize(r);
+    }
+}
+
+glm::vec3 Transform::TransformPoint(glm::vec3 p) const { return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1)); }
+
+glm::vec3 Transform::InverseTransformPoint(glm::vec3 p) const {
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1));
+}
+
+void Transform::Rotate(glm::vec3 eulerDegrees) { SetLocalRotation(localRotation_ * EulerToQuat(eulerDegrees)); }
+
+void Transform::LookAt(glm::vec3 target, glm::vec3 up) {
+    glm::vec3 direction = target - position();
+    if (glm::length(direction) < 1e-6f) return;
+    SetRotation(LookRotation(direction, up));
+}
+
+Transform* Transform::parent() const {
+    GameObject* p = gameObject()->parent();
+    return p ? p->transform() : nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject* self = gameObject();
+    if ((newParent ? newParent->gameObject() : nullptr) == self->parent()) return;
+    glm::vec3 worldPosition = position();
+    glm::quat worldRotation = rotation();
+    glm::vec3 worldScale = lossyScale();
+    std::unique_ptr<GameObject> owned = self->DetachFromOwner();
+    if (newParent) {
+        GameObject* p = newParent->gameObject();
+        self->parent_ = p;
+        self->scene_ = p->scene();
+        p->children_.push_back(std::move(owned));
+    } else {
+        self->parent_ = nullptr;
+        self->scene_->roots_.push_back(std::move(owned));
+    }
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1);
+        localScale_ = worldScale / parentScale;
+    }
+}
+
+int Transform::childCount() const { return static_cast<int>(gameObject()->children().size()); }
+
+Transform* Transform::GetChild(int index) const { return gameObject()->children().at(index)->transform(); }
+
+Transform* Transform::Find(const std::string& path) const {
+    auto slash = path.find('/');
+    std::string head = path.substr(0, slash);
+    for (auto& child : gameObject()->children()) {
+        if (child->name() != head) continue;
+        if (slash == std::string::npos) return child->transform();
+        if (Transform* t = child->transform()->Find(path.substr(slash + 1))) return t;
+    }
+    return nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+    GameObject* self = gameObject();
+    const auto& siblings = self->parent() ? self->parent()->children() : self->scene()->roots();
+    for (size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == self) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace engine
