@@ -1,0 +1,50 @@
+#pragma once
+// What an object looks like: a list of coloured primitives, placed relative to the object.
+// The renderer reads it; gameplay never needs to. Shared looks come from a ModelAsset.
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+
+namespace engine {
+
+enum class PrimitiveShape { Box, Sphere, Capsule, Cylinder, Cone, Plane };
+
+struct Primitive {
+    PrimitiveShape shape = PrimitiveShape::Box;
+    glm::vec4 colour{1, 1, 1, 1};
+    glm::vec3 position{0, 0, 0};
+    glm::vec3 eulerAngles{0, 0, 0};  // degrees
+    glm::vec3 scale{1, 1, 1};
+    // Which body part this is, for procedural animation ("body", "head", "legL", "legR", "armL",
+    // "armR", "tail", "fin", ...); empty for rigid parts.
+    std::string part;
+
+    template <class V>
+    void Fields(V& v) {
+        v("shape", shape);
+        v("colour", colour);
+        v("position", position);
+        v("eulerAngles", eulerAngles);
+        v("scale", scale);
+        v("part", part);
+    }
+};
+
+class ModelRenderer : public Behaviour {
+public:
+    std::vector<Primitive> primitives;
+    bool castShadow = true;
+
+    template <class V>
+    void Fields(V& v) {
+        v("primitives", primitives);
+        v("castShadow", castShadow);
+    }
+};
+
+}  // namespace engine
