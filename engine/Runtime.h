@@ -12,6 +12,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Clock.h"
+#include "engine/Errors.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Random.h"

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+
+using namespace testing_engine;
+using engine::GameObject;
+
+namespace {
+
+struct Lifecycle : ::testing::Test, EngineFixture {
+    Recorder recorder;
+    HookProbe* Probe(GameObject* go, const std::string& label) {
+        return go->AddComponent<HookProbe>(&recorder, label);
+    }
+};
+
+TEST_F(Lifecycle, SceneLoadAwakensInSceneOrderAndStartsBeforeFirstUpdate) {
+    LoadScene("A", [&](engine::Runtime& rt) {
+        auto* a = rt.CreateGameObject("a");
+        Probe(a, "a");
+        auto* child = rt.CreateGameObject("child", a);
+        Probe(child, "child");
+        auto* b = rt.CreateGameObject("b");
+        Probe(b, "b");
+    });
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"a.Awake", "a.OnEnable", "child.Awake", "child.OnEnable",
+                                                         "b.Awake", "b.OnEnable"}));
+    recorder.events.clear();
+    runtime.time().SetFixedDeltaTime(1.0f);  // no fixed step in a 1/60 s frame
+    Frames(1);
+    EXPECT_EQ(recorder.events,
+              (std::vector<std::string>{"a.Start", "child.Start", "b.Start", "a.Update", "child.Update", "b.Update",
+                                        "a.LateUpdate", "child.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, InactiveParentHoldsBackHooksUntilActivated) {
+    HookProbe* probe = nullptr;
+    GameObject* parent = nullptr;
+    LoadScene("A", [&](engine::Runtime& rt) {
+        parent = rt.CreateGameObject("parent");
+        parent->SetActive(false);
+        probe = Probe(rt.CreateGameObject("child", parent), "child");
+    });
+    Frames(2);
+    EXPECT_TRUE(recorder.events.empty());
+    EXPECT_FALSE(probe->gameObject()->activeInHierarchy());
+    parent->SetActive(true);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"child.Awake", "child.OnEnable"}));
+    parent->SetActive(false);
+    EXPECT_EQ(recorder.events.back(), "child.OnDisable");
+}
+
+TEST_F(Lifecycle, DisabledBehaviourAwakensButGetsNoEnableOrUpdates) {
+    HookProbe* probe = nullptr;
+    LoadScene("A", [&](engine::Runtime& rt) {
+        probe = Probe(rt.CreateGameObject("x"), "x");
+        probe->SetEnabled(false);
+    });
+    Frames(2);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"x.Awake"}));
+    probe->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(recorder.events[1], "x.OnEnable");
+    EXPECT_EQ(recorder.events[2], "x.Start");
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndEmptiesHandles) {
+    GameObject* doomed = nullptr;
+    LoadScene("A", [&](engine::Runtime& rt) {
+        doomed = rt.CreateGameObject("doomed");
+        Probe(doomed, "d");
+        rt.CreateGameObject("kid", doomed);
+    });
+    engine::Ref<GameObject> ref(doomed);
+    engine::Ref<engine::Transform> kid(doomed->transform()->GetChild(0));
+    runtime.Destroy(doomed);
+    EXPECT_TRUE(ref);  // still there until the frame ends
+    Frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(kid);
+    EXPECT_EQ(ref, nullptr);
+    EXPECT_EQ(recorder.events.back(), "d.OnDestroy");
+    EXPECT_EQ(recorder.events[recorder.events.size() - 2], "d.OnDisable");
+}
+
+TEST_F(Lifecycle, AddComponentAtRunTimeAwakensAtOnceAndStartsNextFrame) {
+    LoadScene("A", [&](engine::Runtime& rt) { rt.CreateGameObject("x"); });
+    Probe(runtime.activeScene()->Find("x"), "late");
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+    runtime.time().SetFixedDeltaTime(1.0f);
+    Frames(1);
+    EXPECT_EQ(recorder.events[2], "late.Start");
+    EXPECT_EQ(recorder.events[3], "late.Update");
+}
+
+TEST_F(Lifecycle, FixedStepsFollowGameTime) {
+    int fixed = 0;
+    struct Counter : engine::Behaviour {
+        int* n;
+        void FixedUpdate() override { ++*n; }
+    };
+    LoadScene("A", [&](engine::Runtime& rt) { rt.CreateGameObject("x")->AddComponent<Counter>()->n = &fixed; });
+    Frames(60);  // one second at 0.02 s steps
+    EXPECT_EQ(fixed, 50);
+    runtime.time().SetTimeScale(0);
+    Frames(60);
+    EXPECT_EQ(fixed, 50);
+    EXPECT_NEAR(runtime.time().unscaledTime(), 2.0, 1e-4);
+    EXPECT_NEAR(runtime.time().time(), 1.0, 1e-4);
+}
+
+TEST_F(Lifecycle, SceneLoadTakesEffectAfterTheFrameAndKeepsPersistentObjects) {
+    runtime.scenes().Add("Second", [](engine::Runtime& rt, engine::Scene&) { rt.CreateGameObject("second"); });
+    GameObject* kept = nullptr;
+    LoadScene("First", [&](engine::Runtime& rt) {
+        rt.CreateGameObject("first");
+        kept = rt.CreateGameObject("kept");
+    });
+    runtime.DontDestroyOnLoad(kept);
+    engine::Ref<GameObject> keptRef(kept);
+    runtime.LoadScene("Second");
+    EXPECT_EQ(runtime.activeScene()->name(), "First");
+    Frames(1);
+    EXPECT_EQ(runtime.activeScene()->name(), "Second");
+    EXPECT_EQ(runtime.activeScene()->buildIndex(), 0);
+    EXPECT_TRUE(keptRef);
+    runtime.LoadScene(runtime.activeScene()->buildIndex());
+    Frames(1);
+    EXPECT_EQ(runtime.activeScene()->name(), "Second");
+}
+
+TEST_F(Lifecycle, FindSearchesActiveObjectsOfEveryLoadedScene) {
+    LoadScene("A", [&](engine::Runtime& rt) {
+        Probe(rt.CreateGameObject("one"), "1");
+        auto* off = rt.CreateGameObject("off");
+        Probe(off, "2");
+        off->SetActive(false);
+    });
+    auto* kept = runtime.CreateGameObject("kept");
+    Probe(kept, "3");
+    runtime.DontDestroyOnLoad(kept);
+    auto found = runtime.FindObjectsOfType<HookProbe>();
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0]->label, "1");
+    EXPECT_EQ(found[1]->label, "3");
+}
+
+TEST_F(Lifecycle, ErrorInOneHookIsLoggedAndTheNextBehaviourStillRuns) {
+    struct Thrower : engine::Behaviour {
+        void Update() override { throw engine::GameError("boom"); }
+    };
+    LoadScene("A", [&](engine::Runtime& rt) {
+        rt.CreateGameObject("t")->AddComponent<Thrower>();
+        Probe(rt.CreateGameObject("after"), "after");
+    });
+    Frames(1);
+    EXPECT_TRUE(log.Contains("boom"));
+    EXPECT_NE(std::find(recorder.events.begin(), recorder.events.end(), "after.Update"), recorder.events.end());
+}
+
+}  // namespace
