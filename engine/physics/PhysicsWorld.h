@@ -1,17 +1,93 @@
 #pragma once
 // Colliders, trigger volumes and rigid bodies of the loaded scenes, stepped at the fixed step.
+//
+// Trigger rule: any two overlapping colliders of which at least one is a trigger, both enabled on
+// active objects, and not belonging to the same body, are in contact. Enter is reported in the
+// physics step where the contact begins; exit in the step where the overlap ends, or at once when
+// either collider is disabled, deactivated or destroyed. Each report goes to every enabled
+// behaviour on both colliders' objects, and on the object of the Rigidbody that owns the collider
+// when that is another object; each behaviour gets a report once per contact.
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Object.h"
+
 namespace engine {
 
 class Runtime;
+class Collider;
+class Rigidbody;
+
+struct RaycastHit {
+    Collider* collider = nullptr;
+    glm::vec3 point{0, 0, 0};
+    glm::vec3 normal{0, 0, 0};
+    float distance = 0.0f;
+};
+
+struct PhysicsSettings {
+    glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+    int solverIterations = 10;
+    // Below these speeds for sleepDelay seconds a body goes to sleep.
+    float sleepLinearSpeed = 0.08f;
+    float sleepAngularSpeed = 0.12f;
+    float sleepDelay = 0.5f;
+    // Edge of a broad-phase grid cell; colliders much larger than a cell are tested on their own.
+    float cellSize = 2.0f;
+    // Penetration left alone, and the share of the rest corrected each step.
+    float penetrationSlop = 0.005f;
+    float penetrationCorrection = 0.4f;
+};
 
 class PhysicsWorld {
 public:
-    explicit PhysicsWorld(Runtime& runtime) : runtime_(runtime) {}
+    explicit PhysicsWorld(Runtime& runtime);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    PhysicsSettings settings;
+
     // One physics step: integrate bodies, resolve contacts, report trigger enter and exit.
     void Step(float dt);
 
+    // Colliders and bodies join when enabled on an active object and leave when that ends.
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void Register(Rigidbody& body);
+    void Unregister(Rigidbody& body);
+
+    // The nearest non-trigger collider hit by the ray within maxDistance.
+    std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance = 1e30f,
+                                      bool hitTriggers = false) const;
+    // Registered colliders overlapping a sphere.
+    std::vector<Collider*> OverlapSphere(glm::vec3 centre, float radius, bool includeTriggers = true) const;
+
+    int colliderCount() const;
+    int bodyCount() const;
+    // Trigger contacts standing after the last step.
+    int triggerContactCount() const { return static_cast<int>(contacts_.size()); }
+
 private:
+    struct Impl;
+    struct TriggerContact {
+        Ref<Collider> a;
+        Ref<Collider> b;
+        bool seen = false;
+    };
+    static std::uint64_t PairKey(const Collider& a, const Collider& b);
+    void ReportExit(TriggerContact& contact);
+    void UpdateTriggers();
+
     Runtime& runtime_;
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> bodies_;
+    std::unordered_map<std::uint64_t, TriggerContact> contacts_;
+    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace engine

@@ -1,16 +1,37 @@
 #pragma once
-// Running tweens of the loaded scenes, advanced on game time after Update.
+// Running tweens of the runtime, advanced on game time after Update.
+#include <memory>
+#include <vector>
+
 namespace engine {
 
 class Runtime;
+class Transform;
+
+namespace tween {
+struct TweenState;
+}
 
 class Tweens {
 public:
     explicit Tweens(Runtime& runtime) : runtime_(runtime) {}
+    ~Tweens();
+    Tweens(const Tweens&) = delete;
+    Tweens& operator=(const Tweens&) = delete;
+
+    // Advances every tween that was running when the update began; tweens begun by a
+    // completion start with the next update.
     void Update(float dt);
+
+    void Add(std::shared_ptr<tween::TweenState> tween);
+    int Complete(const Transform& transform);
+    int Kill(const Transform& transform, bool complete);
+    int CountOf(const Transform& transform) const;
+    int Count() const;
 
 private:
     Runtime& runtime_;
+    std::vector<std::shared_ptr<tween::TweenState>> running_;
 };
 
 }  // namespace engine

@@ -1,0 +1,148 @@
+#pragma once
+// Animation state and parameters of a model. It poses nothing itself: the renderer reads the
+// parameters, the current and previous state, the cross-fade weight and the time in state, and poses
+// the model procedurally. Parameters are addressed by name or by StringToHash(name).
+// Transitions move between states when a trigger is set or a bool parameter has a value, or when
+// the state's normalised time reaches an exit time.
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Hash.h"
+
+namespace engine {
+
+enum class AnimatorParameterType { Float, Int, Bool, Trigger };
+
+struct AnimatorParameter {
+    std::string name;
+    AnimatorParameterType type = AnimatorParameterType::Float;
+    float defaultFloat = 0.0f;
+    bool defaultBool = false;
+
+    template <class V>
+    void Fields(V& v) {
+        v("name", name);
+        v("type", type);
+        v("defaultFloat", defaultFloat);
+        v("defaultBool", defaultBool);
+    }
+};
+
+struct AnimatorState {
+    std::string name;
+    float length = 1.0f;  // seconds of one cycle at speed 1
+    bool loop = true;
+    float speed = 1.0f;
+
+    template <class V>
+    void Fields(V& v) {
+        v("name", name);
+        v("length", length);
+        v("loop", loop);
+        v("speed", speed);
+    }
+};
+
+struct AnimatorTransition {
+    std::string from;       // empty: from any state
+    std::string to;
+    std::string condition;  // a trigger (consumed) or a bool parameter; empty: none
+    bool conditionValue = true;
+    float exitTime = -1.0f;  // normalised time that must be reached first; negative: none
+    float duration = 0.1f;   // cross-fade seconds
+
+    template <class V>
+    void Fields(V& v) {
+        v("from", from);
+        v("to", to);
+        v("condition", condition);
+        v("conditionValue", conditionValue);
+        v("exitTime", exitTime);
+        v("duration", duration);
+    }
+};
+
+class Animator : public Behaviour {
+public:
+    std::vector<AnimatorParameter> parameters;
+    std::vector<AnimatorState> states;
+    std::vector<AnimatorTransition> transitions;
+    std::string defaultState;  // empty: the first state
+    float speed = 1.0f;
+
+    float GetFloat(const std::string& name) const { return GetFloat(StringToHash(name)); }
+    float GetFloat(int id) const;
+    void SetFloat(const std::string& name, float value) { SetFloat(StringToHash(name), value); }
+    void SetFloat(int id, float value);
+    int GetInteger(const std::string& name) const { return GetInteger(StringToHash(name)); }
+    int GetInteger(int id) const;
+    void SetInteger(const std::string& name, int value) { SetInteger(StringToHash(name), value); }
+    void SetInteger(int id, int value);
+    bool GetBool(const std::string& name) const { return GetBool(StringToHash(name)); }
+    bool GetBool(int id) const;
+    void SetBool(const std::string& name, bool value) { SetBool(StringToHash(name), value); }
+    void SetBool(int id, bool value);
+    void SetTrigger(const std::string& name) { SetTrigger(StringToHash(name)); }
+    void SetTrigger(int id);
+    void ResetTrigger(const std::string& name) { ResetTrigger(StringToHash(name)); }
+    void ResetTrigger(int id);
+    // Whether a trigger is set and not yet consumed by a transition.
+    bool IsTriggerSet(int id) const;
+    bool HasParameter(int id) const;
+    // Adds (or redefines) a parameter from code; level files list them in `parameters`.
+    void AddParameter(const std::string& name, AnimatorParameterType type, float defaultValue = 0.0f);
+
+    // Switches to a state at once, at a normalised time.
+    void Play(const std::string& state, float normalizedTime = 0.0f);
+    // Blends from the current state into another over duration seconds.
+    void CrossFade(const std::string& state, float duration);
+
+    const std::string& currentState() const { return current_; }
+    bool IsInState(const std::string& state) const { return current_ == state; }
+    // Time in the current state as cycles of its length (grows past 1 for looping states).
+    float normalizedTime() const;
+    float timeInState() const { return timeInState_; }
+    // The state being faded out and how far the fade has come (1: only the current state shows).
+    const std::string& previousState() const { return previous_; }
+    float previousStateTime() const { return previousTime_; }
+    float crossFadeWeight() const;
+
+    void Awake() override;
+    void Update() override;
+
+    template <class V>
+    void Fields(V& v) {
+        v("parameters", parameters);
+        v("states", states);
+        v("transitions", transitions);
+        v("defaultState", defaultState);
+        v("speed", speed);
+    }
+
+private:
+    struct Value {
+        int id;
+        std::string name;
+        AnimatorParameterType type;
+        float number;  // float and int
+        bool flag;     // bool and trigger
+    };
+    Value* Find(int id, AnimatorParameterType type, const char* operation);
+    const Value* Find(int id) const;
+    void EnsureBuilt();
+    const AnimatorState* StateNamed(const std::string& name) const;
+    void Evaluate();
+    void Enter(const std::string& state, float duration, float normalizedTime);
+
+    std::vector<Value> values_;
+    bool built_ = false;
+    std::string current_;
+    std::string previous_;
+    float timeInState_ = 0.0f;
+    float previousTime_ = 0.0f;
+    float fadeDuration_ = 0.0f;
+    float fadeElapsed_ = 0.0f;
+};
+
+}  // namespace engine
