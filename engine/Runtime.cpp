@@ -77,6 +77,7 @@ void Runtime::Step(float realDelta) {
     time_.time_ += time_.deltaTime_;
 
     input_.Sample();
+    Guarded([&] { onInputSampled.Raise(); });
     FlushStarts();
 
     // Fixed steps catch game time up with the fixed step length.

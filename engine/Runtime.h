@@ -13,6 +13,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Clock.h"
 #include "engine/Errors.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
@@ -92,6 +93,9 @@ public:
     }
     std::vector<const Scene*> LoadedScenes() const;
 
+    // Raised right after input is sampled, before any hook of the frame: the UI takes its presses
+    // here, so behaviours already see input().pressTakenByUi() in their FixedUpdate and Update.
+    Event<> onInputSampled;
     // Called between LateUpdate and the end-of-frame routines; the renderer hangs here.
     std::function<void()> onRender;
     // Called after a scene is built and activated.
