@@ -18,6 +18,18 @@ struct InvalidOperationError : GameError {
     using GameError::GameError;
 };
 
+// A dictionary asked for a key it does not hold.
+struct KeyNotFoundError : GameError {
+    explicit KeyNotFoundError(const std::string& key)
+        : GameError("The given key '" + key + "' was not present in the dictionary.") {}
+};
+
+// A dictionary given a key it already holds.
+struct DuplicateKeyError : GameError {
+    explicit DuplicateKeyError(const std::string& key)
+        : GameError("An item with the same key has already been added. Key: " + key) {}
+};
+
 inline InvalidOperationError NoMatchingElement() {
     return InvalidOperationError("Sequence contains no matching element");
 }
