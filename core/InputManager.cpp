@@ -1,0 +1,31 @@
+#include "core/InputManager.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/Input.h"
+#include "engine/Runtime.h"
+
+namespace Templates {
+
+void InputManager::Start() {
+    InputDelta = {0, 0};
+    InputDeltaNormalized = {0, 0};
+}
+
+void InputManager::HandleInput() {
+    InputDelta = {0, 0};
+    InputDeltaNormalized = {0, 0};
+    const engine::Input& input = runtime().input();
+    // A new touch resets the reference, so a stale position never makes a jump.
+    if (input.GetMouseButtonDown()) lastMousePosition = input.mousePosition();
+    if (!input.GetMouseButton()) return;
+
+    glm::vec2 delta = input.mousePosition() - lastMousePosition;
+    if (invertVertical) delta.y = -delta.y;
+    InputDelta = delta;
+    const float length = glm::length(delta);
+    InputDeltaNormalized = length > 0.00001f ? delta / length : glm::vec2(0, 0);
+    lastMousePosition = input.mousePosition();
+}
+
+}  // namespace Templates

@@ -1,0 +1,7 @@
+#pragma once
+// Layer numbers the scenes use.
+namespace Templates::Layers {
+
+inline constexpr int Ground = 3;
+
+}  // namespace Templates::Layers

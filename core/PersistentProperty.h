@@ -1,0 +1,61 @@
+#pragma once
+// One stored-settings key with a default, read and written through on every access; no copy is kept.
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "engine/Errors.h"
+#include "engine/Runtime.h"
+#include "engine/Settings.h"
+#include "engine/TypeName.h"
+
+namespace Templates {
+
+template <class T>
+class PersistentProperty {
+public:
+    // Touches neither the store nor the disk: the key comes into the store with the first write.
+    PersistentProperty(std::string key, T defaultValue) : _key(std::move(key)), _defaultValue(std::move(defaultValue)) {}
+
+    T Value() const { return Load(); }
+    void SetValue(const T& value) { Save(value); }
+
+    const std::string& Key() const { return _key; }
+    const T& DefaultValue() const { return _defaultValue; }
+
+    T Load() const {
+        if constexpr (std::is_same_v<T, int>) {
+            return Store().GetInt(_key, _defaultValue);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            // Any stored value other than 1 reads as false.
+            return Store().GetInt(_key, _defaultValue ? 1 : 0) == 1;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            return Store().GetString(_key, _defaultValue);
+        } else {
+            throw NotImplemented();
+        }
+    }
+
+    void Save(const T& value) {
+        if constexpr (std::is_same_v<T, int>) {
+            Store().SetInt(_key, value);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            Store().SetInt(_key, value ? 1 : 0);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            Store().SetString(_key, value);
+        } else {
+            throw NotImplemented();
+        }
+    }
+
+private:
+    static engine::Settings& Store() { return engine::Runtime::Current().settings(); }
+    static engine::GameError NotImplemented() {
+        return engine::GameError("Not implemented for type " + engine::TypeName<T>());
+    }
+
+    std::string _key;
+    T _defaultValue;
+};
+
+}  // namespace Templates

@@ -1,0 +1,15 @@
+#pragma once
+// Starts the level on the first tap, once: the object deactivates itself after raising the start.
+#include "engine/Behaviour.h"
+
+namespace Templates {
+
+class StartOnClick : public engine::Behaviour {
+public:
+    template <class V>
+    void Fields(V&) {}
+
+    void Update() override;
+};
+
+}  // namespace Templates
