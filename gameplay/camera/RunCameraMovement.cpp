@@ -1,0 +1,26 @@
+#include "gameplay/camera/RunCameraMovement.h"
+
+#include "core/MathExtension.h"
+#include "gameplay/Require.h"
+
+namespace CameraLogic {
+
+namespace {
+// The camera closes this part of its gap every frame, whatever the frame time.
+constexpr float kFollowFraction = 0.2f;
+}  // namespace
+
+void CameraMovement::Awake() {
+    _currentOffset = gameplay::Require<CameraMovement>(_cameraFollower, "_cameraFollower").motion.offset;
+}
+
+void CameraMovement::LateUpdate() {
+    const auto& player = gameplay::Require<CameraMovement>(_playerMovement, "_playerMovement");
+    auto& follower = gameplay::Require<CameraMovement>(_cameraFollower, "_cameraFollower");
+    const float m = player.MaxSideOffset();
+    _currentOffset.x = Templates::MathExtension::Remap(player.CurrentSideOffset(), -m, m, -_maxSideOffset, _maxSideOffset);
+    const glm::vec2 applied = follower.motion.offset;
+    follower.motion.offset = applied + (_currentOffset - applied) * kFollowFraction;
+}
+
+}  // namespace CameraLogic

@@ -1,0 +1,34 @@
+#pragma once
+// The run camera: rides on a spline follower of its own and shifts sideways in proportion to the
+// player's applied offset.
+#include <glm/vec2.hpp>
+
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+#include "engine/spline/SplineFollower.h"
+#include "gameplay/player/SplineSideMovement.h"
+
+namespace CameraLogic {
+
+class CameraMovement : public engine::Behaviour {
+public:
+    engine::Ref<Player::SplineSideMovement> _playerMovement;
+    engine::Ref<engine::SplineFollower> _cameraFollower;
+    float _maxSideOffset = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("_playerMovement", _playerMovement);
+        v("_cameraFollower", _cameraFollower);
+        v("_maxSideOffset", _maxSideOffset);
+    }
+
+    glm::vec2 WantedOffset() const { return _currentOffset; }
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    glm::vec2 _currentOffset{0, 0};
+};
+
+}  // namespace CameraLogic

@@ -1,0 +1,52 @@
+#include "gameplay/ejection/Ejection.h"
+
+#include "core/Observer.h"
+#include "engine/Runtime.h"
+#include "engine/serialize/Instantiate.h"
+#include "engine/tween/Tween.h"
+#include "gameplay/Require.h"
+#include "gameplay/finish/WinTrigger.h"
+
+void Ejection::Start() { finish_.Join(Level::WinTrigger::OnFinish, this, &Ejection::OnFinish); }
+
+void Ejection::OnDestroy() { finish_.Leave(); }
+
+void Ejection::OnFinish() {
+    _spawn = true;
+    StartCoroutine(StairJump());
+    gameplay::Require<Ejection>(animator, "animator").SetTrigger("Jump");
+    if (tornado) tornado->SetActive(false);
+}
+
+void Ejection::Update() {
+    if (!_spawn) return;
+    _elapsedTime += runtime().time().deltaTime();
+    if (_elapsedTime <= period) return;
+    _elapsedTime = 0;
+    const engine::Transform& place = gameplay::Require<Ejection>(spawnPlace, "spawnPlace");
+    engine::Instantiate(&gameplay::Require<Ejection>(spawnTemplate, "spawnTemplate"), place.position(), place.rotation(),
+                        nullptr);
+    gameplay::Require<Ejection>(inflator, "inflator").DecreaseFatValue(kFatPerEjection);
+}
+
+engine::Routine Ejection::StairJump() {
+    engine::Transform& trailTransform = *gameplay::Require<Ejection>(trail, "trail").transform();
+    trailTransform.SetParent(&gameplay::Require<Ejection>(spawnPlace, "spawnPlace"), true);
+    trailTransform.SetLocalPosition({0, 0, 0});
+
+    co_await engine::WaitForSeconds{kTrailLead};
+
+    gameplay::Require<Ejection>(inflator, "inflator").SetDefaultSize(2);
+    engine::Ref<engine::Animator> winAnimator = animator;
+    engine::tween::Jump(*transform(), gameplay::Require<Ejection>(jumpPoint, "jumpPoint").position(), kJumpPower, 1,
+                        kJumpSeconds)
+        .SetEase(engine::tween::Ease::InOutQuad)
+        .OnComplete([winAnimator] {
+            if (winAnimator) winAnimator->SetTrigger("Win");
+        });
+
+    co_await engine::WaitForSeconds{kSpawnSeconds};
+    _spawn = false;
+    co_await engine::WaitForSeconds{kWinWait};
+    Templates::Observer::Instance().CallOnWinLevel();
+}

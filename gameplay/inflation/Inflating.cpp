@@ -1,0 +1,96 @@
+#include "gameplay/inflation/Inflating.h"
+
+#include <algorithm>
+
+#include "core/AnimatorHashes.h"
+#include "core/DelayHandler.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/math/Smoothing.h"
+#include "engine/serialize/Instantiate.h"
+#include "engine/tween/Tween.h"
+#include "gameplay/Require.h"
+#include "gameplay/inflation/Food.h"
+#include "gameplay/obstacles/Wall.h"
+#include "gameplay/pedestrians/Pedestrian.h"
+
+namespace {
+// Past this fat the body is round enough; a punch would only look odd.
+constexpr float kNoPunchAbove = 0.9f;
+constexpr float kPunchCooldown = 0.2f;
+constexpr float kFatPerLostStep = 0.1f;
+}  // namespace
+
+engine::Animator& Inflating::Model() const { return gameplay::Require<Inflating>(animator, "animator"); }
+
+void Inflating::Start() {
+    _fatValue = Model().GetFloat(Templates::AnimatorHashes::FatValue);
+    wallHit_.Join(Obstacles::Wall::OnHit, this, &Inflating::DecreaseSize);
+    absorb_.Join(Food::OnAbsorb, this, &Inflating::OnAbsorb);
+}
+
+void Inflating::OnDestroy() {
+    wallHit_.Leave();
+    absorb_.Leave();
+}
+
+void Inflating::UpdateFatValue() {
+    engine::Animator& model = Model();
+    const float shown = model.GetFloat(Templates::AnimatorHashes::FatValue);
+    const float v = shown + (_fatValue - shown) * engine::Clamp01(runtime().time().deltaTime() * fatSpeed);
+    model.SetFloat(Templates::AnimatorHashes::FatValue, std::clamp(v, 0.0f, maxFatValue));
+}
+
+void Inflating::OnAbsorb() {
+    gameplay::Require<Inflating>(particles, "particles").Play();
+    IncreaseFatValue(increaseValue);
+    if (inPunchScale || _fatValue > kNoPunchAbove) return;
+    inPunchScale = true;
+
+    engine::Transform* model = Model().transform();
+    engine::tween::Complete(*model);
+    engine::Ref<Inflating> me(this);
+    engine::Ref<engine::Transform> modelRef(model);
+    engine::tween::PunchScale(*model, {0.2f, 0.2f, 0.2f}, 0.4f, 1, 3)
+        .SetEase(engine::tween::Ease::OutQuad)
+        .OnComplete([me, modelRef] {
+            if (!modelRef) return;
+            engine::tween::Scale(*modelRef.Get(), {1, 1, 1}, 0).OnComplete([me] {
+                if (!me) return;
+                Templates::DelayHandler::Instance().DelayedCallCoroutine(kPunchCooldown, [me] {
+                    if (me) me->inPunchScale = false;
+                });
+            });
+        });
+}
+
+void Inflating::IncreaseFatValue(float value) {
+    _fatValue += value;
+    IncreaseSize();
+}
+
+void Inflating::IncreaseSize() {
+    currentSize = std::clamp(currentSize + sizeIncreaseDelta, kMinSize, kMaxSize);
+    engine::tween::Scale(*transform(), glm::vec3(currentSize), 0.3f).SetEase(engine::tween::Ease::Linear);
+}
+
+void Inflating::SetDefaultSize(float time) { engine::tween::Scale(*transform(), {1, 1, 1}, time); }
+
+void Inflating::DecreaseSize() {
+    engine::Transform* root = transform();
+    engine::tween::Complete(*root);
+    currentSize = std::clamp(currentSize - sizeIncreaseDelta * static_cast<float>(hitDecreaseCount), kMinSize, kMaxSize);
+    engine::tween::Scale(*root, glm::vec3(currentSize), 0.2f);
+    _fatValue += static_cast<float>(hitDecreaseCount) * -kFatPerLostStep;
+
+    for (int i = 0; i < hitDecreaseCount; ++i) {
+        const glm::vec3 from = root->position();
+        engine::GameObject* copy = engine::Instantiate(&gameplay::Require<Inflating>(pedestrianTemplate, "pedestrianTemplate"),
+                                                       from, glm::quat(1, 0, 0, 0), nullptr);
+        const int k = runtime().random().Range(-2, 3);
+        engine::tween::Jump(*copy->transform(), from + glm::vec3(static_cast<float>(k), 0, 0), 1, 1, 0.3f);
+        Pedestrian* pedestrian = copy->GetComponent<Pedestrian>();
+        if (!pedestrian) throw engine::GameError("The pedestrian template carries no Pedestrian");
+        pedestrian->SetRunaway();
+    }
+}

@@ -1,0 +1,81 @@
+#include "gameplay/pedestrians/Pedestrian.h"
+
+#include <glm/geometric.hpp>
+
+#include "core/Observer.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/tween/Tween.h"
+#include "gameplay/Require.h"
+#include "gameplay/inflation/Food.h"
+#include "gameplay/inflation/Inflating.h"
+
+namespace {
+const char* const kSpeed = "Speed";
+const char* const kReact = "React";
+const char* const kFloat = "Float";
+
+Food& FoodOn(const engine::GameObject& object) {
+    Food* food = object.GetComponent<Food>();
+    if (!food) throw engine::GameError("A pedestrian needs a Food on its own object");
+    return *food;
+}
+}  // namespace
+
+void Pedestrian::Start() {
+    gameplay::Require<Pedestrian>(reactionCanvas, "reactionCanvas").SetActive(false);
+    if (Inflating* creature = runtime().FindObjectOfType<Inflating>()) {
+        _playerTransform = creature->transform();
+    } else {
+        engine::Log::Error("Player not found");
+        gameObject()->SetActive(false);
+    }
+    _speed = walkSpeed;
+    FoodOn(*gameObject()).OnEat.Join(this, &Pedestrian::Float);
+    Templates::Observer::Instance().OnStartGame.Join(this, &Pedestrian::UseCurrentCharacter);
+}
+
+void Pedestrian::UseCurrentCharacter() {
+    RandomCharacters& chooser = gameplay::Require<Pedestrian>(randomCharacters, "randomCharacters");
+    if (!chooser.enabled()) return;
+    engine::GameObject* character = chooser.CurrentCharacter();
+    animator = character ? character->GetComponent<engine::Animator>() : nullptr;
+}
+
+void Pedestrian::Float() { gameplay::Require<Pedestrian>(animator, "animator").SetTrigger(kFloat); }
+
+void Pedestrian::Update() {
+    if (!Templates::Observer::Instance().IsGameLaunched) return;
+    _velocity = moveDirection * _speed;
+    engine::Transform* self = transform();
+    self->SetPosition(self->position() + self->TransformDirection(_velocity * runtime().time().deltaTime()));
+    gameplay::Require<Pedestrian>(animator, "animator").SetFloat(kSpeed, glm::length(_velocity));
+    if (_isReacted) return;
+    const engine::Transform& player = gameplay::Require<Pedestrian>(_playerTransform, "_playerTransform");
+    if (glm::distance(self->position(), player.position()) < reactDistance) StartCoroutine(React());
+}
+
+engine::Routine Pedestrian::React() {
+    _isReacted = true;
+    _speed = 0;
+    engine::Animator& model = gameplay::Require<Pedestrian>(animator, "animator");
+    engine::Ref<engine::Transform> modelTransform(model.transform());
+    const glm::vec3 creature = gameplay::Require<Pedestrian>(_playerTransform, "_playerTransform").position();
+    engine::tween::Rotate(*model.transform(), engine::LookRotation(-creature, {0, 1, 0}), kTurnToCreatureSeconds);
+    model.SetTrigger(kReact);
+    gameplay::Require<Pedestrian>(reactionCanvas, "reactionCanvas").SetActive(true);
+
+    co_await engine::WaitForSeconds{reactTime};
+
+    moveDirection.z = 1;
+    if (modelTransform) engine::tween::Rotate(*modelTransform.Get(), glm::quat(1, 0, 0, 0), kTurnAheadSeconds);
+    _speed = runSpeed;
+    gameplay::Require<Pedestrian>(reactionCanvas, "reactionCanvas").SetActive(false);
+}
+
+void Pedestrian::SetRunaway() {
+    _isReacted = true;
+    moveDirection.z = -1;
+    gameplay::Require<Pedestrian>(animator, "animator").SetTrigger(kFloat);
+    FoodOn(*gameObject())._isEaten = true;
+}

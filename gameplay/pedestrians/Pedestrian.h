@@ -1,0 +1,55 @@
+#pragma once
+// A person on the path: walks once the level runs, reacts when the creature comes near, then runs off.
+// The same object carries a Food, so the creature can swallow it.
+#include <glm/vec3.hpp>
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+#include "gameplay/pedestrians/RandomCharacters.h"
+
+class Pedestrian : public engine::Behaviour {
+public:
+    engine::Ref<engine::Animator> animator;
+    glm::vec3 moveDirection{0, 0, 0};
+    float walkSpeed = 0;
+    float runSpeed = 0;
+    float reactDistance = 0;
+    float reactTime = 0;
+    engine::Ref<engine::GameObject> reactionCanvas;
+    engine::Ref<RandomCharacters> randomCharacters;
+
+    static constexpr float kTurnToCreatureSeconds = 0.6f;
+    static constexpr float kTurnAheadSeconds = 0.5f;
+
+    template <class V>
+    void Fields(V& v) {
+        v("animator", animator);
+        v("moveDirection", moveDirection);
+        v("walkSpeed", walkSpeed);
+        v("runSpeed", runSpeed);
+        v("reactDistance", reactDistance);
+        v("reactTime", reactTime);
+        v("reactionCanvas", reactionCanvas);
+        v("randomCharacters", randomCharacters);
+    }
+
+    bool IsReacted() const { return _isReacted; }
+    float Speed() const { return _speed; }
+
+    void Start() override;
+    void Update() override;
+    void SetRunaway();
+
+private:
+    engine::Routine React();
+    void UseCurrentCharacter();
+    void Float();
+
+    engine::Ref<engine::Transform> _playerTransform;
+    glm::vec3 _velocity{0, 0, 0};
+    float _speed = 0;
+    bool _isReacted = false;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// Starts the player's spline followers when the level starts and stops them at the finish.
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+#include "engine/spline/SplineFollower.h"
+#include "gameplay/StaticListMembership.h"
+
+namespace Player {
+
+class MovementStarter : public engine::Behaviour {
+public:
+    std::vector<engine::Ref<engine::SplineFollower>> _playerFollowers;
+
+    template <class V>
+    void Fields(V& v) {
+        v("_playerFollowers", _playerFollowers);
+    }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void StartFollowers() { SetFollow(true); }
+    void StopFollowers() { SetFollow(false); }
+
+private:
+    void SetFollow(bool follow);
+    gameplay::StaticListMembership<MovementStarter> finish_;
+};
+
+}  // namespace Player

@@ -1,0 +1,110 @@
+#include "gameplay/player/PlayerSkinChanger.h"
+
+#include <string>
+
+#include "engine/Errors.h"
+#include "engine/GameObject.h"
+#include "engine/TypeName.h"
+#include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
+#include "engine/tween/Tween.h"
+#include "gameplay/Require.h"
+#include "gameplay/player/SkinType.h"
+
+namespace Player {
+
+namespace {
+constexpr float kRunPitch = -30;
+const glm::vec3 kCameraLookAbove{0, 1, 0};
+
+engine::Transform& MainCamera() {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) throw engine::GameError("There is no main camera in the scene");
+    return *camera->transform();
+}
+}  // namespace
+
+void PlayerSkinChanger::Awake() {
+    _skinsDict.clear();
+    for (const auto& skinRef : _skins) {
+        Skin& skin = gameplay::Require<PlayerSkinChanger>(skinRef, "_skins");
+        if (!_skinsDict.emplace(skin.SkinType, skinRef).second)
+            throw engine::DuplicateKeyError(SkinName(skin.SkinType));
+    }
+    const auto fish = _skinsDict.find(SkinType::Fish);
+    if (fish == _skinsDict.end())
+        throw engine::KeyNotFoundError(SkinName(SkinType::Fish));
+    _currentSkin = fish->second;
+}
+
+void PlayerSkinChanger::ChangeSkin(SkinType newSkin) {
+    transform()->SetLocalScale({1, 1, 1});
+    for (const auto& skinRef : _skins) {
+        Skin& skin = gameplay::Require<PlayerSkinChanger>(skinRef, "_skins");
+        skin.gameObject()->SetActive(skin.SkinType == newSkin);
+    }
+    const auto entry = _skinsDict.find(newSkin);
+    if (entry == _skinsDict.end())
+        throw engine::KeyNotFoundError(SkinName(newSkin));
+    _currentSkin = entry->second;
+    gameplay::Require<PlayerSkinChanger>(_evoEffect, "_evoEffect").Play();
+}
+
+void PlayerSkinChanger::FinishRun(engine::Transform* finishPlace) {
+    if (_finishRun) return;
+    _finishRun = true;
+    StartCoroutine(SkinRun(engine::Ref<engine::Transform>(finishPlace)));
+    StartCoroutine(CameraLock());
+}
+
+engine::Routine PlayerSkinChanger::SkinRun(engine::Ref<engine::Transform> finishPlace) {
+    engine::Transform* holder = transform();
+    gameplay::Require<PlayerSkinChanger>(_rotateTowardsInput, "_rotateTowardsInput").SetEnabled(false);
+    holder->SetLocalRotation({1, 0, 0, 0});
+    holder->SetParent(nullptr, true);
+    glm::vec3 e = holder->eulerAngles();
+    holder->SetEulerAngles({kRunPitch, e.y, e.z});
+
+    engine::Transform& camera = MainCamera();
+    camera.SetParent(holder, true);
+    engine::tween::LocalMove(camera, gameplay::Require<PlayerSkinChanger>(_finishCamPlace, "_finishCamPlace").localPosition(),
+                             kCameraMoveSeconds);
+    if (!finishPlace) throw engine::ArgumentNullError("finishPlace");
+    engine::tween::Move(*holder, finishPlace->position(), kRunSeconds).SetEase(engine::tween::Ease::Linear);
+
+    // Raptor goes straight to tiger: the dragon is not part of the run.
+    for (SkinType step : {SkinType::Fish, SkinType::Shark, SkinType::Crocodile, SkinType::Raptor, SkinType::Tiger}) {
+        ChangeSkin(step);
+        co_await engine::WaitForSeconds{kEvolveStep};
+    }
+    // Level the holder again without moving the camera it carries.
+    camera.SetParent(nullptr, true);
+    e = holder->eulerAngles();
+    holder->SetEulerAngles({0, e.y, e.z});
+    camera.SetParent(holder, true);
+
+    ChangeSkin(SkinType::Monkey);
+    co_await engine::WaitForSeconds{kEvolveStep};
+    ChangeSkin(SkinType::Human);
+
+    camera.SetParent(nullptr, true);
+    holder->SetRotation(holder->rotation() * glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+    for (const auto& skinRef : _skins) {
+        Skin* skin = skinRef.Get();
+        if (!skin || skin->SkinType != SkinType::Human) continue;
+        auto* animator = skin->gameObject()->GetComponentInParent<engine::Animator>();
+        if (!animator) throw engine::GameError("The human skin has no animator");
+        animator->Play("Dance");
+        break;
+    }
+}
+
+engine::Routine PlayerSkinChanger::CameraLock() {
+    while (true) {
+        if (engine::Camera* camera = engine::Camera::main())
+            camera->transform()->LookAt(transform()->position() + kCameraLookAbove, {0, 1, 0});
+        co_await engine::WaitForEndOfFrame{};
+    }
+}
+
+}  // namespace Player

@@ -1,0 +1,52 @@
+#pragma once
+// The skin holder: shows one skin at a time and, at a skin-run finish, evolves the creature from fish
+// to human on its way to the finish place, then lets it dance.
+#include <map>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+#include "engine/particles/ParticleEffect.h"
+#include "gameplay/player/RotateTowardsInput.h"
+#include "gameplay/player/Skin.h"
+
+namespace Player {
+
+class PlayerSkinChanger : public engine::Behaviour {
+public:
+    engine::Ref<RotateTowardsInput> _rotateTowardsInput;
+    engine::Ref<engine::Transform> _finishCamPlace;
+    engine::Ref<engine::ParticleEffect> _evoEffect;
+    std::vector<engine::Ref<Skin>> _skins;
+
+    static constexpr float kEvolveStep = 0.5f;
+    static constexpr float kRunSeconds = 3;
+    static constexpr float kCameraMoveSeconds = 0.5f;
+
+    template <class V>
+    void Fields(V& v) {
+        v("_rotateTowardsInput", _rotateTowardsInput);
+        v("_finishCamPlace", _finishCamPlace);
+        v("_evoEffect", _evoEffect);
+        v("_skins", _skins);
+    }
+
+    Skin* CurrentSkin() const { return _currentSkin.Get(); }
+    bool FinishRunStarted() const { return _finishRun; }
+
+    void Awake() override;
+    void ChangeSkin(SkinType newSkin);
+    // Bound by the level to its finish; runs once.
+    void FinishRun(engine::Transform* finishPlace);
+
+private:
+    engine::Routine SkinRun(engine::Ref<engine::Transform> finishPlace);
+    engine::Routine CameraLock();
+
+    std::map<SkinType, engine::Ref<Skin>> _skinsDict;
+    engine::Ref<Skin> _currentSkin;
+    bool _finishRun = false;
+};
+
+}  // namespace Player

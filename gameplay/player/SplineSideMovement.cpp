@@ -1,0 +1,29 @@
+#include "gameplay/player/SplineSideMovement.h"
+
+#include <algorithm>
+
+#include "core/InputManager.h"
+#include "engine/Runtime.h"
+#include "engine/math/Smoothing.h"
+#include "gameplay/Require.h"
+
+namespace Player {
+
+float SplineSideMovement::CurrentSideOffset() const {
+    return gameplay::Require<SplineSideMovement>(_splineFollower, "_splineFollower").motion.offset.x;
+}
+
+void SplineSideMovement::Awake() {
+    _currentOffset = gameplay::Require<SplineSideMovement>(_splineFollower, "_splineFollower").motion.offset;
+}
+
+void SplineSideMovement::Update() {
+    auto& follower = gameplay::Require<SplineSideMovement>(_splineFollower, "_splineFollower");
+    const float drag = Templates::InputManager::Instance().InputDeltaNormalized.x;
+    _currentOffset.x = std::clamp(_currentOffset.x + drag * _offsetStepMultiplier, -_maxSideOffset, _maxSideOffset);
+    const float t = engine::Clamp01(runtime().time().deltaTime() * _sideMovementSpeed);
+    const glm::vec2 applied = follower.motion.offset;
+    follower.motion.offset = applied + (_currentOffset - applied) * t;
+}
+
+}  // namespace Player
