@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Random.h"
 
 namespace engine {
 
@@ -27,7 +28,7 @@ public:
     int count = 20;
     float lifetime = 1.0f;   // seconds
     float speed = 2.0f;      // units per second, in a random direction of the emission cone
-    float size = 0.2f;       // world units, shrinks to nothing over the lifetime
+    float size = 0.2f;       // world units at birth; each particle shrinks to nothing over its life
     bool burst = true;
     float spread = 180.0f;   // half angle of the cone around the object's up axis, degrees
     float gravity = 0.0f;    // share of the world gravity
@@ -68,6 +69,8 @@ private:
     bool emitting_ = false;
     float emitTime_ = 0.0f;
     float emitDebt_ = 0.0f;
+    Random random_;
+    bool seeded_ = false;
 };
 
 }  // namespace engine

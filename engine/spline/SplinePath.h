@@ -1,6 +1,7 @@
 #pragma once
-// A smooth path through control points (Catmull-Rom, centripetal), measured by arc length so that
-// distances along it are world units. Points are local to the path's object.
+// A smooth path through control points (Catmull-Rom), measured by arc length so that
+// distances along it are world units. Points are local to the path's object; the path assumes a
+// uniform scale (the x of the lossy scale is used).
 #include <glm/vec3.hpp>
 #include <vector>
 

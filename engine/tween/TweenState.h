@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/Object.h"
+#include "engine/Transform.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
@@ -23,8 +24,8 @@ struct TweenState {
     bool Orphaned() const;
 
     Ref<Transform> target;  // empty for value tweens
+    bool isValue = false;
     bool hasLink = false;
-    std::shared_ptr<bool> linkAlive;
     Ref<Object> link;
     float duration = 0.0f;
     float delay = 0.0f;

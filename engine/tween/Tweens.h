@@ -28,6 +28,8 @@ public:
     int Kill(const Transform& transform, bool complete);
     int CountOf(const Transform& transform) const;
     int Count() const;
+    // Ends one tween; with complete, at its end value and with its completion.
+    static void End(tween::TweenState& tween, bool complete);
 
 private:
     Runtime& runtime_;
