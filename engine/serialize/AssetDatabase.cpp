@@ -1,0 +1,148 @@
+#include "engine/serialize/AssetDatabase.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/Runtime.h"
+#include "engine/serialize/ObjectReader.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+bool IsSafeAssetId(const std::string& id) {
+    if (id.empty() || id.size() > 200) return false;
+    std::size_t begin = 0;
+    while (begin <= id.size()) {
+        std::size_t end = id.find('/', begin);
+        if (end == std::string::npos) end = id.size();
+        std::string_view step(id.data() + begin, end - begin);
+        if (step.empty() || step == "." || step == ".." || step.front() == ' ' || step.back() == ' ') return false;
+        for (char c : step) {
+            bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                      c == '-' || c == '.' || c == ' ';
+            if (!ok) return false;
+        }
+        begin = end + 1;
+    }
+    return true;
+}
+
+AssetDatabase::AssetDatabase(fs::path root, const TypeRegistry& types) : root_(std::move(root)), types_(types) {}
+
+fs::path AssetDatabase::ScenePath(const std::string& name) const { return root_ / "scenes" / (name + ".json"); }
+fs::path AssetDatabase::PrefabPath(const std::string& id) const { return root_ / "prefabs" / (id + ".json"); }
+fs::path AssetDatabase::AssetPath(const std::string& id) const { return root_ / "data" / (id + ".json"); }
+
+namespace {
+bool IsFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+}  // namespace
+
+bool AssetDatabase::HasAsset(const std::string& id) const { return IsSafeAssetId(id) && IsFile(AssetPath(id)); }
+bool AssetDatabase::HasPrefab(const std::string& id) const { return IsSafeAssetId(id) && IsFile(PrefabPath(id)); }
+bool AssetDatabase::HasScene(const std::string& name) const { return IsSafeAssetId(name) && IsFile(ScenePath(name)); }
+
+const Json& AssetDatabase::Document(const fs::path& file) {
+    auto cached = documents_.find(file);
+    if (cached != documents_.end()) return *cached->second;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw LoadError(file.string(), "", "cannot open the file");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto document = std::make_unique<Json>();
+    try {
+        *document = Json::parse(text.str());
+    } catch (const Json::parse_error& error) {
+        std::string message = error.what();
+        if (auto bracket = message.find("] "); bracket != std::string::npos) message = message.substr(bracket + 2);
+        throw LoadError(file.string(), "", "not valid JSON: " + message);
+    }
+    return *documents_.emplace(file, std::move(document)).first->second;
+}
+
+std::shared_ptr<Asset> AssetDatabase::LoadAsset(const std::string& id) {
+    auto cached = assets_.find(id);
+    if (cached != assets_.end()) return cached->second;
+    const fs::path path = AssetPath(id);
+    if (!IsSafeAssetId(id)) throw LoadError(path.string(), "", "invalid asset id '" + id + "'");
+    const Json& document = Document(path);
+    ReadContext context(path.string(), this);
+    context.SetAcceptsReferences(false);
+    if (!document.is_object()) detail::FailKind(document, context, "an object");
+    auto typeKey = document.find("type");
+    if (typeKey == document.end()) context.Fail("a data asset needs a \"type\"");
+    const AssetType* type = nullptr;
+    {
+        ReadContext::Step step(context, "type");
+        if (!typeKey->is_string()) detail::FailKind(*typeKey, context, "an asset type name");
+        type = types_.FindAsset(typeKey->get_ref<const std::string&>());
+        if (!type) context.Fail("unknown asset type '" + typeKey->get<std::string>() + "'");
+    }
+    std::shared_ptr<Asset> asset = type->create();
+    asset->id = id;
+    // Listed before its fields are read, so assets may refer to each other in a circle.
+    assets_.emplace(id, asset);
+    try {
+        type->read(*asset, document, context);
+    } catch (...) {
+        assets_.erase(id);
+        throw;
+    }
+    return asset;
+}
+
+std::shared_ptr<Prefab> AssetDatabase::LoadPrefab(const std::string& id) {
+    auto cached = prefabs_.find(id);
+    if (cached != prefabs_.end()) return cached->second;
+    const fs::path path = PrefabPath(id);
+    if (!IsSafeAssetId(id)) throw LoadError(path.string(), "", "invalid prefab id '" + id + "'");
+    const Json& document = Document(path);
+    auto prefab = std::make_shared<Prefab>(*this, path.string(), document);
+    prefab->id = id;
+    prefabs_.emplace(id, prefab);
+    return prefab;
+}
+
+void AssetDatabase::BuildScene(const std::string& name, Runtime& runtime, Scene& scene) {
+    if (!IsSafeAssetId(name)) throw LoadError(ScenePath(name).string(), "", "invalid scene name '" + name + "'");
+    BuildSceneFile(ScenePath(name), runtime, scene);
+}
+
+void AssetDatabase::BuildSceneFile(const fs::path& file, Runtime& runtime, Scene& scene) {
+    if (runtime.activeScene() != &scene) throw GameError("A scene file can only be built into the scene being loaded");
+    const std::size_t rootsBefore = scene.roots().size();
+    try {
+        const Json& document = Document(file);
+        ReadContext context(file.string(), this);
+        if (!document.is_object()) detail::FailKind(document, context, "an object");
+        for (auto it = document.begin(); it != document.end(); ++it) {
+            if (it.key() != "objects") {
+                ReadContext::Step step(context, it.key());
+                context.Fail("unknown key '" + it.key() + "' of a scene");
+            }
+        }
+        auto objects = document.find("objects");
+        if (objects == document.end()) context.Fail("a scene needs \"objects\"");
+        ReadContext::Step list(context, "objects");
+        if (!objects->is_array()) detail::FailKind(*objects, context, "an array");
+        ObjectReader reader(runtime, *this);
+        for (std::size_t i = 0; i < objects->size(); ++i) {
+            ReadContext::Step step(context, i);
+            reader.Read((*objects)[i], nullptr, context);
+        }
+        std::vector<GameObject*> roots;
+        for (auto& root : scene.roots()) roots.push_back(root.get());
+        context.ResolveReferences(nullptr, roots);
+    } catch (...) {
+        // Nothing half-read stays behind.
+        std::vector<GameObject*> built;
+        for (std::size_t i = rootsBefore; i < scene.roots().size(); ++i) built.push_back(scene.roots()[i].get());
+        for (GameObject* object : built) runtime.DestroyImmediate(object);
+        throw;
+    }
+}
+
+}  // namespace engine

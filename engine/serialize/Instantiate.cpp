@@ -1,0 +1,136 @@
+#include "engine/serialize/Instantiate.h"
+
+#include <optional>
+
+#include "engine/Runtime.h"
+#include "engine/serialize/AssetDatabase.h"
+#include "engine/serialize/ObjectReader.h"
+#include "engine/serialize/TypeRegistry.h"
+
+namespace engine {
+
+namespace {
+struct Pose {
+    glm::vec3 position;
+    glm::quat rotation;
+};
+
+struct ComponentPair {
+    const ComponentType* type;
+    Component* copy;
+    const Component* original;
+};
+
+// The copy's objects and empty components, in the original's order; fields come after, once every
+// copy exists, so references inside the tree can be pointed at their copies.
+GameObject* CopyStructure(Runtime& runtime, const GameObject& original, GameObject* parent, CopyContext& context,
+                          std::vector<ComponentPair>& pairs) {
+    GameObject* copy = runtime.CreateGameObject(original.name(), parent);
+    copy->SetTag(original.tag());
+    copy->SetLayer(original.layer());
+    copy->SetActive(original.activeSelf());
+    Transform& from = *original.transform();
+    Transform& to = *copy->transform();
+    to.SetLocalPosition(from.localPosition());
+    to.SetLocalRotation(from.localRotation());
+    to.SetLocalScale(from.localScale());
+    context.copies[&original] = copy;
+    context.copies[&from] = &to;
+    for (auto& component : original.components()) {
+        if (component.get() == &from || !component->IsAlive()) continue;
+        const ComponentType* type = Types().FindComponent(std::type_index(typeid(*component)));
+        if (!type)
+            throw GameError("Cannot copy '" + original.name() + "': its component type " +
+                            detail::FieldTypeName<Component>() + " '" + typeid(*component).name() +
+                            "' is not registered");
+        Component* made = copy->Attach(type->create());
+        context.copies[component.get()] = made;
+        pairs.push_back({type, made, component.get()});
+    }
+    for (auto& child : original.children())
+        if (child->IsAlive()) CopyStructure(runtime, *child, copy, context, pairs);
+    return copy;
+}
+
+// Builds with hooks held back, then runs them as for a new active object.
+template <class Build>
+GameObject* BuildThenActivate(Runtime& runtime, Build build) {
+    const bool outerBuild = runtime.building();
+    runtime.BeginBuilding();
+    GameObject* made = nullptr;
+    try {
+        made = build();
+    } catch (...) {
+        runtime.EndBuilding();
+        throw;
+    }
+    runtime.EndBuilding();
+    // Inside a scene build the scene activates everything at its end.
+    if (!outerBuild && made->activeInHierarchy()) runtime.Activate(made);
+    return made;
+}
+
+GameObject* CopyObject(GameObject* original, Transform* parent, std::optional<Pose> pose) {
+    if (!original) throw ArgumentNullError("original");
+    Runtime& runtime = original->runtime();
+    return BuildThenActivate(runtime, [&] {
+        CopyContext context;
+        std::vector<ComponentPair> pairs;
+        GameObject* copy = nullptr;
+        try {
+            copy = CopyStructure(runtime, *original, parent ? parent->gameObject() : nullptr, context, pairs);
+            for (auto& pair : pairs) {
+                pair.type->copy(*pair.copy, *pair.original, context);
+                auto* from = dynamic_cast<const Behaviour*>(pair.original);
+                if (from) static_cast<Behaviour*>(pair.copy)->SetEnabled(from->enabled());
+            }
+        } catch (...) {
+            if (copy) runtime.DestroyImmediate(copy);
+            throw;
+        }
+        if (pose) {
+            copy->transform()->SetPosition(pose->position);
+            copy->transform()->SetRotation(pose->rotation);
+        }
+        return copy;
+    });
+}
+}  // namespace
+
+GameObject* Instantiate(GameObject* original, Transform* parent) { return CopyObject(original, parent, std::nullopt); }
+
+GameObject* Instantiate(GameObject* original, glm::vec3 position, glm::quat rotation, Transform* parent) {
+    return CopyObject(original, parent, Pose{position, rotation});
+}
+
+GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+    Runtime& runtime = parent ? parent->runtime() : Runtime::Current();
+    return BuildThenActivate(runtime, [&] {
+        ReadContext context(prefab.file(), &prefab.database());
+        ObjectReader reader(runtime, prefab.database());
+        GameObject* root = nullptr;
+        try {
+            root = reader.Read(prefab.document(), parent ? parent->gameObject() : nullptr, context);
+            context.ResolveReferences(root, {});
+        } catch (...) {
+            if (root) runtime.DestroyImmediate(root);
+            throw;
+        }
+        return root;
+    });
+}
+
+namespace detail {
+Component* MatchingComponent(const GameObject& original, const GameObject& copy, const Component& component) {
+    std::size_t index = 0;
+    for (auto& c : original.components()) {
+        if (c.get() == &component) break;
+        if (c->IsAlive()) ++index;
+    }
+    for (auto& c : copy.components())
+        if (c->IsAlive() && index-- == 0) return c.get();
+    return nullptr;
+}
+}  // namespace detail
+
+}  // namespace engine

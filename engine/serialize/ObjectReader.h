@@ -1,0 +1,39 @@
+#pragma once
+// Builds scene objects from object nodes and prefab instances (docs/scene-format.md).
+#include <string>
+#include <vector>
+
+#include "engine/serialize/Json.h"
+#include "engine/serialize/ReadContext.h"
+
+namespace engine {
+
+class AssetDatabase;
+class GameObject;
+class Runtime;
+
+class ObjectReader {
+public:
+    ObjectReader(Runtime& runtime, AssetDatabase& assets) : runtime_(runtime), assets_(assets) {}
+
+    // Reads one node (a plain object or a prefab instance) as a child of parent (null: a root of the
+    // active scene). Its references are left in context for the caller to resolve.
+    GameObject* Read(const Json& node, GameObject* parent, ReadContext& context);
+    // A whole prefab, its own references resolved within it.
+    GameObject* ReadPrefab(const std::string& id, GameObject* parent, ReadContext& context);
+
+private:
+    GameObject* ReadPlain(const Json& node, GameObject* parent, ReadContext& context);
+    GameObject* ReadInstance(const Json& node, GameObject* parent, ReadContext& context);
+    void ReadCommon(const Json& node, GameObject& object, ReadContext& context);
+    void ReadComponents(const Json& node, GameObject& object, ReadContext& context);
+    void ReadChildren(const Json& node, GameObject& object, ReadContext& context);
+    void ReadOverrides(const Json& node, GameObject& root, ReadContext& context);
+    void ReadComponentOverrides(const Json& node, GameObject& object, ReadContext& context);
+
+    Runtime& runtime_;
+    AssetDatabase& assets_;
+    std::vector<std::string> prefabs_;  // being built, innermost last
+};
+
+}  // namespace engine

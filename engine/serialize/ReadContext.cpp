@@ -1,0 +1,148 @@
+#include "engine/serialize/ReadContext.h"
+
+#include "engine/GameObject.h"
+#include "engine/serialize/AssetDatabase.h"
+
+namespace engine {
+
+namespace {
+std::string EscapePointerToken(std::string_view token) {
+    std::string escaped;
+    escaped.reserve(token.size());
+    for (char c : token) {
+        if (c == '~')
+            escaped += "~0";
+        else if (c == '/')
+            escaped += "~1";
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+}  // namespace
+
+ReadContext::Step::Step(ReadContext& context, std::string_view key) : context_(context) {
+    context_.path_.push_back(EscapePointerToken(key));
+}
+
+ReadContext::Step::Step(ReadContext& context, std::size_t index) : context_(context) {
+    context_.path_.push_back(std::to_string(index));
+}
+
+std::string ReadContext::Pointer() const {
+    std::string pointer;
+    for (const auto& token : path_) pointer += "/" + token;
+    return pointer;
+}
+
+void ReadContext::Fail(const std::string& problem) const { throw LoadError(file_, Pointer(), problem); }
+
+std::shared_ptr<Asset> ReadContext::ReadAsset(const std::string& id, bool prefab) {
+    if (!assets_) Fail("asset references cannot be read here");
+    if (!IsSafeAssetId(id)) Fail("invalid asset id '" + id + "'");
+    if (prefab) {
+        if (!assets_->HasPrefab(id)) Fail("no prefab '" + id + "' (" + assets_->PrefabPath(id).string() + ")");
+        return assets_->LoadPrefab(id);
+    }
+    if (!assets_->HasAsset(id)) Fail("no data asset '" + id + "' (" + assets_->AssetPath(id).string() + ")");
+    return assets_->LoadAsset(id);
+}
+
+std::string ReadContext::AssetTypeName(const Asset& asset) const {
+    if (dynamic_cast<const Prefab*>(&asset)) return "Prefab";
+    const AssetType* type = assets_ ? assets_->types().FindAsset(std::type_index(typeid(asset))) : nullptr;
+    return type ? type->name : "data asset";
+}
+
+void ReadContext::DeferReference(std::string path, Assign assign) {
+    pending_.push_back({std::move(path), Pointer(), std::move(assign)});
+}
+
+void ReadContext::ResolveReferences(GameObject* root, const std::vector<GameObject*>& roots) {
+    auto pending = std::move(pending_);
+    pending_.clear();
+    for (auto& reference : pending) {
+        std::string problem;
+        GameObject* object = FindByPath(root, roots, reference.path, problem);
+        if (object) problem = reference.assign(*object);
+        if (!problem.empty())
+            throw LoadError(file_, reference.pointer,
+                            "reference to '" + reference.path + "': " + problem);
+    }
+}
+
+namespace {
+struct PathStepName {
+    std::string_view name;
+    std::optional<std::size_t> index;
+};
+
+PathStepName ParseStep(std::string_view step) {
+    if (step.size() >= 3 && step.back() == ']') {
+        auto open = step.rfind('[');
+        if (open != std::string_view::npos && open + 2 < step.size() + 0) {
+            std::string_view digits = step.substr(open + 1, step.size() - open - 2);
+            bool allDigits = !digits.empty() && digits.size() < 9;
+            for (char c : digits) allDigits = allDigits && c >= '0' && c <= '9';
+            if (allDigits) return {step.substr(0, open), static_cast<std::size_t>(std::stoul(std::string(digits)))};
+        }
+    }
+    return {step, std::nullopt};
+}
+
+GameObject* PickStep(const std::vector<GameObject*>& candidates, std::string_view step, std::string& problem) {
+    PathStepName parsed = ParseStep(step);
+    std::vector<GameObject*> named;
+    for (GameObject* candidate : candidates)
+        if (candidate->name() == parsed.name) named.push_back(candidate);
+    // A name that really ends in "[n]" still matches as it is.
+    if (parsed.index && named.empty()) {
+        for (GameObject* candidate : candidates)
+            if (candidate->name() == step) return candidate;
+    }
+    if (named.empty()) {
+        problem = "no object named '" + std::string(parsed.name) + "'";
+        return nullptr;
+    }
+    if (parsed.index) {
+        if (*parsed.index < named.size()) return named[*parsed.index];
+        problem = "only " + std::to_string(named.size()) + " objects are named '" + std::string(parsed.name) + "'";
+        return nullptr;
+    }
+    if (named.size() > 1) {
+        problem = std::to_string(named.size()) + " objects are named '" + std::string(parsed.name) + "'; write '" +
+                  std::string(parsed.name) + "[0]' for the first";
+        return nullptr;
+    }
+    return named.front();
+}
+
+std::vector<GameObject*> Children(const GameObject& object) {
+    std::vector<GameObject*> children;
+    children.reserve(object.children().size());
+    for (auto& child : object.children()) children.push_back(child.get());
+    return children;
+}
+}  // namespace
+
+GameObject* FindByPath(GameObject* root, const std::vector<GameObject*>& roots, std::string_view path,
+                       std::string& problem) {
+    if (path.empty()) {
+        if (root) return root;
+        problem = "an empty path names no object";
+        return nullptr;
+    }
+    GameObject* current = root;
+    std::size_t begin = 0;
+    while (begin <= path.size()) {
+        std::size_t end = path.find('/', begin);
+        if (end == std::string_view::npos) end = path.size();
+        std::string_view step = path.substr(begin, end - begin);
+        current = PickStep(current ? Children(*current) : roots, step, problem);
+        if (!current) return nullptr;
+        begin = end + 1;
+    }
+    return current;
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+// State of reading one file: where we are in it (for errors), the asset database that resolves
+// data-asset ids, and the object references that wait until the file's objects exist.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/serialize/LoadError.h"
+
+namespace engine {
+
+class Asset;
+class AssetDatabase;
+class GameObject;
+
+class ReadContext {
+public:
+    // assets may be null: then any asset reference is an error.
+    ReadContext(std::string file, AssetDatabase* assets) : file_(std::move(file)), assets_(assets) {}
+
+    const std::string& file() const { return file_; }
+    AssetDatabase* assets() const { return assets_; }
+
+    // The JSON pointer of the value being read, e.g. "/objects/0/components/1/levelsQueue".
+    std::string Pointer() const;
+    [[noreturn]] void Fail(const std::string& problem) const;
+
+    // Steps into an object key or an array index for as long as it lives.
+    class Step {
+    public:
+        Step(ReadContext& context, std::string_view key);
+        Step(ReadContext& context, std::size_t index);
+        ~Step() { context_.path_.pop_back(); }
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+    private:
+        ReadContext& context_;
+    };
+
+    // Resolves an asset id (a prefab id when `prefab`) to the shared asset, or fails here.
+    std::shared_ptr<Asset> ReadAsset(const std::string& id, bool prefab);
+    // The registered name of an asset's type, for messages.
+    std::string AssetTypeName(const Asset& asset) const;
+
+    // A reference to an object or component, by path in the file. assign returns an empty string
+    // when it took the object, or the problem ("has no component X").
+    using Assign = std::function<std::string(GameObject&)>;
+    void DeferReference(std::string path, Assign assign);
+    bool AcceptsReferences() const { return acceptsReferences_; }
+    void SetAcceptsReferences(bool accepts) { acceptsReferences_ = accepts; }
+
+    // Paths start at `root` (a prefab: "" is the root itself) or at the given root objects (a scene).
+    void ResolveReferences(GameObject* root, const std::vector<GameObject*>& roots);
+
+private:
+    struct Pending {
+        std::string path;
+        std::string pointer;
+        Assign assign;
+    };
+    std::string file_;
+    AssetDatabase* assets_;
+    std::vector<std::string> path_;
+    std::vector<Pending> pending_;
+    bool acceptsReferences_ = true;
+};
+
+// Finds an object by a '/' path of names; "Name[2]" picks the third of several siblings so named.
+// Returns null and sets problem when there is no such object or the name is ambiguous.
+GameObject* FindByPath(GameObject* root, const std::vector<GameObject*>& roots, std::string_view path,
+                       std::string& problem);
+
+}  // namespace engine
