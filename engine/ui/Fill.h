@@ -3,6 +3,7 @@
 // Geometry is in the image's unit square (0,0 bottom left … 1,1 top right).
 #include <glm/vec2.hpp>
 #include <vector>
+#include "engine/serialize/EnumNames.h"
 
 namespace engine::ui {
 
@@ -32,3 +33,12 @@ FillFan BuildFillFan(const FillSettings& fill);
 bool FillCovers(const FillSettings& fill, glm::vec2 unitPoint);
 
 }  // namespace engine::ui
+
+template <>
+struct engine::EnumNames<engine::ui::FillMethod> {
+    static constexpr engine::EnumName<engine::ui::FillMethod> names[] = {
+        {engine::ui::FillMethod::Horizontal, "Horizontal"}, {engine::ui::FillMethod::Vertical, "Vertical"},
+        {engine::ui::FillMethod::Radial90, "Radial90"},     {engine::ui::FillMethod::Radial180, "Radial180"},
+        {engine::ui::FillMethod::Radial360, "Radial360"},
+    };
+};

@@ -6,6 +6,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/ui/Fill.h"
+#include "engine/serialize/EnumNames.h"
 
 namespace engine::ui {
 
@@ -47,3 +48,11 @@ private:
 };
 
 }  // namespace engine::ui
+
+template <>
+struct engine::EnumNames<engine::ui::ImageType> {
+    static constexpr engine::EnumName<engine::ui::ImageType> names[] = {
+        {engine::ui::ImageType::Simple, "Simple"},
+        {engine::ui::ImageType::Filled, "Filled"},
+    };
+};

@@ -6,6 +6,7 @@
 #include "engine/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/serialize/EnumNames.h"
 
 namespace engine::ui {
 
@@ -57,3 +58,14 @@ private:
 };
 
 }  // namespace engine::ui
+
+template <>
+struct engine::EnumNames<engine::ui::SliderDirection> {
+    using D = engine::ui::SliderDirection;
+    static constexpr engine::EnumName<D> names[] = {
+        {D::LeftToRight, "LeftToRight"},
+        {D::RightToLeft, "RightToLeft"},
+        {D::BottomToTop, "BottomToTop"},
+        {D::TopToBottom, "TopToBottom"},
+    };
+};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/serialize/EnumNames.h"
 
 namespace engine::ui {
 
@@ -35,3 +36,13 @@ public:
 };
 
 }  // namespace engine::ui
+
+template <>
+struct engine::EnumNames<engine::ui::TextAlignment> {
+    using A = engine::ui::TextAlignment;
+    static constexpr engine::EnumName<A> names[] = {
+        {A::UpperLeft, "UpperLeft"},   {A::UpperCenter, "UpperCenter"},   {A::UpperRight, "UpperRight"},
+        {A::MiddleLeft, "MiddleLeft"}, {A::MiddleCenter, "MiddleCenter"}, {A::MiddleRight, "MiddleRight"},
+        {A::LowerLeft, "LowerLeft"},   {A::LowerCenter, "LowerCenter"},   {A::LowerRight, "LowerRight"},
+    };
+};
