@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "CoreFixture.h"
+#include "core/UpdateManager/UpdateManager.h"
+
+namespace core_tests {
+namespace {
+
+using Templates::UpdateManager::UpdateCallback;
+using Templates::UpdateManager::UpdateManager;
+
+struct Ticker {
+    Trace* trace;
+    std::string name;
+    void Tick() { trace->events.push_back(name + ".Tick"); }
+    void Tock() { trace->events.push_back(name + ".Tock"); }
+};
+
+class UpdateManagerTest : public CoreFixture {
+protected:
+    Trace trace;
+    UpdateManager* manager = nullptr;
+
+    void SetUp() override {
+        LoadScene("Level", [&](engine::Runtime& rt) { manager = rt.CreateGameObject("Updates")->AddComponent<UpdateManager>(); });
+    }
+    // 0.02 s frames: exactly one physics step each.
+    void Frame() { Frames(1, 0.02f); }
+    std::vector<std::string> TakeEvents() { return std::exchange(trace.events, {}); }
+};
+
+TEST_F(UpdateManagerTest, EachListRunsAtItsPointOfTheFrameUntilStopped) {
+    Ticker a{&trace, "a"};
+    struct Case {
+        const char* list;
+        void (UpdateManager::*start)(UpdateCallback);
+        void (UpdateManager::*stop)(const UpdateCallback&);
+    };
+    const Case cases[] = {{"update", &UpdateManager::StartUpdate, &UpdateManager::StopUpdate},
+                          {"fixed", &UpdateManager::StartFixedUpdate, &UpdateManager::StopFixedUpdate},
+                          {"late", &UpdateManager::StartLateUpdate, &UpdateManager::StopLateUpdate}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        (manager->*c.start)({&a, &Ticker::Tick});
+        (manager->*c.start)({&a, &Ticker::Tick});  // joined twice: runs twice per pass
+        Frame();
+        EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"a.Tick", "a.Tick"}));
+        (manager->*c.stop)({&a, &Ticker::Tick});
+        Frame();
+        EXPECT_EQ(TakeEvents(), std::vector<std::string>{"a.Tick"});
+        (manager->*c.stop)({&a, &Ticker::Tick});
+        (manager->*c.stop)({&a, &Ticker::Tick});  // nothing left to stop
+        Frame();
+        EXPECT_TRUE(TakeEvents().empty());
+    }
+}
+
+TEST_F(UpdateManagerTest, PassesRunInJoiningOrderAndTheLateListAfterTheFrame) {
+    Ticker a{&trace, "a"}, b{&trace, "b"};
+    int token = 0;
+    manager->StartLateUpdate({&token, trace.Record("late")});
+    manager->StartUpdate({&b, &Ticker::Tick});
+    manager->StartFixedUpdate({&a, &Ticker::Tock});
+    manager->StartUpdate({&a, &Ticker::Tick});
+    Frame();
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"a.Tock", "b.Tick", "a.Tick", "late"}));
+}
+
+TEST_F(UpdateManagerTest, StopRemovesOnlyTheFirstEntryWithTheSameObjectAndOperation) {
+    Ticker a{&trace, "a"}, b{&trace, "b"};
+    int token = 0;
+    manager->StartUpdate({&a, &Ticker::Tick});
+    manager->StartUpdate({&a, &Ticker::Tock});
+    manager->StartUpdate({&b, &Ticker::Tick});
+    manager->StartUpdate({&token, trace.Record("lambda")});
+    manager->StartUpdate({&a, &Ticker::Tick});
+
+    manager->StopUpdate({&a, &Ticker::Tick});
+    manager->StopUpdate({&b, &Ticker::Tock});  // not in the list
+    Frame();
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"a.Tock", "b.Tick", "lambda", "a.Tick"}));
+
+    manager->StopUpdate({&token, [] {}});  // a lambda is stopped by its token
+    Frame();
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"a.Tock", "b.Tick", "a.Tick"}));
+}
+
+TEST_F(UpdateManagerTest, ChangingAListDuringItsOwnPassEndsThePassWithTheModifiedError) {
+    struct Case {
+        const char* name;
+        bool stopSelf;  // otherwise the callback starts another entry
+        std::vector<std::string> secondFrame;
+    };
+    const Case cases[] = {
+        {"a callback that starts another", false, {"changer", "after", "added"}},
+        {"a callback that stops itself", true, {"after"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int changer = 0, after = 0, added = 0;
+        manager->StartUpdate({&changer, [&, c] {
+                                  trace.events.push_back("changer");
+                                  if (c.stopSelf) manager->StopUpdate({&changer, [] {}});
+                                  else manager->StartUpdate({&added, trace.Record("added")});
+                              }});
+        manager->StartUpdate({&after, trace.Record("after")});
+        log.Clear();
+
+        Frame();
+        EXPECT_EQ(TakeEvents(), std::vector<std::string>{"changer"}) << "the rest of the pass is skipped";
+        EXPECT_EQ(Lines(engine::LogLevel::Error),
+                  std::vector<std::string>{"Collection was modified; enumeration operation may not execute."});
+
+        // The change itself took effect; the next pass is clean once nothing changes the list.
+        if (!c.stopSelf) manager->StopUpdate({&changer, [] {}});
+        Frame();
+        std::vector<std::string> second = TakeEvents();
+        if (!c.stopSelf) second.insert(second.begin(), "changer");  // stopped before this frame
+        EXPECT_EQ(second, c.secondFrame);
+
+        manager->StopUpdate({&after, [] {}});
+        manager->StopUpdate({&added, [] {}});
+        TakeEvents();
+    }
+}
+
+TEST_F(UpdateManagerTest, AnErrorFromACallbackEndsItsPassForThatFrameOnly) {
+    int thrower = 0, next = 0;
+    manager->StartUpdate({&thrower, [] { throw engine::GameError("boom"); }});
+    manager->StartUpdate({&next, trace.Record("next")});
+    Frames(2, 0.02f);
+    EXPECT_EQ(log.Count("boom"), 2);
+    EXPECT_TRUE(trace.events.empty());
+    manager->StopUpdate({&thrower, [] {}});
+    Frame();
+    EXPECT_EQ(trace.events, std::vector<std::string>{"next"});
+}
+
+TEST_F(UpdateManagerTest, TheListsHoldRoomForAThousandCallbacks) {
+    EXPECT_GE(manager->customUpdates.Capacity(), 1000u);
+    EXPECT_GE(manager->customFixedUpdates.Capacity(), 1000u);
+    EXPECT_GE(manager->customLateUpdates.Capacity(), 1000u);
+}
+
+TEST(UpdateManagerFrameRate, TheTargetFrameRateIsSetOnlyWhenLocked) {
+    for (bool lock : {true, false}) {
+        engine::Runtime runtime;
+        runtime.time().SetTargetFrameRate(-1);
+        runtime.scenes().Add("Level", [lock](engine::Runtime& rt, engine::Scene&) {
+            auto* m = rt.CreateGameObject("Updates")->AddComponent<UpdateManager>();
+            m->lockFrameRate = lock;
+            m->targetFrameRate = 30;
+        });
+        runtime.LoadSceneNow("Level");
+        EXPECT_EQ(runtime.time().targetFrameRate(), lock ? 30 : -1);
+    }
+}
+
+}  // namespace
+}  // namespace core_tests
