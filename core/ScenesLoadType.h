@@ -1,5 +1,7 @@
 #pragma once
 // How the next level is chosen.
+#include "engine/serialize/EnumNames.h"
+
 namespace Templates {
 
 enum class ScenesLoadType : int {
@@ -10,3 +12,12 @@ enum class ScenesLoadType : int {
 };
 
 }  // namespace Templates
+
+template <>
+struct engine::EnumNames<Templates::ScenesLoadType> {
+    static constexpr engine::EnumName<Templates::ScenesLoadType> names[] = {
+        {Templates::ScenesLoadType::Linear, "Linear"},
+        {Templates::ScenesLoadType::Random, "Random"},
+        {Templates::ScenesLoadType::RandomAfterLinear, "RandomAfterLinear"},
+    };
+};

@@ -9,6 +9,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Hash.h"
+#include "engine/serialize/EnumNames.h"
 
 namespace engine {
 
@@ -146,3 +147,13 @@ private:
 };
 
 }  // namespace engine
+
+template <>
+struct engine::EnumNames<engine::AnimatorParameterType> {
+    static constexpr engine::EnumName<engine::AnimatorParameterType> names[] = {
+        {engine::AnimatorParameterType::Float, "Float"},
+        {engine::AnimatorParameterType::Int, "Int"},
+        {engine::AnimatorParameterType::Bool, "Bool"},
+        {engine::AnimatorParameterType::Trigger, "Trigger"},
+    };
+};

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/physics/Collider.h"
+#include "engine/serialize/EnumNames.h"
 
 namespace engine {
 
@@ -25,3 +26,12 @@ public:
 };
 
 }  // namespace engine
+
+template <>
+struct engine::EnumNames<engine::CapsuleDirection> {
+    static constexpr engine::EnumName<engine::CapsuleDirection> names[] = {
+        {engine::CapsuleDirection::X, "X"},
+        {engine::CapsuleDirection::Y, "Y"},
+        {engine::CapsuleDirection::Z, "Z"},
+    };
+};

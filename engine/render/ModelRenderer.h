@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/serialize/EnumNames.h"
 
 namespace engine {
 
@@ -48,3 +49,15 @@ public:
 };
 
 }  // namespace engine
+
+template <>
+struct engine::EnumNames<engine::PrimitiveShape> {
+    static constexpr engine::EnumName<engine::PrimitiveShape> names[] = {
+        {engine::PrimitiveShape::Box, "Box"},
+        {engine::PrimitiveShape::Sphere, "Sphere"},
+        {engine::PrimitiveShape::Capsule, "Capsule"},
+        {engine::PrimitiveShape::Cylinder, "Cylinder"},
+        {engine::PrimitiveShape::Cone, "Cone"},
+        {engine::PrimitiveShape::Plane, "Plane"},
+    };
+};

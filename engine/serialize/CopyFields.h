@@ -53,9 +53,13 @@ void CopyValue(F& to, const F& from, const CopyContext& context) {
             to = from;
         else
             to = dynamic_cast<Target*>(it->second);
-    } else if constexpr (VectorField<F> && !std::is_same_v<typename F::value_type, bool>) {
-        to.resize(from.size());
-        for (std::size_t i = 0; i < from.size(); ++i) CopyValue(to[i], from[i], context);
+    } else if constexpr (VectorField<F>) {
+        if constexpr (std::is_same_v<typename F::value_type, bool>) {
+            to = from;
+        } else {
+            to.resize(from.size());
+            for (std::size_t i = 0; i < from.size(); ++i) CopyValue(to[i], from[i], context);
+        }
     } else if constexpr (RecordField<F>) {
         if constexpr (std::is_copy_assignable_v<F>) to = from;  // members outside the list too
         CopyFields(to, from, context);

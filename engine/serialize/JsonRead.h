@@ -91,8 +91,9 @@ void ReadValue(const Json& json, F& field, ReadContext& context) {
     } else if constexpr (std::is_same_v<F, std::string>) {
         if (!json.is_string()) detail::FailKind(json, context, "a string");
         field = json.get_ref<const std::string&>();
-    } else if constexpr (std::is_enum_v<F>) {
+    } else if constexpr (std::is_enum_v<F> && !NamedEnum<F>) {
         static_assert(NamedEnum<F>, "give this enum an engine::EnumNames table (engine/serialize/EnumNames.h)");
+    } else if constexpr (std::is_enum_v<F>) {
         if (!json.is_string()) detail::FailKind(json, context, "the name of a value");
         auto value = EnumFromName<F>(json.get_ref<const std::string&>());
         if (!value)

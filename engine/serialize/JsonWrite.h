@@ -45,8 +45,9 @@ Json WriteValue(const F& field, const WriteContext& context) {
         return Json(field);
     } else if constexpr (std::is_same_v<F, float>) {
         return detail::FloatJson(field);
-    } else if constexpr (std::is_enum_v<F>) {
+    } else if constexpr (std::is_enum_v<F> && !NamedEnum<F>) {
         static_assert(NamedEnum<F>, "give this enum an engine::EnumNames table (engine/serialize/EnumNames.h)");
+    } else if constexpr (std::is_enum_v<F>) {
         auto name = EnumToName(field);
         if (!name) detail::FailWrite("an enum value without a name: " + std::to_string(static_cast<long long>(field)));
         return Json(std::string(*name));

@@ -9,6 +9,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/spline/SplinePath.h"
+#include "engine/serialize/EnumNames.h"
 
 namespace engine {
 
@@ -59,3 +60,11 @@ private:
 };
 
 }  // namespace engine
+
+template <>
+struct engine::EnumNames<engine::SplineWrap> {
+    static constexpr engine::EnumName<engine::SplineWrap> names[] = {
+        {engine::SplineWrap::Clamp, "Clamp"},
+        {engine::SplineWrap::Loop, "Loop"},
+    };
+};

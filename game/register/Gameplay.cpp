@@ -1,0 +1,8 @@
+#include "game/register/Register.h"
+
+namespace game {
+
+// One line per component or data-asset type of this subsystem (see Register.h).
+void RegisterGameplay(engine::TypeRegistry& /*types*/) {}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/register/Register.h"
+
+namespace game {
+
+engine::TypeRegistry& RegisterGameTypes() {
+    static const bool registered = [] {
+        engine::TypeRegistry& types = engine::Types();
+        RegisterEngine(types);
+        RegisterCore(types);
+        RegisterGameplay(types);
+        RegisterPooling(types);
+        RegisterItems(types);
+        RegisterAds(types);
+        RegisterUi(types);
+        return true;
+    }();
+    (void)registered;
+    return engine::Types();
+}
+
+}  // namespace game
