@@ -1,0 +1,30 @@
+#include "items/gifts/GiftsQueue.h"
+
+#include <algorithm>
+
+#include "engine/Errors.h"
+
+namespace Templates::ItemSystems::GiftSystem {
+
+std::vector<GiftItem>& GiftsQueue::Items() {
+    if (!_items) InitializeItems();
+    return *_items;
+}
+
+void GiftsQueue::InitializeItems() {
+    auto& items = _items.emplace();
+    items.reserve(_receivingQueue.size());
+    for (const auto& data : _receivingQueue) items.emplace_back(data);
+}
+
+GiftItem& GiftsQueue::Next() {
+    for (GiftItem& gift : Items())
+        if (!gift.IsReceived()) return gift;
+    throw engine::NoMatchingElement();
+}
+
+bool GiftsQueue::IsAllReceived() {
+    return std::ranges::all_of(Items(), [](const GiftItem& gift) { return gift.IsReceived(); });
+}
+
+}  // namespace Templates::ItemSystems::GiftSystem

@@ -1,0 +1,50 @@
+#include "items/inventory/Inventory.h"
+
+#include "engine/Errors.h"
+
+namespace Templates::ItemSystems::InventorySystem {
+
+std::unordered_map<std::string, InventoryItem>& Inventory::ItemsDictionary() {
+    if (!_itemsDictionary) InitializeItemsDictionary();
+    return *_itemsDictionary;
+}
+
+void Inventory::InitializeItemsDictionary() {
+    // Stored before it is filled: after a duplicate name the items added so far stay, and the
+    // dictionary is not built again in this scene.
+    auto& items = _itemsDictionary.emplace();
+    for (const auto& group : _itemsGroups) {
+        for (const auto& data : group->Items) {
+            InventoryItem item(group->Name, data, [this](const EquippedItemData& equipped) {
+                ResetGroupsEquipStatus(equipped);
+            });
+            if (!items.try_emplace(data->Name, std::move(item)).second) throw engine::DuplicateKeyError(data->Name);
+        }
+    }
+}
+
+InventoryItem& Inventory::GetItem(const std::string& itemName) {
+    auto& items = ItemsDictionary();
+    const auto it = items.find(itemName);
+    if (it == items.end()) throw engine::KeyNotFoundError(itemName);
+    return it->second;
+}
+
+InventoryItemsGroup& Inventory::GetItemsGroup(const std::string& groupName) {
+    for (const auto& group : _itemsGroups)
+        if (group->Name == groupName) return *group;
+    throw engine::NoMatchingElement();
+}
+
+void Inventory::ResetGroupsEquipStatus(const EquippedItemData& equippedItemData) {
+    for (const auto& data : GetItemsGroup(equippedItemData.GroupName).Items)
+        if (data->Name != equippedItemData.Name) GetItem(data->Name).ResetEquipStatus();
+}
+
+bool Inventory::IsAllItemsUnlockedToUse(const std::string& groupName) {
+    for (const auto& data : GetItemsGroup(groupName).Items)
+        if (!GetItem(data->Name).IsUnlockedToUse()) return false;
+    return true;
+}
+
+}  // namespace Templates::ItemSystems::InventorySystem

@@ -1,0 +1,36 @@
+#pragma once
+// What the player owns and has equipped, one InventoryItem per item of the groups set on the scene object.
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "items/inventory/InventoryItem.h"
+#include "items/inventory/InventoryItemsGroup.h"
+
+namespace Templates::ItemSystems::InventorySystem {
+
+class Inventory : public Singleton<Inventory> {
+public:
+    std::vector<std::shared_ptr<InventoryItemsGroup>> _itemsGroups;
+
+    template <class V>
+    void Fields(V& v) {
+        v("itemsGroups", _itemsGroups);
+    }
+
+    std::unordered_map<std::string, InventoryItem>& ItemsDictionary();
+    void InitializeItemsDictionary();
+    InventoryItem& GetItem(const std::string& itemName);
+    InventoryItemsGroup& GetItemsGroup(const std::string& groupName);
+    // Clears the equip mark of every other item of the equipped item's group.
+    void ResetGroupsEquipStatus(const EquippedItemData& equippedItemData);
+    bool IsAllItemsUnlockedToUse(const std::string& groupName);
+
+private:
+    std::optional<std::unordered_map<std::string, InventoryItem>> _itemsDictionary;
+};
+
+}  // namespace Templates::ItemSystems::InventorySystem

@@ -1,0 +1,23 @@
+#pragma once
+// One item as the designer made it. Its Name keys the item in the inventory, the shop and the gifts.
+#include <string>
+
+#include "engine/Asset.h"
+
+namespace Templates::ItemSystems::InventorySystem {
+
+class InventoryItemData : public engine::Asset {
+public:
+    std::string Name;
+    std::string Icon;  // picture id
+    bool UnlockedToUseByDefault = false;
+
+    template <class V>
+    void Fields(V& v) {
+        v("Name", Name);
+        v("Icon", Icon);
+        v("UnlockedToUseByDefault", UnlockedToUseByDefault);
+    }
+};
+
+}  // namespace Templates::ItemSystems::InventorySystem

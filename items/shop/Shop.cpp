@@ -1,0 +1,48 @@
+#include "items/shop/Shop.h"
+
+#include "engine/Errors.h"
+
+namespace Templates::ItemSystems::ShopSystem {
+
+std::unordered_map<std::string, ShopItem>& Shop::ItemsDictionary() {
+    if (!_itemsDictionary) InitializeItemsDictionary();
+    return *_itemsDictionary;
+}
+
+void Shop::InitializeItemsDictionary() {
+    // Stored only once complete: after a duplicate name the next access tries again.
+    std::unordered_map<std::string, ShopItem> items;
+    for (const auto& group : _itemsGroups)
+        for (const auto& entry : group->Items) {
+            const std::string& name = entry->InventoryData->Name;
+            if (!items.try_emplace(name, entry).second) throw engine::DuplicateKeyError(name);
+        }
+    _itemsDictionary = std::move(items);
+}
+
+ShopItemsGroup& Shop::GetItemsGroup(const std::string& groupName) {
+    for (const auto& group : _itemsGroups)
+        if (group->Name == groupName) return *group;
+    throw engine::NoMatchingElement();
+}
+
+ShopItem& Shop::GetItem(const std::string& itemName) {
+    auto& items = ItemsDictionary();
+    const auto it = items.find(itemName);
+    if (it == items.end()) throw engine::KeyNotFoundError(itemName);
+    return it->second;
+}
+
+bool Shop::IsAllItemsUnlockedToShop(const std::string& groupName) {
+    for (const auto& entry : GetItemsGroup(groupName).Items)
+        if (!GetItem(entry->InventoryData->Name).IsUnlockedToShop()) return false;
+    return true;
+}
+
+const std::string& Shop::GetCurrencySprite(CurrencyType currencyType) const {
+    for (const auto& record : _currencySprites)
+        if (record.Currency == currencyType) return record.Sprite;
+    throw engine::NoMatchingElement();
+}
+
+}  // namespace Templates::ItemSystems::ShopSystem
