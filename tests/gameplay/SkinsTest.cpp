@@ -1,0 +1,132 @@
+// The skin holder and the evolution run at the end of a level.
+#include <glm/geometric.hpp>
+
+#include "GameplayFixture.h"
+#include "engine/camera/Camera.h"
+#include "gameplay/player/RotateTowardsInput.h"
+
+namespace gameplay_testing {
+namespace {
+
+using Player::SkinType;
+
+const std::vector<SkinType> kAllSkins{SkinType::Fish,  SkinType::Shark,  SkinType::Crocodile, SkinType::Raptor,
+                                      SkinType::Dragon, SkinType::Tiger, SkinType::Monkey,    SkinType::Human};
+
+class SkinsTest : public GameplayFixture {
+protected:
+    Player::PlayerSkinChanger* changer = nullptr;
+    engine::Transform* camera = nullptr;
+    engine::Transform* finishPlace = nullptr;
+    engine::Transform* creature = nullptr;
+
+    void LoadCreature(std::vector<SkinType> skins = kAllSkins) {
+        Load([=, this](engine::Runtime&) {
+            engine::GameObject* cam = Make("Main Camera", nullptr, {0, 4, -6});
+            cam->SetTag("MainCamera");
+            cam->AddComponent<engine::Camera>();
+            camera = cam->transform();
+            finishPlace = Make("FinishPlace", nullptr, {0, 0, 30})->transform();
+            engine::GameObject* root = Make("Player", nullptr, {1, 0, 0});
+            creature = root->transform();
+            auto* look = Make("Model", root)->AddComponent<Player::RotateTowardsInput>();
+            changer = MakeSkinHolder(look->gameObject(), skins);
+            changer->_rotateTowardsInput = look;
+            changer->_finishCamPlace = Make("CamPlace", changer->gameObject(), {0, 3, -5})->transform();
+        });
+        Frames(1);
+    }
+    SkinType Shown() const {
+        SkinType shown = SkinType::Dragon;
+        int active = 0;
+        for (const auto& skin : changer->_skins)
+            if (skin->gameObject()->activeSelf()) {
+                shown = skin->SkinType;
+                ++active;
+            }
+        EXPECT_EQ(active, 1);
+        return shown;
+    }
+};
+
+TEST_F(SkinsTest, TheRunEvolvesEveryHalfSecondWithoutTheDragonAndEndsDancing) {
+    LoadCreature();
+    EXPECT_EQ(changer->CurrentSkin()->SkinType, SkinType::Fish);
+    changer->FinishRun(finishPlace);
+    EXPECT_EQ(changer->transform()->parent(), nullptr) << "the creature no longer carries the holder";
+    EXPECT_EQ(camera->parent(), changer->transform());
+    EXPECT_FALSE(changer->_rotateTowardsInput->enabled());
+
+    const std::vector<SkinType> ladder{SkinType::Fish,   SkinType::Shark,  SkinType::Crocodile, SkinType::Raptor,
+                                       SkinType::Tiger,  SkinType::Monkey, SkinType::Human};
+    for (std::size_t i = 0; i < ladder.size(); ++i) {
+        EXPECT_EQ(Shown(), ladder[i]) << "at " << 0.5 * static_cast<double>(i) << " s";
+        EXPECT_EQ(changer->CurrentSkin()->SkinType, ladder[i]);
+        Seconds(0.25f);
+        EXPECT_EQ(Shown(), ladder[i]) << "still, a quarter second later";
+        if (i + 1 < ladder.size()) Seconds(0.25f + 1.0f / 120);
+    }
+    Frames(2);
+    auto* human = changer->_skins.back()->GetComponent<engine::Animator>();
+    EXPECT_EQ(human->currentState(), "Dance");
+    EXPECT_NEAR(glm::distance(changer->transform()->position(), finishPlace->position()), 0, 1e-3f);
+    EXPECT_NEAR(changer->transform()->forward().z, -1, 1e-3f) << "turned about to face the camera";
+}
+
+TEST_F(SkinsTest, AfterTheRunTheCameraStaysAtTheTopAndKeepsLookingAboveTheHolder) {
+    LoadCreature();
+    changer->FinishRun(finishPlace);
+    Seconds(3.2f);
+    EXPECT_EQ(camera->parent(), nullptr);
+    const glm::vec3 where = camera->position();
+    changer->transform()->SetPosition({5, 0, 32});
+    Frames(1);
+    EXPECT_EQ(camera->position(), where);
+    const glm::vec3 toTarget = glm::normalize(glm::vec3(5, 1, 32) - where);
+    EXPECT_NEAR(glm::dot(camera->forward(), toTarget), 1, 1e-4f);
+}
+
+TEST_F(SkinsTest, ASecondFinishRunChangesNothing) {
+    LoadCreature();
+    changer->FinishRun(finishPlace);
+    engine::Transform* elsewhere = Make("Elsewhere", nullptr, {50, 0, 0})->transform();
+    changer->FinishRun(elsewhere);
+    Seconds(3.5f);
+    EXPECT_NEAR(glm::distance(changer->transform()->position(), finishPlace->position()), 0, 1e-3f);
+}
+
+TEST_F(SkinsTest, ChangeSkinResetsTheHoldersScale) {
+    LoadCreature();
+    changer->transform()->SetLocalScale({1.7f, 0.4f, 2});
+    changer->ChangeSkin(SkinType::Raptor);
+    EXPECT_EQ(changer->transform()->localScale(), glm::vec3(1, 1, 1));
+    EXPECT_EQ(Shown(), SkinType::Raptor);
+}
+
+TEST_F(SkinsTest, BadSkinListsFailWithTheDictionaryMessages) {
+    struct Case {
+        std::vector<SkinType> skins;
+        const char* message;
+    };
+    for (const Case& c : {Case{{SkinType::Fish, SkinType::Shark, SkinType::Shark},
+                                "An item with the same key has already been added. Key: Shark"},
+                          Case{{SkinType::Shark, SkinType::Human}, "The given key 'Fish' was not present in the dictionary."}}) {
+        log.Clear();
+        LoadCreature(c.skins);
+        EXPECT_TRUE(Logged(c.message)) << c.message;
+        EXPECT_EQ(changer->CurrentSkin(), nullptr);
+    }
+}
+
+TEST_F(SkinsTest, ASkinMissingFromTheLadderStopsTheRunThere) {
+    LoadCreature({SkinType::Fish, SkinType::Shark, SkinType::Tiger, SkinType::Monkey, SkinType::Human});
+    changer->FinishRun(finishPlace);
+    Seconds(1.1f);
+    EXPECT_TRUE(Logged("The given key 'Crocodile' was not present in the dictionary."));
+    EXPECT_EQ(changer->CurrentSkin()->SkinType, SkinType::Shark) << "keeps the old skin";
+    Seconds(3);
+    EXPECT_NE(changer->CurrentSkin()->SkinType, SkinType::Human);
+}
+
+}  // namespace
+}  // namespace gameplay_testing
