@@ -13,9 +13,9 @@ inline int FatValue = 0;
 // Fills the three ids from their parameter names.
 void CacheHashes();
 
-// Runs CacheHashes once, right after the first scene of this runtime has loaded and before any
-// of its behaviours run a frame. Any onSceneLoaded handler already set keeps running; install the
-// app's own handler first.
+// Runs CacheHashes once, right after the first scene of this runtime has loaded: after its objects
+// were created and enabled, before its first frame. The app calls this once at start-up, after it
+// set its own onSceneLoaded handler, which keeps running.
 void CacheHashesAfterFirstSceneLoad(engine::Runtime& runtime);
 
 }  // namespace Templates::AnimatorHashes

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "CoreFixture.h"
+#include "core/InputManager.h"
+
+namespace core_tests {
+namespace {
+
+using Templates::InputManager;
+
+class InputManagerTest : public CoreFixture {
+protected:
+    InputManager* input = nullptr;
+    void SetUp() override {
+        LoadScene("Level", [&](engine::Runtime& rt) { input = rt.CreateGameObject("Input")->AddComponent<InputManager>(); });
+        Frames(1);
+    }
+    engine::Input& pointer() { return runtime.input(); }
+};
+
+TEST_F(InputManagerTest, TheDeltaIsTheMovementSinceThePreviousFrameWhileHeld) {
+    struct Case {
+        const char* name;
+        bool invertVertical;
+        glm::vec2 delta, normalized;
+    };
+    const Case cases[] = {
+        {"plain", false, {12, 5}, {12.0f / 13, 5.0f / 13}},
+        {"inverted", true, {12, -5}, {12.0f / 13, -5.0f / 13}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        input->invertVertical = c.invertVertical;
+        pointer().PointerPressed({100, 200});
+        Frames(1);
+        EXPECT_EQ(input->InputDelta, glm::vec2(0, 0)) << "the touch-down frame";
+        Frames(1);
+        EXPECT_EQ(input->InputDelta, glm::vec2(0, 0)) << "held still";
+
+        pointer().PointerMoved({112, 205});
+        Frames(1);
+        EXPECT_EQ(input->InputDelta, c.delta);
+        EXPECT_FLOAT_EQ(input->InputDeltaNormalized.x, c.normalized.x);
+        EXPECT_FLOAT_EQ(input->InputDeltaNormalized.y, c.normalized.y);
+
+        pointer().PointerReleased({150, 300});
+        Frames(1);
+        EXPECT_EQ(input->InputDelta, glm::vec2(0, 0)) << "released";
+        EXPECT_EQ(input->InputDeltaNormalized, glm::vec2(0, 0));
+    }
+}
+
+TEST_F(InputManagerTest, ANewTouchStartsFromItsOwnPositionNotTheLastHeldOne) {
+    pointer().PointerPressed({10, 10});
+    Frames(1);
+    pointer().PointerReleased({10, 10});
+    Frames(1);
+    pointer().PointerPressed({500, 900});
+    Frames(1);
+    EXPECT_EQ(input->InputDelta, glm::vec2(0, 0));
+    pointer().PointerMoved({503, 896});
+    Frames(1);
+    EXPECT_EQ(input->InputDelta, glm::vec2(3, -4));
+}
+
+TEST_F(InputManagerTest, ATinyDragKeepsItsDeltaButHasNoDirection) {
+    pointer().PointerPressed({0, 0});
+    Frames(1);
+    pointer().PointerMoved({0.000006f, 0.000008f});  // 0.00001 long: not above the threshold
+    Frames(1);
+    EXPECT_EQ(input->InputDelta, glm::vec2(0.000006f, 0.000008f));
+    EXPECT_EQ(input->InputDeltaNormalized, glm::vec2(0, 0));
+}
+
+}  // namespace
+}  // namespace core_tests
