@@ -35,6 +35,8 @@ public:
     float friction = 0.5f;
     float bounciness = 0.0f;
 
+    ~Collider() override;
+
     virtual ColliderShape shape() const = 0;
     // The body this collider moves with: the nearest Rigidbody on this object or a parent.
     Rigidbody* attachedRigidbody() const;
@@ -56,7 +58,8 @@ public:
 
 private:
     friend class PhysicsWorld;
-    int worldIndex_ = -1;  // slot in the world's list while registered
+    PhysicsWorld* world_ = nullptr;  // while registered
+    int worldIndex_ = -1;            // slot in the world's list while registered
 };
 
 }  // namespace engine

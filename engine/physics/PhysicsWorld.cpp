@@ -1,12 +1,473 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat3x3.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/Guard.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/BroadPhase.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Shape.h"
+
 namespace engine {
 
-struct PhysicsWorld::Impl {};
+using physics::Manifold;
+using physics::WorldShape;
+
+namespace {
+
+constexpr float kMaxLinearSpeed = 200.0f;
+constexpr float kMaxAngularSpeed = 50.0f;
+// Approach speed below which contacts do not bounce, so resting bodies settle.
+constexpr float kBounceThreshold = 1.0f;
+
+glm::vec3 ClampLength(glm::vec3 v, float maxLength) {
+    const float len2 = glm::dot(v, v);
+    return len2 > maxLength * maxLength ? v * (maxLength / std::sqrt(len2)) : v;
+}
+
+// Principal moments of a solid shape of unit mass, in the shape's own axes.
+glm::vec3 UnitInertia(const WorldShape& s) {
+    switch (s.kind) {
+        case ColliderShape::Sphere: return glm::vec3(0.4f * s.radius * s.radius);
+        case ColliderShape::Box: {
+            const glm::vec3 d = s.halfExtents * 2.0f;
+            return glm::vec3(d.y * d.y + d.z * d.z, d.x * d.x + d.z * d.z, d.x * d.x + d.y * d.y) / 12.0f;
+        }
+        case ColliderShape::Capsule: {
+            // As the box around it: close enough for tumbling.
+            const glm::vec3 local = glm::inverse(s.rotation) * (s.segmentB - s.segmentA);
+            const glm::vec3 d = glm::abs(local) + glm::vec3(2.0f * s.radius);
+            return glm::vec3(d.y * d.y + d.z * d.z, d.x * d.x + d.z * d.z, d.x * d.x + d.y * d.y) / 12.0f;
+        }
+    }
+    return glm::vec3(0.1f);
+}
+
+void Tangents(glm::vec3 n, glm::vec3& t1, glm::vec3& t2) {
+    t1 = std::abs(n.x) > 0.57f ? glm::vec3(n.y, -n.x, 0.0f) : glm::vec3(0.0f, n.z, -n.y);
+    t1 = glm::normalize(t1);
+    t2 = glm::cross(n, t1);
+}
+
+// Behaviours that hear of a collider's trigger contacts: those on its object and, when the
+// collider sits on a child of its body, those on the body's object.
+std::vector<Ref<Behaviour>> Receivers(const Collider& collider) {
+    std::vector<Ref<Behaviour>> receivers;
+    auto collect = [&](const GameObject& object) {
+        for (const auto& component : object.components())
+            if (auto* b = dynamic_cast<Behaviour*>(component.get()); b && b->IsAlive()) receivers.emplace_back(b);
+    };
+    collect(*collider.gameObject());
+    if (const Rigidbody* body = collider.attachedRigidbody(); body && body->gameObject() != collider.gameObject())
+        collect(*body->gameObject());
+    return receivers;
+}
+
+void Deliver(Collider& self, Collider& other, bool enter) {
+    const Ref<Collider> otherRef(&other);
+    for (const Ref<Behaviour>& receiver : Receivers(self)) {
+        if (!otherRef) return;
+        if (!receiver || !receiver->isActiveAndEnabled()) continue;
+        Guarded([&] {
+            if (enter) {
+                receiver->OnTriggerEnter(*otherRef);
+            } else {
+                receiver->OnTriggerExit(*otherRef);
+            }
+        });
+    }
+}
+
+void DeliverBoth(const Ref<Collider>& a, const Ref<Collider>& b, bool enter) {
+    if (a && b) Deliver(*a, *b, enter);
+    if (a && b) Deliver(*b, *a, enter);
+}
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    struct Body {
+        Rigidbody* rigidbody = nullptr;
+        glm::vec3 position{0}, velocity{0}, angularVelocity{0};
+        glm::quat rotation{1, 0, 0, 0};
+        float inverseMass = 0.0f;
+        glm::vec3 inverseInertiaLocal{0};
+        glm::mat3 inverseInertia{0.0f};
+        bool dynamic = false;  // moved by the simulation (awake or asleep)
+        bool awake = false;
+        bool hasShape = false;
+    };
+    struct Entry {
+        Collider* collider;
+        WorldShape shape;
+        Rigidbody* owner;
+        int body;  // -1: static
+        bool trigger;
+    };
+    struct Point {
+        int a, b;
+        glm::vec3 normal, rA, rB, t1, t2;
+        float normalMass, tangentMass1, tangentMass2;
+        float normalImpulse = 0, tangentImpulse1 = 0, tangentImpulse2 = 0;
+        float bias, friction;
+    };
+    struct Overlap {
+        int a, b;
+        glm::vec3 normal;
+        float depth;
+    };
+
+    std::vector<Body> bodies;
+    std::vector<Entry> entries;
+    std::vector<Bounds> bounds;
+    std::vector<std::pair<int, int>> pairs;
+    std::vector<Point> points;
+    std::vector<Overlap> overlaps;
+    std::vector<std::pair<int, int>> triggerPairs;
+    physics::BroadPhase broadPhase;
+
+    glm::vec3 VelocityAt(int index, glm::vec3 r) const {
+        if (index < 0) return glm::vec3(0.0f);
+        const Body& b = bodies[static_cast<std::size_t>(index)];
+        return b.velocity + glm::cross(b.angularVelocity, r);
+    }
+    void ApplyImpulse(int index, glm::vec3 r, glm::vec3 impulse) {
+        if (index < 0) return;
+        Body& b = bodies[static_cast<std::size_t>(index)];
+        b.velocity += impulse * b.inverseMass;
+        b.angularVelocity += b.inverseInertia * glm::cross(r, impulse);
+    }
+    float InverseMassAlong(int index, glm::vec3 r, glm::vec3 axis) const {
+        if (index < 0) return 0.0f;
+        const Body& b = bodies[static_cast<std::size_t>(index)];
+        return b.inverseMass + glm::dot(axis, glm::cross(b.inverseInertia * glm::cross(r, axis), r));
+    }
+};
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime), impl_(std::make_unique<Impl>()) {}
-PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::Step(float /*dt*/) { (void)runtime_; }
+PhysicsWorld::~PhysicsWorld() {
+    for (Collider* c : colliders_) c->world_ = nullptr, c->worldIndex_ = -1;
+    for (Rigidbody* b : bodies_) b->world_ = nullptr, b->worldIndex_ = -1;
+}
+
+int PhysicsWorld::colliderCount() const { return static_cast<int>(colliders_.size()); }
+int PhysicsWorld::bodyCount() const { return static_cast<int>(bodies_.size()); }
+
+std::uint64_t PhysicsWorld::PairKey(const Collider& a, const Collider& b) {
+    const std::uint64_t x = a.InstanceId(), y = b.InstanceId();
+    return (std::min(x, y) << 32) | (std::max(x, y) & 0xFFFFFFFFull);
+}
+
+// ---- registration ----
+
+template <class T>
+void PhysicsWorld::AddTo(std::vector<T*>& list, T& item, PhysicsWorld* world) {
+    item.world_ = world;
+    item.worldIndex_ = static_cast<int>(list.size());
+    list.push_back(&item);
+}
+
+template <class T>
+void PhysicsWorld::RemoveFrom(std::vector<T*>& list, T& item) {
+    const auto index = static_cast<std::size_t>(item.worldIndex_);
+    list[index] = list.back();
+    list[index]->worldIndex_ = static_cast<int>(index);
+    list.pop_back();
+    item.world_ = nullptr;
+    item.worldIndex_ = -1;
+}
+
+void PhysicsWorld::Register(Collider& collider) {
+    if (collider.world_) return;
+    AddTo(colliders_, collider, this);
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    if (collider.world_ != this) return;
+    RemoveFrom(colliders_, collider);
+    // Its contacts end now, while both colliders still exist.
+    std::vector<TriggerContact> ended;
+    for (auto it = contacts_.begin(); it != contacts_.end();) {
+        if (it->second.a.Get() == &collider || it->second.b.Get() == &collider || !it->second.a || !it->second.b) {
+            ended.push_back(it->second);
+            it = contacts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (TriggerContact& contact : ended) ReportExit(contact);
+}
+
+void PhysicsWorld::Forget(Collider& collider) {
+    if (collider.world_ != this) return;
+    RemoveFrom(colliders_, collider);
+    std::erase_if(contacts_, [&](const auto& entry) { return entry.second.a.Get() == &collider || entry.second.b.Get() == &collider; });
+}
+
+void PhysicsWorld::Register(Rigidbody& body) {
+    if (body.world_) return;
+    AddTo(bodies_, body, this);
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body) {
+    if (body.world_ == this) RemoveFrom(bodies_, body);
+}
+
+void PhysicsWorld::Forget(Rigidbody& body) { Unregister(body); }
+
+void PhysicsWorld::ReportExit(TriggerContact& contact) { DeliverBoth(contact.a, contact.b, false); }
+
+// ---- the step ----
+
+void PhysicsWorld::Step(float dt) {
+    (void)runtime_;
+    if (dt <= 0.0f) return;
+    Impl& w = *impl_;
+    const PhysicsSettings& s = settings;
+
+    // Bodies: pose from their transforms (game code may have moved them), forces, gravity, drag.
+    w.bodies.assign(bodies_.size(), Impl::Body{});
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        Rigidbody& rb = *bodies_[i];
+        Impl::Body& b = w.bodies[i];
+        b.rigidbody = &rb;
+        b.position = rb.transform()->position();
+        b.rotation = rb.transform()->rotation();
+        b.dynamic = !rb.isKinematic && rb.mass > 0.0f && rb.isActiveAndEnabled();
+        if (!b.dynamic) {
+            rb.sleeping_ = false;
+            continue;
+        }
+        const bool pushed = glm::dot(rb.velocity, rb.velocity) > 0.0f || glm::dot(rb.angularVelocity, rb.angularVelocity) > 0.0f ||
+                            glm::dot(rb.force_, rb.force_) > 0.0f || glm::dot(rb.torque_, rb.torque_) > 0.0f;
+        if (rb.sleeping_ && pushed) rb.WakeUp();
+        b.awake = !rb.sleeping_;
+        b.inverseMass = 1.0f / rb.mass;
+        if (!b.awake) continue;
+        glm::vec3 acceleration = rb.force_;
+        if (rb.useGravity) acceleration += s.gravity;
+        b.velocity = (rb.velocity + acceleration * dt) / (1.0f + std::max(0.0f, rb.drag) * dt);
+        b.angularVelocity = rb.freezeRotation ? glm::vec3(0.0f)
+                                              : (rb.angularVelocity + rb.torque_ * dt) /
+                                                    (1.0f + std::max(0.0f, rb.angularDrag) * dt);
+        rb.force_ = rb.torque_ = glm::vec3(0.0f);
+    }
+
+    // Colliders in world space.
+    w.entries.clear();
+    w.bounds.clear();
+    for (Collider* c : colliders_) {
+        if (!c->isActiveAndEnabled()) continue;
+        Rigidbody* owner = c->attachedRigidbody();
+        const int body = owner && owner->world_ == this ? owner->worldIndex_ : -1;
+        w.entries.push_back({c, physics::ShapeOf(*c), owner, body, c->isTrigger});
+        w.bounds.push_back(physics::BoundsOf(w.entries.back().shape));
+        if (body >= 0 && !c->isTrigger) {
+            Impl::Body& b = w.bodies[static_cast<std::size_t>(body)];
+            if (!b.hasShape && b.dynamic) {
+                b.hasShape = true;
+                b.inverseInertiaLocal = 1.0f / (UnitInertia(w.entries.back().shape) * b.rigidbody->mass);
+            }
+        }
+    }
+    for (Impl::Body& b : w.bodies) {
+        if (!b.dynamic) continue;
+        if (!b.hasShape) b.inverseInertiaLocal = glm::vec3(1.0f / (0.1f * b.rigidbody->mass));
+        if (b.rigidbody->freezeRotation) b.inverseInertiaLocal = glm::vec3(0.0f);
+        const glm::mat3 r = glm::mat3_cast(b.rotation);
+        b.inverseInertia = r * glm::mat3(glm::vec3(b.inverseInertiaLocal.x, 0, 0), glm::vec3(0, b.inverseInertiaLocal.y, 0),
+                                         glm::vec3(0, 0, b.inverseInertiaLocal.z)) *
+                           glm::transpose(r);
+    }
+
+    // Pairs: trigger overlaps and contacts that stop bodies.
+    w.broadPhase.FindPairs(w.bounds, s.cellSize, w.pairs);
+    w.points.clear();
+    w.overlaps.clear();
+    w.triggerPairs.clear();
+    for (auto [i, j] : w.pairs) {
+        const Impl::Entry& a = w.entries[static_cast<std::size_t>(i)];
+        const Impl::Entry& b = w.entries[static_cast<std::size_t>(j)];
+        if (a.collider->gameObject() == b.collider->gameObject()) continue;
+        if (a.owner && a.owner == b.owner) continue;
+        if (a.trigger || b.trigger) {
+            if (physics::Overlap(a.shape, b.shape)) w.triggerPairs.emplace_back(i, j);
+            continue;
+        }
+        Impl::Body* ba = a.body >= 0 ? &w.bodies[static_cast<std::size_t>(a.body)] : nullptr;
+        Impl::Body* bb = b.body >= 0 ? &w.bodies[static_cast<std::size_t>(b.body)] : nullptr;
+        const bool da = ba && ba->dynamic, db = bb && bb->dynamic;
+        const bool awakeA = da && ba->awake, awakeB = db && bb->awake;
+        if (!awakeA && !awakeB) continue;
+        Manifold m;
+        if (!physics::Collide(a.shape, b.shape, m)) continue;
+        // A moving body wakes a sleeping one it runs into.
+        auto wake = [&](Impl::Body* sleeper, const Impl::Body* mover) {
+            if (glm::length(mover->velocity) < s.sleepLinearSpeed * 2.0f &&
+                glm::length(mover->angularVelocity) < s.sleepAngularSpeed * 2.0f)
+                return false;
+            sleeper->awake = true;
+            sleeper->rigidbody->WakeUp();
+            return true;
+        };
+        if (da && !awakeA && !wake(ba, bb)) continue;
+        if (db && !awakeB && !wake(bb, ba)) continue;
+        const int ia = da ? a.body : -1, ib = db ? b.body : -1;
+        const float friction = (a.collider->friction + b.collider->friction) * 0.5f;
+        const float bounce = (a.collider->bounciness + b.collider->bounciness) * 0.5f;
+        for (int k = 0; k < m.count; ++k) {
+            Impl::Point p{};
+            p.a = ia;
+            p.b = ib;
+            p.normal = m.normal;
+            p.rA = ia >= 0 ? m.points[k] - ba->position : glm::vec3(0.0f);
+            p.rB = ib >= 0 ? m.points[k] - bb->position : glm::vec3(0.0f);
+            Tangents(p.normal, p.t1, p.t2);
+            auto massAlong = [&](glm::vec3 axis) {
+                const float k2 = w.InverseMassAlong(ia, p.rA, axis) + w.InverseMassAlong(ib, p.rB, axis);
+                return k2 > 0.0f ? 1.0f / k2 : 0.0f;
+            };
+            p.normalMass = massAlong(p.normal);
+            p.tangentMass1 = massAlong(p.t1);
+            p.tangentMass2 = massAlong(p.t2);
+            p.friction = friction;
+            const float approach = glm::dot(w.VelocityAt(ib, p.rB) - w.VelocityAt(ia, p.rA), p.normal);
+            p.bias = approach < -kBounceThreshold ? -bounce * approach : 0.0f;
+            w.points.push_back(p);
+        }
+        w.overlaps.push_back({ia, ib, m.normal, m.maxDepth()});
+    }
+
+    // Sequential impulses: normal pushes only apart, friction up to the normal push times friction.
+    for (int iteration = 0; iteration < s.solverIterations; ++iteration) {
+        for (Impl::Point& p : w.points) {
+            glm::vec3 relative = w.VelocityAt(p.b, p.rB) - w.VelocityAt(p.a, p.rA);
+            float impulse = p.normalMass * (p.bias - glm::dot(relative, p.normal));
+            const float total = std::max(0.0f, p.normalImpulse + impulse);
+            impulse = total - p.normalImpulse;
+            p.normalImpulse = total;
+            w.ApplyImpulse(p.a, p.rA, -p.normal * impulse);
+            w.ApplyImpulse(p.b, p.rB, p.normal * impulse);
+
+            const float limit = p.friction * p.normalImpulse;
+            auto rub = [&](glm::vec3 axis, float mass, float& accumulated) {
+                relative = w.VelocityAt(p.b, p.rB) - w.VelocityAt(p.a, p.rA);
+                float j = -mass * glm::dot(relative, axis);
+                const float clamped = std::clamp(accumulated + j, -limit, limit);
+                j = clamped - accumulated;
+                accumulated = clamped;
+                w.ApplyImpulse(p.a, p.rA, -axis * j);
+                w.ApplyImpulse(p.b, p.rB, axis * j);
+            };
+            rub(p.t1, p.tangentMass1, p.tangentImpulse1);
+            rub(p.t2, p.tangentMass2, p.tangentImpulse2);
+        }
+    }
+
+    // Move, then push overlapping shapes apart by a share of their overlap.
+    for (Impl::Body& b : w.bodies) {
+        if (!b.dynamic || !b.awake) continue;
+        b.velocity = ClampLength(b.velocity, kMaxLinearSpeed);
+        b.angularVelocity = ClampLength(b.angularVelocity, kMaxAngularSpeed);
+        b.position += b.velocity * dt;
+        const glm::quat spin(0.0f, b.angularVelocity.x, b.angularVelocity.y, b.angularVelocity.z);
+        b.rotation = glm::normalize(b.rotation + spin * b.rotation * (0.5f * dt));
+    }
+    for (const Impl::Overlap& o : w.overlaps) {
+        const float ima = o.a >= 0 ? w.bodies[static_cast<std::size_t>(o.a)].inverseMass : 0.0f;
+        const float imb = o.b >= 0 ? w.bodies[static_cast<std::size_t>(o.b)].inverseMass : 0.0f;
+        const float sum = ima + imb;
+        const float push = std::max(0.0f, o.depth - s.penetrationSlop) * s.penetrationCorrection;
+        if (sum <= 0.0f || push <= 0.0f) continue;
+        if (o.a >= 0) w.bodies[static_cast<std::size_t>(o.a)].position -= o.normal * (push * ima / sum);
+        if (o.b >= 0) w.bodies[static_cast<std::size_t>(o.b)].position += o.normal * (push * imb / sum);
+    }
+
+    // Back to the components; bodies that stay slow long enough fall asleep.
+    for (Impl::Body& b : w.bodies) {
+        if (!b.dynamic || !b.awake) continue;
+        Rigidbody& rb = *b.rigidbody;
+        rb.transform()->SetPosition(b.position);
+        rb.transform()->SetRotation(b.rotation);
+        rb.velocity = b.velocity;
+        rb.angularVelocity = b.angularVelocity;
+        const bool slow = glm::length(b.velocity) < s.sleepLinearSpeed && glm::length(b.angularVelocity) < s.sleepAngularSpeed;
+        rb.restTime_ = slow ? rb.restTime_ + dt : 0.0f;
+        if (rb.restTime_ >= s.sleepDelay) rb.Sleep();
+    }
+
+    UpdateTriggers();
+}
+
+void PhysicsWorld::UpdateTriggers() {
+    Impl& w = *impl_;
+    for (auto& [key, contact] : contacts_) contact.seen = false;
+    std::vector<TriggerContact> entering;
+    for (auto [i, j] : w.triggerPairs) {
+        Collider* a = w.entries[static_cast<std::size_t>(i)].collider;
+        Collider* b = w.entries[static_cast<std::size_t>(j)].collider;
+        auto it = contacts_.find(PairKey(*a, *b));
+        if (it != contacts_.end()) {
+            it->second.seen = true;
+        } else {
+            entering.push_back({a, b, true});
+        }
+    }
+    std::vector<TriggerContact> leaving;
+    for (auto it = contacts_.begin(); it != contacts_.end();) {
+        if (!it->second.seen) {
+            leaving.push_back(it->second);
+            it = contacts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (TriggerContact& contact : leaving) ReportExit(contact);
+    for (TriggerContact& contact : entering) {
+        // An earlier report may have switched either collider off.
+        if (!contact.a || !contact.b || contact.a->world_ != this || contact.b->world_ != this) continue;
+        contacts_.emplace(PairKey(*contact.a, *contact.b), contact);
+        DeliverBoth(contact.a, contact.b, true);
+    }
+}
+
+// ---- queries ----
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                                bool hitTriggers) const {
+    if (glm::dot(direction, direction) <= 0.0f) return std::nullopt;
+    direction = glm::normalize(direction);
+    std::optional<RaycastHit> best;
+    for (Collider* c : colliders_) {
+        if (!c->isActiveAndEnabled() || (c->isTrigger && !hitTriggers)) continue;
+        glm::vec3 normal;
+        const auto distance = physics::RayDistance(physics::ShapeOf(*c), origin, direction, normal);
+        if (!distance || *distance > maxDistance || (best && *distance >= best->distance)) continue;
+        best = RaycastHit{c, origin + direction * *distance, normal, *distance};
+    }
+    return best;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, bool includeTriggers) const {
+    WorldShape ball;
+    ball.kind = ColliderShape::Sphere;
+    ball.centre = centre;
+    ball.radius = radius;
+    std::vector<Collider*> found;
+    for (Collider* c : colliders_) {
+        if (!c->isActiveAndEnabled() || (c->isTrigger && !includeTriggers)) continue;
+        if (physics::Overlap(ball, physics::ShapeOf(*c))) found.push_back(c);
+    }
+    return found;
+}
 
 }  // namespace engine

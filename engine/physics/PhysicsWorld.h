@@ -60,6 +60,9 @@ public:
     void Unregister(Collider& collider);
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
+    // Drops a collider or body that is being freed without its disable hook; reports nothing.
+    void Forget(Collider& collider);
+    void Forget(Rigidbody& body);
 
     // The nearest non-trigger collider hit by the ray within maxDistance.
     std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance = 1e30f,
@@ -82,6 +85,10 @@ private:
     static std::uint64_t PairKey(const Collider& a, const Collider& b);
     void ReportExit(TriggerContact& contact);
     void UpdateTriggers();
+    template <class T>
+    static void AddTo(std::vector<T*>& list, T& item, PhysicsWorld* world);
+    template <class T>
+    static void RemoveFrom(std::vector<T*>& list, T& item);
 
     Runtime& runtime_;
     std::vector<Collider*> colliders_;

@@ -15,8 +15,12 @@ enum class ForceMode {
     VelocityChange,  // distance / s, at once, mass ignored
 };
 
+class PhysicsWorld;
+
 class Rigidbody : public Behaviour {
 public:
+    ~Rigidbody() override;
+
     bool isKinematic = false;
     bool useGravity = true;
     bool freezeRotation = false;
@@ -59,6 +63,7 @@ private:
     glm::vec3 torque_{0, 0, 0};  // accumulated until the next step, as torque
     float restTime_ = 0.0f;
     bool sleeping_ = false;
+    PhysicsWorld* world_ = nullptr;  // while registered
     int worldIndex_ = -1;
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+// Pairs of boxes that may overlap, from a uniform grid rebuilt each step: each box goes into the
+// cells it covers and only boxes sharing a cell are compared, so the cost grows with the number
+// of boxes, not its square. Boxes spanning very many cells (the ground) are compared with all.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+
+namespace engine::physics {
+
+class BroadPhase {
+public:
+    // Fills pairs (i < j) of indices into bounds whose boxes intersect, each pair once.
+    void FindPairs(const std::vector<Bounds>& bounds, float cellSize, std::vector<std::pair<int, int>>& pairs);
+
+private:
+    struct Entry {
+        std::uint64_t cell;
+        int index;
+        bool operator<(const Entry& other) const {
+            return cell != other.cell ? cell < other.cell : index < other.index;
+        }
+    };
+    std::vector<Entry> entries_;
+    std::vector<int> large_;
+};
+
+}  // namespace engine::physics

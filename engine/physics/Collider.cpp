@@ -1,0 +1,25 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Shape.h"
+
+namespace engine {
+
+Collider::~Collider() {
+    if (world_) world_->Forget(*this);
+}
+
+Rigidbody* Collider::attachedRigidbody() const { return gameObject()->GetComponentInParent<Rigidbody>(); }
+
+Bounds Collider::bounds() const { return physics::BoundsOf(physics::ShapeOf(*this)); }
+
+glm::vec3 Collider::worldCentre() const { return transform()->TransformPoint(centre); }
+
+void Collider::OnEnable() { runtime().physics().Register(*this); }
+
+void Collider::OnDisable() { runtime().physics().Unregister(*this); }
+
+}  // namespace engine

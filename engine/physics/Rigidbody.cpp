@@ -1,0 +1,68 @@
+#include "engine/physics/Rigidbody.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+Rigidbody::~Rigidbody() {
+    if (world_) world_->Forget(*this);
+}
+
+void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
+    const float inverseMass = mass > 0.0f ? 1.0f / mass : 0.0f;
+    switch (mode) {
+        case ForceMode::Force: force_ += force * inverseMass; break;
+        case ForceMode::Acceleration: force_ += force; break;
+        case ForceMode::Impulse: velocity += force * inverseMass; break;
+        case ForceMode::VelocityChange: velocity += force; break;
+    }
+    WakeUp();
+}
+
+void Rigidbody::AddTorque(glm::vec3 torque, ForceMode mode) {
+    // Spin is treated as that of a unit body: torque turns into angular acceleration directly,
+    // scaled by the mass for the modes that take one.
+    const float inverseMass = mass > 0.0f ? 1.0f / mass : 0.0f;
+    switch (mode) {
+        case ForceMode::Force: torque_ += torque * inverseMass; break;
+        case ForceMode::Acceleration: torque_ += torque; break;
+        case ForceMode::Impulse: angularVelocity += torque * inverseMass; break;
+        case ForceMode::VelocityChange: angularVelocity += torque; break;
+    }
+    WakeUp();
+}
+
+void Rigidbody::AddExplosionForce(float force, glm::vec3 position, float radius, float upwardsModifier,
+                                  ForceMode mode) {
+    const glm::vec3 centre = transform()->position();
+    const glm::vec3 origin = position - glm::vec3(0.0f, upwardsModifier, 0.0f);
+    glm::vec3 away = centre - origin;
+    const float distance = glm::length(centre - position);
+    if (radius > 0.0f && distance > radius) return;
+    const float length = glm::length(away);
+    away = length > 1e-6f ? away / length : glm::vec3(0, 1, 0);
+    const float falloff = radius > 0.0f ? 1.0f - distance / radius : 1.0f;
+    AddForce(away * force * falloff, mode);
+}
+
+void Rigidbody::WakeUp() {
+    sleeping_ = false;
+    restTime_ = 0.0f;
+}
+
+void Rigidbody::Sleep() {
+    sleeping_ = true;
+    velocity = glm::vec3(0.0f);
+    angularVelocity = glm::vec3(0.0f);
+    force_ = torque_ = glm::vec3(0.0f);
+}
+
+void Rigidbody::OnEnable() { runtime().physics().Register(*this); }
+
+void Rigidbody::OnDisable() { runtime().physics().Unregister(*this); }
+
+}  // namespace engine

@@ -1,0 +1,367 @@
+#include "engine/physics/Shape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_access.hpp>
+#include <glm/mat3x3.hpp>
+
+#include "engine/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace engine::physics {
+
+namespace {
+
+float MaxAbs(glm::vec3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
+
+glm::vec3 Axis(const WorldShape& box, int i) {
+    glm::vec3 e(0.0f);
+    e[i] = 1.0f;
+    return box.rotation * e;
+}
+
+// Nearest point of a segment to a point.
+glm::vec3 ClosestOnSegment(glm::vec3 a, glm::vec3 b, glm::vec3 p) {
+    const glm::vec3 ab = b - a;
+    const float len2 = glm::dot(ab, ab);
+    if (len2 <= 1e-12f) return a;
+    return a + ab * std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f);
+}
+
+// Nearest points of two segments.
+void ClosestBetweenSegments(glm::vec3 p1, glm::vec3 q1, glm::vec3 p2, glm::vec3 q2, glm::vec3& c1, glm::vec3& c2) {
+    const glm::vec3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+    const float a = glm::dot(d1, d1), e = glm::dot(d2, d2), f = glm::dot(d2, r);
+    float s = 0.0f, t = 0.0f;
+    if (a <= 1e-12f && e <= 1e-12f) {
+        c1 = p1;
+        c2 = p2;
+        return;
+    }
+    if (a <= 1e-12f) {
+        t = std::clamp(f / e, 0.0f, 1.0f);
+    } else {
+        const float c = glm::dot(d1, r);
+        if (e <= 1e-12f) {
+            s = std::clamp(-c / a, 0.0f, 1.0f);
+        } else {
+            const float b = glm::dot(d1, d2);
+            const float denom = a * e - b * b;
+            s = denom > 1e-12f ? std::clamp((b * f - c * e) / denom, 0.0f, 1.0f) : 0.0f;
+            t = (b * s + f) / e;
+            if (t < 0.0f) {
+                t = 0.0f;
+                s = std::clamp(-c / a, 0.0f, 1.0f);
+            } else if (t > 1.0f) {
+                t = 1.0f;
+                s = std::clamp((b - c) / a, 0.0f, 1.0f);
+            }
+        }
+    }
+    c1 = p1 + d1 * s;
+    c2 = p2 + d2 * t;
+}
+
+// Two balls: the basis of sphere and capsule contacts.
+bool CollideBalls(glm::vec3 ca, float ra, glm::vec3 cb, float rb, Manifold& out) {
+    const glm::vec3 d = cb - ca;
+    const float dist2 = glm::dot(d, d);
+    const float r = ra + rb;
+    if (dist2 > r * r) return false;
+    const float dist = std::sqrt(dist2);
+    out.normal = dist > 1e-6f ? d / dist : glm::vec3(0, 1, 0);
+    out.count = 0;
+    out.Add(ca + out.normal * (ra - (r - dist) * 0.5f), r - dist);
+    return true;
+}
+
+// A ball against a box; the normal points from the ball into the box.
+bool CollideBallBox(glm::vec3 centre, float radius, const WorldShape& box, Manifold& out) {
+    const glm::quat inverse = glm::inverse(box.rotation);
+    const glm::vec3 local = inverse * (centre - box.centre);
+    const glm::vec3 h = box.halfExtents;
+    const glm::vec3 closest = glm::clamp(local, -h, h);
+    const glm::vec3 d = local - closest;
+    const float dist2 = glm::dot(d, d);
+    if (dist2 > radius * radius) return false;
+    out.count = 0;
+    if (dist2 > 1e-12f) {
+        const float dist = std::sqrt(dist2);
+        out.normal = box.rotation * (-d / dist);
+        out.Add(box.centre + box.rotation * closest, radius - dist);
+        return true;
+    }
+    // The centre is inside: leave through the nearest face.
+    int axis = 0;
+    float best = h.x - std::abs(local.x);
+    for (int i = 1; i < 3; ++i) {
+        const float gap = h[i] - std::abs(local[i]);
+        if (gap < best) {
+            best = gap;
+            axis = i;
+        }
+    }
+    glm::vec3 n(0.0f);
+    n[axis] = local[axis] >= 0.0f ? 1.0f : -1.0f;
+    out.normal = box.rotation * -n;
+    glm::vec3 onFace = local;
+    onFace[axis] = n[axis] * h[axis];
+    out.Add(box.centre + box.rotation * onFace, best + radius);
+    return true;
+}
+
+float BoxRadiusAlong(const WorldShape& box, glm::vec3 axis) {
+    float r = 0.0f;
+    for (int i = 0; i < 3; ++i) r += box.halfExtents[i] * std::abs(glm::dot(Axis(box, i), axis));
+    return r;
+}
+
+bool InsideBox(const WorldShape& box, glm::vec3 p, float margin) {
+    const glm::vec3 local = glm::inverse(box.rotation) * (p - box.centre);
+    return std::abs(local.x) <= box.halfExtents.x + margin && std::abs(local.y) <= box.halfExtents.y + margin &&
+           std::abs(local.z) <= box.halfExtents.z + margin;
+}
+
+void Corners(const WorldShape& box, glm::vec3 (&corners)[8]) {
+    const glm::vec3 x = Axis(box, 0) * box.halfExtents.x, y = Axis(box, 1) * box.halfExtents.y,
+                    z = Axis(box, 2) * box.halfExtents.z;
+    for (int i = 0; i < 8; ++i)
+        corners[i] = box.centre + ((i & 1) ? x : -x) + ((i & 2) ? y : -y) + ((i & 4) ? z : -z);
+}
+
+// Separating axes; the axis of least overlap gives the normal, corners inside the other box the
+// points. Face axes win ties so resting boxes keep a steady normal.
+bool CollideBoxes(const WorldShape& a, const WorldShape& b, Manifold& out) {
+    const glm::vec3 between = b.centre - a.centre;
+    float bestOverlap = 1e30f;
+    glm::vec3 bestAxis(0, 1, 0);
+    auto test = [&](glm::vec3 axis, float bias) {
+        const float len2 = glm::dot(axis, axis);
+        if (len2 < 1e-8f) return true;
+        axis /= std::sqrt(len2);
+        const float overlap = BoxRadiusAlong(a, axis) + BoxRadiusAlong(b, axis) - std::abs(glm::dot(between, axis));
+        if (overlap < 0.0f) return false;
+        if (overlap * bias < bestOverlap) {
+            bestOverlap = overlap * bias;
+            bestAxis = glm::dot(between, axis) < 0.0f ? -axis : axis;
+        }
+        return true;
+    };
+    for (int i = 0; i < 3; ++i)
+        if (!test(Axis(a, i), 1.0f) || !test(Axis(b, i), 1.0f)) return false;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (!test(glm::cross(Axis(a, i), Axis(b, j)), 1.05f)) return false;
+
+    out.count = 0;
+    out.normal = bestAxis;
+    const float aTop = glm::dot(a.centre, bestAxis) + BoxRadiusAlong(a, bestAxis);
+    const float bBottom = glm::dot(b.centre, bestAxis) - BoxRadiusAlong(b, bestAxis);
+    constexpr float kMargin = 0.01f;
+    glm::vec3 corners[8];
+    Corners(a, corners);
+    for (const glm::vec3& c : corners)
+        if (InsideBox(b, c, kMargin)) out.Add(c, std::max(0.0f, glm::dot(c, bestAxis) - bBottom));
+    Corners(b, corners);
+    for (const glm::vec3& c : corners)
+        if (InsideBox(a, c, kMargin)) out.Add(c, std::max(0.0f, aTop - glm::dot(c, bestAxis)));
+    if (out.count == 0) {
+        // Edge against edge: one point between the deepest points of both boxes.
+        glm::vec3 deepA = a.centre, deepB = b.centre;
+        for (int i = 0; i < 3; ++i) {
+            const glm::vec3 axis = Axis(a, i) * a.halfExtents[i];
+            deepA += glm::dot(axis, bestAxis) >= 0.0f ? axis : -axis;
+            const glm::vec3 axisB = Axis(b, i) * b.halfExtents[i];
+            deepB += glm::dot(axisB, bestAxis) <= 0.0f ? axisB : -axisB;
+        }
+        out.Add((deepA + deepB) * 0.5f, std::max(0.0f, aTop - bBottom));
+    }
+    return true;
+}
+
+// Distance from a point of the segment to the box is convex along the segment: a ternary search
+// finds its nearest point.
+glm::vec3 SegmentPointNearestBox(const WorldShape& capsule, const WorldShape& box) {
+    const glm::quat inverse = glm::inverse(box.rotation);
+    auto distance2 = [&](float t) {
+        const glm::vec3 p = inverse * (glm::mix(capsule.segmentA, capsule.segmentB, t) - box.centre);
+        const glm::vec3 d = p - glm::clamp(p, -box.halfExtents, box.halfExtents);
+        return glm::dot(d, d);
+    };
+    float lo = 0.0f, hi = 1.0f;
+    for (int i = 0; i < 40; ++i) {
+        const float m1 = lo + (hi - lo) / 3.0f, m2 = hi - (hi - lo) / 3.0f;
+        if (distance2(m1) <= distance2(m2)) {
+            hi = m2;
+        } else {
+            lo = m1;
+        }
+    }
+    return glm::mix(capsule.segmentA, capsule.segmentB, (lo + hi) * 0.5f);
+}
+
+bool CollideCapsuleBox(const WorldShape& capsule, const WorldShape& box, Manifold& out) {
+    Manifold nearest;
+    if (!CollideBallBox(SegmentPointNearestBox(capsule, box), capsule.radius, box, nearest)) return false;
+    out = nearest;
+    // The ends too, so a capsule lying on a box rests on two points.
+    for (const glm::vec3& end : {capsule.segmentA, capsule.segmentB}) {
+        Manifold m;
+        if (CollideBallBox(end, capsule.radius, box, m) && glm::dot(m.normal, out.normal) > 0.9f)
+            out.Add(m.points[0], m.depths[0]);
+    }
+    return true;
+}
+
+void Flip(Manifold& m) { m.normal = -m.normal; }
+
+}  // namespace
+
+WorldShape ShapeOf(const Collider& collider) {
+    const Transform& t = *collider.transform();
+    const glm::vec3 scale = t.lossyScale();
+    WorldShape s;
+    s.kind = collider.shape();
+    s.centre = t.TransformPoint(collider.centre);
+    s.rotation = t.rotation();
+    switch (s.kind) {
+        case ColliderShape::Sphere:
+            s.radius = static_cast<const SphereCollider&>(collider).radius * MaxAbs(scale);
+            break;
+        case ColliderShape::Box:
+            s.halfExtents = glm::abs(static_cast<const BoxCollider&>(collider).size * scale) * 0.5f;
+            break;
+        case ColliderShape::Capsule: {
+            const auto& c = static_cast<const CapsuleCollider&>(collider);
+            const int axis = static_cast<int>(c.direction);
+            const glm::vec3 absScale = glm::abs(scale);
+            const float across = std::max(absScale[(axis + 1) % 3], absScale[(axis + 2) % 3]);
+            s.radius = c.radius * across;
+            const float half = std::max(0.0f, c.height * absScale[axis] * 0.5f - s.radius);
+            glm::vec3 e(0.0f);
+            e[axis] = 1.0f;
+            const glm::vec3 along = s.rotation * e * half;
+            s.segmentA = s.centre - along;
+            s.segmentB = s.centre + along;
+            break;
+        }
+    }
+    return s;
+}
+
+Bounds BoundsOf(const WorldShape& s) {
+    switch (s.kind) {
+        case ColliderShape::Sphere: return {s.centre - glm::vec3(s.radius), s.centre + glm::vec3(s.radius)};
+        case ColliderShape::Box: {
+            glm::vec3 extent(0.0f);
+            for (int i = 0; i < 3; ++i) extent += glm::abs(Axis(s, i)) * s.halfExtents[i];
+            return {s.centre - extent, s.centre + extent};
+        }
+        case ColliderShape::Capsule:
+            return {glm::min(s.segmentA, s.segmentB) - glm::vec3(s.radius),
+                    glm::max(s.segmentA, s.segmentB) + glm::vec3(s.radius)};
+    }
+    return {};
+}
+
+bool Collide(const WorldShape& a, const WorldShape& b, Manifold& out) {
+    using K = ColliderShape;
+    // Spheres are capsules of no length.
+    auto segment = [](const WorldShape& s, glm::vec3& p, glm::vec3& q) {
+        p = s.kind == K::Capsule ? s.segmentA : s.centre;
+        q = s.kind == K::Capsule ? s.segmentB : s.centre;
+    };
+    if (a.kind != K::Box && b.kind != K::Box) {
+        glm::vec3 pa, qa, pb, qb, ca, cb;
+        segment(a, pa, qa);
+        segment(b, pb, qb);
+        ClosestBetweenSegments(pa, qa, pb, qb, ca, cb);
+        return CollideBalls(ca, a.radius, cb, b.radius, out);
+    }
+    if (a.kind == K::Box && b.kind == K::Box) return CollideBoxes(a, b, out);
+    const bool boxFirst = a.kind == K::Box;
+    const WorldShape& round = boxFirst ? b : a;
+    const WorldShape& box = boxFirst ? a : b;
+    const bool hit = round.kind == K::Sphere ? CollideBallBox(round.centre, round.radius, box, out)
+                                             : CollideCapsuleBox(round, box, out);
+    if (hit && boxFirst) Flip(out);
+    return hit;
+}
+
+bool Overlap(const WorldShape& a, const WorldShape& b) {
+    Manifold ignored;
+    return Collide(a, b, ignored);
+}
+
+std::optional<float> RayDistance(const WorldShape& s, glm::vec3 origin, glm::vec3 direction, glm::vec3& normal) {
+    auto ball = [&](glm::vec3 c, float r) -> std::optional<float> {
+        const glm::vec3 m = origin - c;
+        const float b = glm::dot(m, direction);
+        const float cc = glm::dot(m, m) - r * r;
+        if (cc > 0.0f && b > 0.0f) return std::nullopt;
+        const float disc = b * b - cc;
+        if (disc < 0.0f) return std::nullopt;
+        const float t = std::max(0.0f, -b - std::sqrt(disc));
+        const glm::vec3 n = origin + direction * t - c;
+        normal = glm::dot(n, n) > 0.0f ? glm::normalize(n) : -direction;
+        return t;
+    };
+    switch (s.kind) {
+        case ColliderShape::Sphere: return ball(s.centre, s.radius);
+        case ColliderShape::Box: {
+            const glm::quat inverse = glm::inverse(s.rotation);
+            const glm::vec3 o = inverse * (origin - s.centre), d = inverse * direction;
+            float tMin = 0.0f, tMax = 1e30f;
+            int axis = -1;
+            float sign = 1.0f;
+            for (int i = 0; i < 3; ++i) {
+                if (std::abs(d[i]) < 1e-9f) {
+                    if (std::abs(o[i]) > s.halfExtents[i]) return std::nullopt;
+                    continue;
+                }
+                float t1 = (-s.halfExtents[i] - o[i]) / d[i], t2 = (s.halfExtents[i] - o[i]) / d[i];
+                float entrySign = -1.0f;
+                if (t1 > t2) {
+                    std::swap(t1, t2);
+                    entrySign = 1.0f;
+                }
+                if (t1 > tMin) {
+                    tMin = t1;
+                    axis = i;
+                    sign = entrySign;
+                }
+                tMax = std::min(tMax, t2);
+                if (tMin > tMax) return std::nullopt;
+            }
+            glm::vec3 n(0.0f);
+            if (axis >= 0) {
+                n[axis] = sign;
+                normal = s.rotation * n;
+            } else {
+                normal = -direction;
+            }
+            return tMin;
+        }
+        case ColliderShape::Capsule: {
+            // March along the ray by the distance to the capsule's axis, which never overshoots.
+            float t = 0.0f;
+            for (int i = 0; i < 64 && t < 1e6f; ++i) {
+                const glm::vec3 p = origin + direction * t;
+                const glm::vec3 c = ClosestOnSegment(s.segmentA, s.segmentB, p);
+                const float gap = glm::length(p - c) - s.radius;
+                if (gap < 1e-4f) {
+                    normal = glm::length(p - c) > 0.0f ? glm::normalize(p - c) : -direction;
+                    return t;
+                }
+                t += gap;
+            }
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,52 @@
+#pragma once
+// A collider's shape placed in the world, and the geometric tests between shapes.
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <optional>
+
+#include "engine/physics/Collider.h"
+
+namespace engine::physics {
+
+struct WorldShape {
+    ColliderShape kind = ColliderShape::Sphere;
+    glm::vec3 centre{0, 0, 0};
+    glm::quat rotation{1, 0, 0, 0};
+    glm::vec3 halfExtents{0, 0, 0};  // box
+    float radius = 0.0f;             // sphere, capsule
+    glm::vec3 segmentA{0, 0, 0};     // capsule axis ends (cap centres)
+    glm::vec3 segmentB{0, 0, 0};
+};
+
+WorldShape ShapeOf(const Collider& collider);
+Bounds BoundsOf(const WorldShape& shape);
+
+// Up to eight touching points of two shapes, all with one normal pointing from the first shape
+// into the second; depth is how far they overlap along it.
+struct Manifold {
+    static constexpr int kMaxPoints = 8;
+    glm::vec3 normal{0, 1, 0};
+    glm::vec3 points[kMaxPoints];
+    float depths[kMaxPoints] = {};
+    int count = 0;
+    void Add(glm::vec3 point, float depth) {
+        if (count < kMaxPoints) {
+            points[count] = point;
+            depths[count] = depth;
+            ++count;
+        }
+    }
+    float maxDepth() const {
+        float d = 0.0f;
+        for (int i = 0; i < count; ++i) d = depths[i] > d ? depths[i] : d;
+        return d;
+    }
+};
+
+// Whether the shapes touch; fills the manifold when they do.
+bool Collide(const WorldShape& a, const WorldShape& b, Manifold& out);
+bool Overlap(const WorldShape& a, const WorldShape& b);
+// Distance along a unit direction to where the ray enters the shape (0 when it starts inside).
+std::optional<float> RayDistance(const WorldShape& shape, glm::vec3 origin, glm::vec3 direction, glm::vec3& normal);
+
+}  // namespace engine::physics
