@@ -71,22 +71,19 @@ std::shared_ptr<Asset> AssetDatabase::LoadAsset(const std::string& id) {
     const Json& document = Document(path);
     ReadContext context(path.string(), this);
     context.SetAcceptsReferences(false);
-    if (!document.is_object()) detail::FailKind(document, context, "an object");
-    auto typeKey = document.find("type");
-    if (typeKey == document.end()) context.Fail("a data asset needs a \"type\"");
-    const AssetType* type = nullptr;
-    {
-        ReadContext::Step step(context, "type");
-        if (!typeKey->is_string()) detail::FailKind(*typeKey, context, "an asset type name");
-        type = types_.FindAsset(typeKey->get_ref<const std::string&>());
-        if (!type) context.Fail("unknown asset type '" + typeKey->get<std::string>() + "'");
-    }
+    // {"TypeName": {fields}}
+    if (!document.is_object() || document.size() != 1) context.Fail("expected {\"AssetType\": {fields}}");
+    const std::string& typeName = document.begin().key();
+    ReadContext::Step step(context, typeName);
+    const AssetType* type = types_.FindAsset(typeName);
+    if (!type) context.Fail("unknown asset type '" + typeName + "'");
+    const Json& fields = document.begin().value();
     std::shared_ptr<Asset> asset = type->create();
     asset->id = id;
     // Listed before its fields are read, so assets may refer to each other in a circle.
     assets_.emplace(id, asset);
     try {
-        type->read(*asset, document, context);
+        type->read(*asset, fields, context);
     } catch (...) {
         assets_.erase(id);
         throw;

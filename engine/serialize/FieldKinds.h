@@ -12,7 +12,7 @@
 // type, records (structs with their own Fields), engine::Ref<T> to a GameObject or a component, and
 // data assets as std::shared_ptr<T> with T derived from engine::Asset (engine::Prefab included).
 // A derived type with fields of its own calls its base first: `Base::Fields(v);`.
-// Field names are camelCase as in code; "type" and "enabled" are reserved on components.
+// Field names are camelCase as in code; "enabled" is reserved on components (the behaviour's flag).
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

@@ -108,6 +108,7 @@ void ObjectReader::ReadCommon(const Json& node, GameObject& object, ReadContext&
     if (ReadKey(node, "scale", value, context)) transform.SetLocalScale(value);
 }
 
+// Each entry is {"TypeName": {fields}}.
 void ObjectReader::ReadComponents(const Json& node, GameObject& object, ReadContext& context) {
     const Json* components = FindArray(node, "components", context);
     if (!components) return;
@@ -115,20 +116,17 @@ void ObjectReader::ReadComponents(const Json& node, GameObject& object, ReadCont
     for (std::size_t i = 0; i < components->size(); ++i) {
         ReadContext::Step step(context, i);
         const Json& entry = (*components)[i];
-        if (!entry.is_object()) detail::FailKind(entry, context, "an object");
-        auto typeKey = entry.find("type");
-        if (typeKey == entry.end()) context.Fail("a component needs a \"type\"");
-        const ComponentType* type = nullptr;
-        {
-            ReadContext::Step typeStep(context, "type");
-            if (!typeKey->is_string()) detail::FailKind(*typeKey, context, "a component type name");
-            const auto& name = typeKey->get_ref<const std::string&>();
-            if (name == "Transform") context.Fail("every object has its Transform already: use position, rotation, scale");
-            type = assets_.types().FindComponent(name);
-            if (!type) context.Fail("unknown component type '" + name + "'");
-        }
+        if (!entry.is_object() || entry.size() != 1)
+            context.Fail("expected {\"ComponentType\": {fields}}");
+        const std::string& name = entry.begin().key();
+        ReadContext::Step typeStep(context, name);
+        if (name == "Transform") context.Fail("every object has its Transform already: use position, rotation, scale");
+        const ComponentType* type = assets_.types().FindComponent(name);
+        if (!type) context.Fail("unknown component type '" + name + "'");
+        const Json& fields = entry.begin().value();
+        if (!fields.is_object()) detail::FailKind(fields, context, "an object of fields");
         Component* component = object.Attach(type->create());
-        type->read(*component, entry, context);
+        type->read(*component, fields, context);
     }
 }
 
@@ -192,10 +190,6 @@ void ObjectReader::ReadComponentOverrides(const Json& node, GameObject& object, 
         }
         if (!match) context.Fail("object '" + object.name() + "' has no component " + it.key());
         if (!it.value().is_object()) detail::FailKind(it.value(), context, "an object of fields");
-        if (it.value().contains("type")) {
-            ReadContext::Step typeStep(context, "type");
-            context.Fail("an override cannot change a component's type");
-        }
         type->read(*match, it.value(), context);
     }
 }

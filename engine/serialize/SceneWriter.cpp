@@ -26,8 +26,8 @@ Json WriteObject(GameObject& object, const WriteContext& context, const TypeRegi
         if (!type)
             detail::FailWrite("'" + object.name() + "': a component type that is not registered (" +
                               typeid(*component).name() + ")");
-        Json entry = type->write(*component, context);
-        entry["type"] = type->name;
+        Json entry = Json::object();
+        entry[type->name] = type->write(*component, context);
         components.push_back(std::move(entry));
     }
     if (!components.empty()) node["components"] = std::move(components);

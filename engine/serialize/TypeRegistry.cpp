@@ -42,12 +42,12 @@ const Entry& AddEntry(std::vector<std::unique_ptr<Entry>>& entries,
 }  // namespace
 
 const ComponentType& TypeRegistry::Add(ComponentType type, const std::vector<std::string_view>& fieldNames) {
-    CheckFieldNames(type.name, fieldNames, {"type", "enabled"});
+    CheckFieldNames(type.name, fieldNames, {"enabled"});
     return AddEntry(components_, componentsByName_, componentsByType_, std::move(type), "component");
 }
 
 const AssetType& TypeRegistry::Add(AssetType type, const std::vector<std::string_view>& fieldNames) {
-    CheckFieldNames(type.name, fieldNames, {"type"});
+    CheckFieldNames(type.name, fieldNames, {});
     return AddEntry(assets_, assetsByName_, assetsByType_, std::move(type), "asset");
 }
 

@@ -8,13 +8,14 @@
 //   #include "game/register/Register.h"
 //   namespace game {
 //   void RegisterCore(engine::TypeRegistry& types) {
-//       types.AddComponent<Templates::LevelManager>();   // written "LevelManager" in files
-//       types.AddAsset<Templates::LevelsQueue>();        // "type": "LevelsQueue" in assets/data
+//       types.AddComponent<Templates::LevelManager>();   // {"LevelManager": {...}} in a scene
+//       types.AddAsset<Templates::LevelsQueue>();        // {"LevelsQueue": {...}} in assets/data
 //   }
 //   }
 //
 // The file name of a type is its C++ name without scopes unless given: AddComponent<X>("Other").
 // Components need a default constructor; a component without a Fields list has no fields.
+// "enabled" is reserved on components: it is the behaviour's enabled flag.
 // Tests that copy or load their own components register them on engine::Types() the same way.
 // Registering one type twice under its name is harmless; one name for two types is an error.
 #include <memory>
@@ -36,8 +37,8 @@ struct ComponentType {
     std::type_index type;
     std::unique_ptr<Component> (*create)();
     // Applies the keys present (fields; "enabled" for behaviours); errors on any other key.
-    void (*read)(Component& component, const Json& json, ReadContext& context);
-    // Writes "type", "enabled" for behaviours, and every field.
+    void (*read)(Component& component, const Json& fields, ReadContext& context);
+    // "enabled" when a behaviour is disabled, then every field.
     Json (*write)(const Component& component, const WriteContext& context);
     void (*copy)(Component& to, const Component& from, const CopyContext& context);
 };
@@ -109,11 +110,10 @@ const ComponentType& TypeRegistry::AddComponent(std::string name) {
             detail::ReadEnabled(component, json, context);
             JsonFieldReader reader(json, context);
             VisitFields(static_cast<T&>(component), reader);
-            reader.RejectUnknown(detail::FieldTypeName<T>(), {"type", "enabled"});
+            reader.RejectUnknown(detail::FieldTypeName<T>(), {"enabled"});
         },
         [](const Component& component, const WriteContext& context) {
             Json json = Json::object();
-            json["type"] = nullptr;  // filled in by the caller, kept first
             detail::WriteEnabled(component, json);
             WriteFields(static_cast<const T&>(component), json, context);
             return json;
@@ -133,11 +133,10 @@ const AssetType& TypeRegistry::AddAsset(std::string name) {
         std::type_index(typeid(T)),
         []() -> std::shared_ptr<Asset> { return std::make_shared<T>(); },
         [](Asset& asset, const Json& json, ReadContext& context) {
-            ReadFields(json, static_cast<T&>(asset), context, detail::FieldTypeName<T>(), {"type"});
+            ReadFields(json, static_cast<T&>(asset), context, detail::FieldTypeName<T>());
         },
         [](const Asset& asset, const WriteContext& context) {
             Json json = Json::object();
-            json["type"] = nullptr;
             WriteFields(static_cast<const T&>(asset), json, context);
             return json;
         },

@@ -1,0 +1,82 @@
+#include "app/Headless.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "app/Launch.h"
+#include "engine/serialize/LoadError.h"
+
+#if __has_include("game/autoplay/Autoplay.h")
+#include "game/autoplay/Autoplay.h"
+#define SWELL_HAS_AUTOPLAY 1
+#endif
+
+namespace app {
+
+namespace {
+volatile std::sig_atomic_t stopRequested = 0;
+
+void RequestStop(int) { stopRequested = 1; }
+
+class StopOnSignals {
+public:
+    StopOnSignals() {
+        stopRequested = 0;
+        previousInt_ = std::signal(SIGINT, RequestStop);
+        previousTerm_ = std::signal(SIGTERM, RequestStop);
+    }
+    ~StopOnSignals() {
+        std::signal(SIGINT, previousInt_);
+        std::signal(SIGTERM, previousTerm_);
+    }
+    StopOnSignals(const StopOnSignals&) = delete;
+    StopOnSignals& operator=(const StopOnSignals&) = delete;
+
+private:
+    void (*previousInt_)(int);
+    void (*previousTerm_)(int);
+};
+
+constexpr float kFrame = 1.0f / 60.0f;
+}  // namespace
+
+int RunHeadless(const Options& options) {
+    StopOnSignals signals;
+    std::unique_ptr<game::Session> session;
+    try {
+        session = MakeSession(options);
+        session->Start();
+        if (options.autoplay) {
+#ifdef SWELL_HAS_AUTOPLAY
+            int status = game::RunAutoplay(session->runtime(), options.levels);
+            session->Quit();
+            return status;
+#else
+            return Refuse("--autoplay is not available in this build");
+#endif
+        }
+        if (options.frames) {
+            for (int frame = 0; frame < *options.frames && !stopRequested; ++frame) session->Step(kFrame);
+        } else {
+            // Until interrupted, at the pace of real time.
+            auto next = std::chrono::steady_clock::now();
+            const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(kFrame));
+            while (!stopRequested) {
+                session->Step(kFrame);
+                next += period;
+                std::this_thread::sleep_until(next);
+            }
+        }
+        session->Quit();
+        return 0;
+    } catch (const engine::LoadError& error) {
+        return Refuse(error.what());
+    } catch (const std::exception& error) {
+        if (session) session->Quit();
+        return Refuse(error.what());
+    }
+}
+
+}  // namespace app

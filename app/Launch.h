@@ -1,0 +1,19 @@
+#pragma once
+// What both modes of the executable share: where the assets and the settings are, and how a game
+// session is made from the options.
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "game/Session.h"
+
+namespace app {
+
+// A session for these options; the folder of the stored settings is created. Throws
+// engine::LoadError for a bad scene list and std::runtime_error when the data folder is unusable.
+std::unique_ptr<game::Session> MakeSession(const Options& options);
+
+// Prints "swell: <problem>" as one line on standard error and returns exit status 2.
+int Refuse(const std::string& problem);
+
+}  // namespace app

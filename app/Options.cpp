@@ -1,0 +1,113 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+
+namespace app {
+
+namespace {
+template <class T>
+bool ParseNumber(std::string_view text, T& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+}  // namespace
+
+const char* Usage() {
+    return "Usage: swell [options]\n"
+           "  --headless          run without a window; the log goes to standard output\n"
+           "  --frames N          run N frames of 1/60 s, then save and exit\n"
+           "  --data-dir DIR      keep stored settings in DIR (default $XDG_DATA_HOME/swell\n"
+           "                      or ~/.local/share/swell)\n"
+           "  --scene NAME        open the scene NAME instead of the start-up scene\n"
+           "  --seed N            seed of the random numbers\n"
+           "  --autoplay          let the bot play (headless)\n"
+           "  --levels N          with --autoplay: play N levels (default 1)\n"
+           "  --screenshot FILE   with the window: write a PNG of it after --frames frames\n"
+           "  --ads dummy|simulated   the ads implementation (default dummy)\n"
+           "  --assets DIR        read scenes, prefabs and data from DIR\n"
+           "  --help              show this text\n"
+           "Exit status: 0 when the run ends normally, 2 for a bad argument or a bad file.\n";
+}
+
+std::variant<Options, std::string> ParseOptions(int argc, const char* const* argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        std::optional<std::string_view> attached;
+        if (auto equals = arg.find('='); arg.starts_with("--") && equals != std::string_view::npos) {
+            attached = arg.substr(equals + 1);
+            arg = arg.substr(0, equals);
+        }
+        auto flag = [&](bool& target) -> std::optional<std::string> {
+            if (attached) return "option '" + std::string(arg) + "' takes no value";
+            target = true;
+            return std::nullopt;
+        };
+        std::string_view value;
+        auto takeValue = [&]() -> bool {
+            if (attached) {
+                value = *attached;
+                return true;
+            }
+            if (i + 1 >= argc) return false;
+            value = argv[++i];
+            return true;
+        };
+        auto missing = [&] { return "option '" + std::string(arg) + "' needs a value"; };
+        std::optional<std::string> error;
+        if (arg == "--help" || arg == "-h") {
+            error = flag(options.help);
+        } else if (arg == "--headless") {
+            error = flag(options.headless);
+        } else if (arg == "--autoplay") {
+            error = flag(options.autoplay);
+        } else if (arg == "--frames") {
+            int frames = 0;
+            if (!takeValue()) return missing();
+            if (!ParseNumber(value, frames) || frames < 0) return "--frames needs a whole number of 0 or more";
+            options.frames = frames;
+        } else if (arg == "--levels") {
+            int levels = 0;
+            if (!takeValue()) return missing();
+            if (!ParseNumber(value, levels) || levels < 1) return "--levels needs a whole number of 1 or more";
+            options.levels = levels;
+        } else if (arg == "--seed") {
+            if (!takeValue()) return missing();
+            if (!ParseNumber(value, options.seed)) return "--seed needs a whole number of 0 or more";
+        } else if (arg == "--data-dir" || arg == "--assets" || arg == "--screenshot" || arg == "--scene") {
+            if (!takeValue()) return missing();
+            if (value.empty()) return "option '" + std::string(arg) + "' needs a value";
+            if (arg == "--data-dir") options.dataDir = std::filesystem::path(value);
+            if (arg == "--assets") options.assetsDir = std::filesystem::path(value);
+            if (arg == "--screenshot") options.screenshot = std::filesystem::path(value);
+            if (arg == "--scene") options.scene = std::string(value);
+        } else if (arg == "--ads") {
+            if (!takeValue()) return missing();
+            if (value != "dummy" && value != "simulated") return "--ads takes dummy or simulated";
+            options.ads = std::string(value);
+        } else {
+            return "unknown option '" + std::string(argv[i]) + "'";
+        }
+        if (error) return *error;
+    }
+    if (options.help) return options;
+    if (options.screenshot && options.headless) return "--screenshot needs the window: leave out --headless";
+    if (options.screenshot && !options.frames) return "--screenshot needs --frames N";
+    if (options.autoplay && !options.headless) return "--autoplay runs headless: add --headless";
+    if (options.levels != 1 && !options.autoplay) return "--levels needs --autoplay";
+    return options;
+}
+
+std::optional<std::filesystem::path> DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+        return std::filesystem::path(xdg) / "swell";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "swell";
+    return std::nullopt;
+}
+
+std::filesystem::path DefaultAssetsDir() { return std::filesystem::path(SWELL_SOURCE_DIR) / "assets"; }
+
+}  // namespace app

@@ -1,0 +1,51 @@
+#include "game/Session.h"
+
+#include "game/SceneList.h"
+#include "game/register/Register.h"
+
+namespace game {
+
+namespace {
+engine::RuntimeOptions RuntimeOptionsFor(const SessionOptions& options) {
+    engine::RuntimeOptions runtime;
+    if (options.dataDir) runtime.settingsFile = Session::SettingsFile(*options.dataDir);
+    runtime.clock = options.clock;
+    runtime.seed = options.seed;
+    return runtime;
+}
+}  // namespace
+
+Session::Session(SessionOptions options) : options_(std::move(options)) {
+    assets_ = std::make_unique<engine::AssetDatabase>(options_.assetsDir, RegisterGameTypes());
+    scenes_ = ReadSceneList(*assets_);
+    runtime_ = std::make_unique<engine::Runtime>(RuntimeOptionsFor(options_));
+    AddScenes(*runtime_, *assets_, scenes_, [this](const engine::LoadError& error) {
+        if (!failure_) failure_ = error;
+    });
+}
+
+// The runtime goes first: its scenes hold the assets.
+Session::~Session() { runtime_.reset(); }
+
+void Session::Start() {
+    const std::string name = options_.scene.value_or(scenes_.front());
+    if (!runtime_->scenes().IndexOf(name))
+        throw engine::LoadError((assets_->root() / "scenes" / "SceneList.json").string(), "/scenes",
+                                "no scene '" + name + "' in the scene list");
+    runtime_->LoadSceneNow(name);
+    ThrowFailure();
+}
+
+void Session::Step(float realDelta) {
+    runtime_->Step(realDelta);
+    ThrowFailure();
+}
+
+void Session::ThrowFailure() {
+    if (!failure_) return;
+    engine::LoadError error = *failure_;
+    failure_.reset();
+    throw error;
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+// One run of the game: the registered types, a runtime with its stored settings, the assets folder
+// and the scene list. The executable's headless and windowed modes and the end-to-end tests all
+// start the game through it.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Runtime.h"
+#include "engine/serialize/AssetDatabase.h"
+
+namespace game {
+
+struct SessionOptions {
+    std::filesystem::path assetsDir;
+    // Folder of the stored settings (settings.json); none keeps them in memory only.
+    std::optional<std::filesystem::path> dataDir;
+    // Scene to open instead of the start-up scene.
+    std::optional<std::string> scene;
+    std::uint64_t seed = 0x5eed;
+    // "dummy" or "simulated": the ads implementation.
+    std::string ads = "dummy";
+    const engine::Clock* clock = nullptr;
+};
+
+class Session {
+public:
+    // Reads the scene list; a bad list throws engine::LoadError.
+    explicit Session(SessionOptions options);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    engine::Runtime& runtime() { return *runtime_; }
+    engine::AssetDatabase& assets() { return *assets_; }
+    const SessionOptions& options() const { return options_; }
+    const std::vector<std::string>& sceneList() const { return scenes_; }
+
+    // Opens the start-up scene (or options.scene). Throws engine::LoadError for a bad file or an
+    // unknown scene name.
+    void Start();
+    // One frame; throws engine::LoadError when a scene it loaded was refused.
+    void Step(float realDelta);
+    // Saves the stored settings.
+    void Quit() { runtime_->Quit(); }
+
+    static std::filesystem::path SettingsFile(const std::filesystem::path& dataDir) {
+        return dataDir / "settings.json";
+    }
+
+private:
+    void ThrowFailure();
+
+    SessionOptions options_;
+    std::unique_ptr<engine::AssetDatabase> assets_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    std::vector<std::string> scenes_;
+    std::optional<engine::LoadError> failure_;
+};
+
+}  // namespace game
