@@ -1,6 +1,22 @@
 #include "engine/ui/Button.h"
 
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+
 namespace engine::ui {
+
+void Button::Awake() {
+    for (const ButtonAction& entry : onClickActions) {
+        const ButtonActions::Function* function = ButtonActions::Find(entry.action);
+        if (!function) {
+            Log::Error("Button '" + gameObject()->name() + "' calls the unknown action '" + entry.action + "'");
+            continue;
+        }
+        onClick.Join(this, [target = entry.target, argument = entry.argument, call = *function] {
+            if (GameObject* object = target.Get()) call(*object, argument);
+        });
+    }
+}
 
 void Button::Click() {
     if (CanTakePress()) onClick.Raise();

@@ -1,7 +1,10 @@
 #pragma once
 // A button: a press that is released over it clicks it and raises onClick.
 // Listeners join and leave onClick by identity (engine::Event).
+#include <vector>
+
 #include "engine/Event.h"
+#include "engine/ui/ButtonActions.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine::ui {
@@ -9,11 +12,16 @@ namespace engine::ui {
 class Button : public Selectable {
 public:
     Event<> onClick;
+    // Set in scene files; joined to onClick when the button wakes (see ButtonActions.h).
+    std::vector<ButtonAction> onClickActions;
 
     template <class V>
     void Fields(V& v) {
         Selectable::Fields(v);
+        v("onClick", onClickActions);
     }
+
+    void Awake() override;
 
     // Raises onClick when the button can take a press, as a tap on it would.
     void Click();

@@ -1,0 +1,54 @@
+#include "ui/levelend/FinishPanel.h"
+
+#include "core/Observer.h"
+
+namespace Templates::UI {
+namespace {
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+}  // namespace
+
+void FinishPanel::Start() {
+    SetShown(winBanner, false);
+    SetShown(loseBanner, false);
+    gameObject()->SetActive(false);
+    // Joined while hidden: the outcome reaches the panel while its object is inactive.
+    Observer& observer = Observer::Instance();
+    engine::Ref<FinishPanel> self(this);
+    observer.OnWinLevel.Join(this, [self] {
+        if (self) self->OnGameOver(true);
+    });
+    observer.OnLoseLevel.Join(this, [self] {
+        if (self) self->OnGameOver(false);
+    });
+}
+
+void FinishPanel::OnGameOver(bool isWon) {
+    gameObject()->SetActive(true);
+    SetShown(winBanner, isWon);
+    SetShown(loseBanner, !isWon);
+    StartCoroutine(AnimateStars(isWon));
+}
+
+engine::Routine FinishPanel::AnimateStars(bool isWon) {
+    for (const auto& star : stars)
+        if (star) star->SetVisible(false);
+    const int activeCount = isWon ? WIN_ACTIVE_STARS_COUNT : LOSE_ACTIVE_STARS_COUNT;
+    for (int i = 0; i < static_cast<int>(stars.size()) && i < activeCount; ++i) {
+        if (FinishStar* star = stars[i].Get()) star->SetVisible(true);
+        co_await engine::WaitForSeconds{DELAY_BTWN_STARS_SHOW};
+    }
+}
+
+void FinishPanel::Next() {
+    Observer::Instance().OnLoadNextScene.Raise();
+    gameObject()->SetActive(false);
+}
+
+void FinishPanel::Restart() {
+    Observer::Instance().OnRestartScene.Raise();
+    gameObject()->SetActive(false);
+}
+
+}  // namespace Templates::UI

@@ -1,0 +1,33 @@
+#pragma once
+// One block of the global level bar: a number for an ordinary level, a picture for a boss or a bonus.
+#include "engine/Object.h"
+#include "engine/serialize/EnumNames.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+enum class BlockDisplayType { DisplayLevel = 0, DisplayBoss = 1, DisplayBonus = 2 };
+
+template <>
+struct engine::EnumNames<BlockDisplayType> {
+    static constexpr engine::EnumName<BlockDisplayType> names[] = {
+        {BlockDisplayType::DisplayLevel, "DisplayLevel"},
+        {BlockDisplayType::DisplayBoss, "DisplayBoss"},
+        {BlockDisplayType::DisplayBonus, "DisplayBonus"},
+    };
+};
+
+struct GlobalLevelProgressBarBlock {
+    engine::Ref<engine::ui::Text> levelText;
+    engine::Ref<engine::ui::Image> bossImage;
+    engine::Ref<engine::ui::Image> bonusImage;
+
+    template <class V>
+    void Fields(V& v) {
+        v("levelText", levelText);
+        v("bossImage", bossImage);
+        v("bonusImage", bonusImage);
+    }
+
+    // Shows exactly the one of the three that fits the type.
+    void SwitchDisplayType(BlockDisplayType displayType) const;
+};

@@ -1,0 +1,27 @@
+#include "ui/progress/ProgressBarLog.h"
+
+#include <charconv>
+
+namespace progress_bar_log {
+
+std::string Number(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string Initialized(const std::string& typeName, float minValue, float maxValue, float currentValue,
+                        bool decrease, VisualBehaviour visualBehaviour, FillDirection fillDirection) {
+    return "Initialized " + typeName + " with Values (click for full details)" +
+           "\n MinValue = " + Number(minValue) + ", MaxValue = " + Number(maxValue) +
+           ", CurrentValue = " + Number(currentValue) + "." +
+           "\n Is this progress decreasing?=" + (decrease ? "True" : "False") + "." +
+           "\n Visual behaviour == " + std::string(*engine::EnumToName(visualBehaviour)) +
+           "\n Fill direction == " + std::string(*engine::EnumToName(fillDirection));
+}
+
+std::string MinAboveMax(const std::string& typeName, float minValue, float maxValue) {
+    return "MinValue (" + Number(minValue) + ") is greater than MaxValue (" + Number(maxValue) + ") in " + typeName;
+}
+
+}  // namespace progress_bar_log
