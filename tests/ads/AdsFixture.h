@@ -1,0 +1,150 @@
+#pragma once
+// A level scene with the hub, the level manager, the delayed-call service and an ads manager whose
+// implementation is a recording fake (or whatever a test selects); the wall clock is manual.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ads/AdsImplSelection.h"
+#include "ads/AdsManager.h"
+#include "core/DelayHandler.h"
+#include "core/LevelManager.h"
+#include "core/Observer.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+
+namespace ads_tests {
+
+using Templates::Ads::AdsManager;
+using Templates::Ads::IAdsImpl;
+
+// Records every request with the wall-clock time it came at; tests raise its events by hand.
+class FakeAdsImpl : public IAdsImpl {
+public:
+    struct Call {
+        std::string what;
+        std::int64_t atMs;
+    };
+    explicit FakeAdsImpl(const engine::Clock& clock) : clock_(clock) {}
+
+    std::vector<Call> calls;
+    bool interstitialAvailable = true;
+    bool rewardedAvailable = true;
+    Callback interReady, interClosed, rewardedClosed, rewardedRewarded;
+    ErrorCallback interLoadFailed, interFailedToDisplay, rewardedShowFailed, bannerLoadFailed;
+    AvailabilityCallback rewardedAvailability;
+
+    int Count(const std::string& what) const {
+        int n = 0;
+        for (const Call& c : calls) n += c.what == what;
+        return n;
+    }
+
+    void Initialize() override { Record("Initialize"); }
+    void LoadInterstitial() override { Record("LoadInterstitial"); }
+    void LoadBanner() override { Record("LoadBanner"); }
+    void ShowBanner() override { Record("ShowBanner"); }
+    void HideBanner() override { Record("HideBanner"); }
+    void DestroyBanner() override { Record("DestroyBanner"); }
+    void SubscribeToHandleInterstitialAd(Callback ready, ErrorCallback loadFailed, ErrorCallback failedToDisplay,
+                                         Callback closed) override {
+        Record("SubscribeToHandleInterstitialAd");
+        interReady = std::move(ready);
+        interLoadFailed = std::move(loadFailed);
+        interFailedToDisplay = std::move(failedToDisplay);
+        interClosed = std::move(closed);
+    }
+    void SubscribeToHandleRewardedAd(AvailabilityCallback availability, ErrorCallback showFailed, Callback closed,
+                                     Callback rewarded) override {
+        Record("SubscribeToHandleRewardedAd");
+        rewardedAvailability = std::move(availability);
+        rewardedShowFailed = std::move(showFailed);
+        rewardedClosed = std::move(closed);
+        rewardedRewarded = std::move(rewarded);
+    }
+    void SubscribeToHandleBannerAd(ErrorCallback loadFailed) override {
+        Record("SubscribeToHandleBannerAd");
+        bannerLoadFailed = std::move(loadFailed);
+    }
+    bool IsInterstitialAvailable() override { return interstitialAvailable; }
+    void ShowInterstitial() override { Record("ShowInterstitial"); }
+    bool IsRewardedVideoAvailable() override { return rewardedAvailable; }
+    void ShowRewardedVideo(const std::string& placementName) override { Record("ShowRewardedVideo " + placementName); }
+
+private:
+    void Record(std::string what) { calls.push_back({std::move(what), clock_.NowMs()}); }
+    const engine::Clock& clock_;
+};
+
+class AdsFixture : public ::testing::Test {
+protected:
+    engine::ManualClock clock;
+    engine::CaptureLog log;
+    engine::Runtime runtime{engine::RuntimeOptions{std::nullopt, &clock, 1}};
+    FakeAdsImpl* fake = nullptr;
+    float freezeTime = 10;
+    int minLevel = 1;
+    int changes = 0;
+    int interCalls = 0, failedCalls = 0, rewardedCalls = 0;
+
+    void TearDown() override { Templates::Ads::SetAdsImplFactory(nullptr); }
+
+    void UseFake() {
+        Templates::Ads::SetAdsImplFactory([this] {
+            auto impl = std::make_unique<FakeAdsImpl>(clock);
+            fake = impl.get();
+            return impl;
+        });
+    }
+
+    // The level scene; the ads manager is made only by the first load, as it outlives scenes.
+    void LoadLevel() {
+        const std::string name = "Level";
+        if (!runtime.scenes().IndexOf(name))
+            runtime.scenes().Add(name, [this](engine::Runtime& rt, engine::Scene&) {
+                engine::GameObject* services = rt.CreateGameObject("Services");
+                services->AddComponent<Templates::Observer>();
+                services->AddComponent<Templates::LevelManager>();
+                services->AddComponent<Templates::DelayHandler>();
+                if (!engine::Runtime::Current().FindObjectOfType<AdsManager>()) {
+                    auto* ads = rt.CreateGameObject("Ads")->AddComponent<AdsManager>();
+                    ads->interFreezeTime = freezeTime;
+                    ads->minLevelToShowInter = minLevel;
+                }
+            });
+        runtime.LoadSceneNow(name);
+        Frames(1);
+    }
+    AdsManager& ads() { return AdsManager::Instance(); }
+
+    // Joins counters to the three lists, as a screen asking for an ad does.
+    void JoinCounters() {
+        ads().onInterAdShowedOrFailed.Join(this, [this] { ++interCalls; });
+        ads().onRewardedAdFailedOrDiscarded.Join(this, [this] { ++failedCalls; });
+        ads().onRewardedAdRewarded.Join(this, [this] { ++rewardedCalls; });
+    }
+    std::size_t ListedCallbacks() {
+        return ads().onInterAdShowedOrFailed.Count() + ads().onRewardedAdFailedOrDiscarded.Count() +
+               ads().onRewardedAdRewarded.Count();
+    }
+
+    // Frames of dt real seconds; the wall clock advances with them.
+    void Frames(int n, float dt = 1.0f / 60.0f) {
+        for (int i = 0; i < n; ++i) {
+            clock.Advance(static_cast<std::int64_t>(dt * 1000));
+            runtime.Step(dt);
+        }
+    }
+    // Advances the wall clock by ms and runs one frame of no length, so due timers fire.
+    void WallClock(std::int64_t ms) {
+        clock.Advance(ms);
+        runtime.Step(0);
+    }
+};
+
+}  // namespace ads_tests

@@ -1,0 +1,102 @@
+#include "ads/SimulatedAdsImpl.h"
+
+#include "AdsFixture.h"
+
+namespace ads_tests {
+namespace {
+
+using Templates::Ads::SimulatedAdsImpl;
+
+class SimulatedAdsTest : public AdsFixture {
+protected:
+    void Start(const std::string& mode) {
+        ASSERT_TRUE(Templates::Ads::SelectAdsImpl(mode));
+        LoadLevel();
+        simulated = dynamic_cast<SimulatedAdsImpl*>(&ads().impl());
+        ASSERT_NE(simulated, nullptr);
+        ads().ClearAdEvents();
+        JoinCounters();
+    }
+    // Runs frames of 0.1 s until `done` or `seconds` have passed; the seconds it took.
+    double RunUntil(const std::function<bool()>& done, double seconds = 30) {
+        const double start = runtime.time().realtimeSinceStartup();
+        while (!done() && runtime.time().realtimeSinceStartup() - start < seconds) Frames(1, 0.1f);
+        return runtime.time().realtimeSinceStartup() - start;
+    }
+    SimulatedAdsImpl* simulated = nullptr;
+};
+
+TEST_F(SimulatedAdsTest, ARewardedVideoPlaysForAFewSecondsThenPaysOnceAndEmptiesTheLists) {
+    Start("simulated");
+    ads().ShowRewardedAd("CoinMultiplicator");
+    EXPECT_TRUE(simulated->showing());
+    EXPECT_FALSE(ads().IsRewardedReady());  // one video at a time
+    const double took = RunUntil([&] { return rewardedCalls + failedCalls > 0; });
+    EXPECT_NEAR(took, simulated->options.rewardedMs / 1000.0, 0.15);
+    EXPECT_EQ(rewardedCalls, 1);
+    EXPECT_EQ(failedCalls, 0);
+    EXPECT_EQ(ListedCallbacks(), 0u);
+    EXPECT_TRUE(ads().isInterFreezed);
+    Frames(10, 0.1f);
+    EXPECT_EQ(rewardedCalls + failedCalls, 1);  // the close after the reward found the lists empty
+}
+
+TEST_F(SimulatedAdsTest, ASkippedVideoClosesWithoutReward) {
+    Start("simulated:skip");
+    ads().ShowRewardedAd("Shop_Coins");
+    RunUntil([&] { return rewardedCalls + failedCalls > 0; });
+    EXPECT_EQ(rewardedCalls, 0);
+    EXPECT_EQ(failedCalls, 1);
+    EXPECT_FALSE(ads().isInterFreezed);
+}
+
+TEST_F(SimulatedAdsTest, AFailedShowIsReportedOnALaterFrame) {
+    Start("simulated:fail-shows");
+    ads().ShowRewardedAd("Shop_Coins");
+    EXPECT_EQ(failedCalls, 0);  // events come from the main-thread queue, never inside the request
+    Frames(1);
+    EXPECT_EQ(failedCalls, 1);
+    EXPECT_TRUE(log.Contains("Rewarded video SHOW failed.Description = simulated show failure "));
+}
+
+TEST_F(SimulatedAdsTest, NoFillMakesLoadsFailAndBeRetriedAndNoVideoReady) {
+    Start("simulated:fail-loads");
+    EXPECT_FALSE(ads().IsRewardedReady());
+    ads().ShowRewardedAd("Shop_Coins");
+    EXPECT_TRUE(log.Contains("REWARDED VIDEO AD NOT READY"));
+    EXPECT_EQ(failedCalls, 1);
+
+    RunUntil([&] { return ads().interRetryAttempt == 2; });
+    EXPECT_EQ(log.Count("Interstitial LOAD failed.Description = simulated no fill "), 2);
+    EXPECT_EQ(log.Count("Banner LOAD failed.Description = simulated no fill "), 2);
+
+    simulated->options.failLoads = false;  // the network recovers
+    RunUntil([&] { return ads().interRetryAttempt == 0; });
+    EXPECT_EQ(ads().interRetryAttempt, 0);
+    EXPECT_TRUE(simulated->IsInterstitialAvailable());
+}
+
+TEST_F(SimulatedAdsTest, AnInterstitialClosesAfterAFewSecondsAndFreezesTheNext) {
+    Start("simulated");
+    RunUntil([&] { return simulated->IsInterstitialAvailable(); });
+    ads().ShowInterstitialAd();
+    EXPECT_TRUE(log.Contains("SHOW INTERSTITIAL AD"));
+    const double took = RunUntil([&] { return interCalls > 0; });
+    EXPECT_NEAR(took, simulated->options.interstitialMs / 1000.0, 0.15);
+    EXPECT_TRUE(log.Contains("Interstitial ad showed."));
+    EXPECT_TRUE(ads().isInterFreezed);
+}
+
+TEST_F(SimulatedAdsTest, SelectionKnowsItsNames) {
+    for (const char* name : {"dummy", "simulated", "simulated:skip", "simulated:fail-loads,fail-shows"})
+        EXPECT_TRUE(Templates::Ads::SelectAdsImpl(name)) << name;
+    for (const char* name : {"", "Simulated", "real", "simulated:explode", "dummy:skip"})
+        EXPECT_FALSE(Templates::Ads::SelectAdsImpl(name)) << name;
+    // An unknown name keeps the last good choice.
+    ASSERT_TRUE(Templates::Ads::SelectAdsImpl("dummy"));
+    EXPECT_FALSE(Templates::Ads::SelectAdsImpl("nonsense"));
+    EXPECT_EQ(dynamic_cast<SimulatedAdsImpl*>(Templates::Ads::CreateAdsImpl().get()), nullptr);
+}
+
+}  // namespace
+}  // namespace ads_tests
