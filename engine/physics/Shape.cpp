@@ -70,7 +70,7 @@ bool CollideBalls(glm::vec3 ca, float ra, glm::vec3 cb, float rb, Manifold& out)
     const glm::vec3 d = cb - ca;
     const float dist2 = glm::dot(d, d);
     const float r = ra + rb;
-    if (dist2 > r * r) return false;
+    if (dist2 >= r * r) return false;  // touching is not overlapping
     const float dist = std::sqrt(dist2);
     out.normal = dist > 1e-6f ? d / dist : glm::vec3(0, 1, 0);
     out.count = 0;
@@ -86,7 +86,7 @@ bool CollideBallBox(glm::vec3 centre, float radius, const WorldShape& box, Manif
     const glm::vec3 closest = glm::clamp(local, -h, h);
     const glm::vec3 d = local - closest;
     const float dist2 = glm::dot(d, d);
-    if (dist2 > radius * radius) return false;
+    if (dist2 >= radius * radius) return false;
     out.count = 0;
     if (dist2 > 1e-12f) {
         const float dist = std::sqrt(dist2);
@@ -143,7 +143,7 @@ bool CollideBoxes(const WorldShape& a, const WorldShape& b, Manifold& out) {
         if (len2 < 1e-8f) return true;
         axis /= std::sqrt(len2);
         const float overlap = BoxRadiusAlong(a, axis) + BoxRadiusAlong(b, axis) - std::abs(glm::dot(between, axis));
-        if (overlap < 0.0f) return false;
+        if (overlap <= 0.0f) return false;
         if (overlap * bias < bestOverlap) {
             bestOverlap = overlap * bias;
             bestAxis = glm::dot(between, axis) < 0.0f ? -axis : axis;

@@ -45,8 +45,9 @@ struct RotationTween : TweenState {
     glm::quat start{1, 0, 0, 0}, end{1, 0, 0, 0};
     void Begin() override { start = local ? target->localRotation() : target->rotation(); }
     void Apply(float p) override {
-        // glm's slerp turns the shorter way round.
-        const glm::quat q = glm::normalize(glm::slerp(start, end, Evaluate(ease, p)));
+        // glm's slerp turns the shorter way round; the end is set exactly.
+        const float e = Evaluate(ease, p);
+        const glm::quat q = e == 1.0f ? end : glm::normalize(glm::slerp(start, end, e));
         local ? target->SetLocalRotation(q) : target->SetRotation(q);
     }
 };
