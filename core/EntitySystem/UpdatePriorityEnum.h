@@ -2,6 +2,8 @@
 // An entity component's update priority class; lower numbers update first.
 #include <cstdint>
 
+#include "engine/serialize/EnumNames.h"
+
 namespace Templates::EntitySystem {
 
 enum class UpdatePriorityEnum : std::int32_t {
@@ -13,3 +15,13 @@ enum class UpdatePriorityEnum : std::int32_t {
 };
 
 }  // namespace Templates::EntitySystem
+
+template <>
+struct engine::EnumNames<Templates::EntitySystem::UpdatePriorityEnum> {
+    static constexpr engine::EnumName<Templates::EntitySystem::UpdatePriorityEnum> names[] = {
+        {Templates::EntitySystem::UpdatePriorityEnum::High, "High"},
+        {Templates::EntitySystem::UpdatePriorityEnum::Medium, "Medium"},
+        {Templates::EntitySystem::UpdatePriorityEnum::Low, "Low"},
+        {Templates::EntitySystem::UpdatePriorityEnum::Custom, "Custom"},
+    };
+};

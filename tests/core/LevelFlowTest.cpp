@@ -38,8 +38,11 @@ protected:
         static const std::string linear[] = {"A", "B", "C"};
         const bool random = GetParam() == ScenesLoadType::Random ||
                             (GetParam() == ScenesLoadType::RandomAfterLinear && step > 3);
-        if (random) EXPECT_NE(to, from) << "step " << step;
-        else EXPECT_EQ(to, linear[step % 3]) << "step " << step;
+        if (random) {
+            EXPECT_NE(to, from) << "step " << step;
+        } else {
+            EXPECT_EQ(to, linear[step % 3]) << "step " << step;
+        }
     }
 };
 
