@@ -1,6 +1,5 @@
 #include "core/Observer.h"
 
-#include <string>
 
 #include "engine/Log.h"
 

@@ -1,6 +1,7 @@
 #include "core/UpdateManager/UpdateList.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Errors.h"
 

@@ -124,6 +124,19 @@ TEST_F(UpdateManagerTest, ChangingAListDuringItsOwnPassEndsThePassWithTheModifie
     }
 }
 
+TEST_F(UpdateManagerTest, ChangingAnotherListDuringAPassIsNoError) {
+    int token = 0;
+    manager->StartFixedUpdate({&token, [&] {
+                                   manager->StartUpdate({&token, [&] {
+                                                             trace.events.push_back("update");
+                                                             manager->StartLateUpdate({&token, trace.Record("late")});
+                                                         }});
+                               }});
+    Frame();
+    EXPECT_TRUE(Lines(engine::LogLevel::Error).empty());
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"update", "late"}));
+}
+
 TEST_F(UpdateManagerTest, AnErrorFromACallbackEndsItsPassForThatFrameOnly) {
     int thrower = 0, next = 0;
     manager->StartUpdate({&thrower, [] { throw engine::GameError("boom"); }});

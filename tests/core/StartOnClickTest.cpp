@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "CoreFixture.h"
+#include "core/Observer.h"
+#include "core/StartOnClick.h"
+
+namespace core_tests {
+namespace {
+
+// Stands in for the UI: takes the frame's press before any Update runs.
+struct TakesThePress : engine::Behaviour {
+    bool take = false;
+    void FixedUpdate() override {
+        if (take) runtime().input().SetPressTakenByUi(true);
+    }
+};
+
+class StartOnClickTest : public CoreFixture {
+protected:
+    TakesThePress* ui = nullptr;
+    engine::GameObject* start = nullptr;
+    void SetUp() override {
+        LoadScene("Level", [&](engine::Runtime& rt) {
+            rt.CreateGameObject("Observer")->AddComponent<Templates::Observer>();
+            ui = rt.CreateGameObject("UI")->AddComponent<TakesThePress>();
+            start = rt.CreateGameObject("StartOnClick");
+            start->AddComponent<Templates::StartOnClick>();
+        });
+        Frames(1, 0.02f);
+    }
+    void TapFrames() {
+        runtime.input().PointerPressed({10, 10});
+        Frames(1, 0.02f);
+        runtime.input().PointerReleased({10, 10});
+        Frames(1, 0.02f);
+    }
+};
+
+TEST_F(StartOnClickTest, TheFirstTapStartsTheLevelOnceAndTheObjectGoes) {
+    Frames(3, 0.02f);
+    EXPECT_EQ(log.Count("OnStartGame"), 0) << "no tap, no start";
+    TapFrames();
+    TapFrames();
+    EXPECT_EQ(log.Count("OnStartGame"), 1);
+    EXPECT_TRUE(Templates::Observer::Instance().IsGameLaunched);
+    EXPECT_FALSE(start->activeSelf());
+}
+
+TEST_F(StartOnClickTest, APressTheUiTookIsNotAStart) {
+    ui->take = true;
+    TapFrames();
+    EXPECT_EQ(log.Count("OnStartGame"), 0);
+    EXPECT_TRUE(start->activeSelf());
+    ui->take = false;
+    TapFrames();
+    EXPECT_EQ(log.Count("OnStartGame"), 1);
+}
+
+}  // namespace
+}  // namespace core_tests
