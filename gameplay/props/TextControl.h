@@ -1,0 +1,19 @@
+#pragma once
+// Swaps the label meant for the editor for the label meant for play, on the first frame.
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+
+class TextControl : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> editorText;
+    engine::Ref<engine::GameObject> playModeText;
+
+    template <class V>
+    void Fields(V& v) {
+        v("editorText", editorText);
+        v("playModeText", playModeText);
+    }
+
+    void Start() override;
+};
