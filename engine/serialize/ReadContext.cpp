@@ -138,8 +138,12 @@ GameObject* FindByPath(GameObject* root, const std::vector<GameObject*>& roots, 
         std::size_t end = path.find('/', begin);
         if (end == std::string_view::npos) end = path.size();
         std::string_view step = path.substr(begin, end - begin);
-        current = PickStep(current ? Children(*current) : roots, step, problem);
-        if (!current) return nullptr;
+        GameObject* next = PickStep(current ? Children(*current) : roots, step, problem);
+        if (!next) {
+            if (begin > 0) problem += " under '" + std::string(path.substr(0, begin - 1)) + "'";
+            return nullptr;
+        }
+        current = next;
         begin = end + 1;
     }
     return current;

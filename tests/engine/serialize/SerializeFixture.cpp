@@ -1,0 +1,57 @@
+#include "SerializeFixture.h"
+
+#include "engine/serialize/TypeRegistry.h"
+
+namespace testing_serialize {
+
+void RegisterTestTypes() {
+    auto& types = engine::Types();
+    types.AddComponent<Everything>();
+    types.AddComponent<Probe>();
+    types.AddComponent<Plain>();
+    types.AddAsset<Tuning>();
+    types.AddAsset<OtherTuning>();
+}
+
+SerializeTest::SerializeTest() {
+    RegisterTestTypes();
+    Probe::Events().clear();
+    std::random_device seed;
+    root_ = std::filesystem::temp_directory_path() / ("swell-serialize-" + std::to_string(seed()));
+    std::filesystem::create_directories(root_);
+    assets = std::make_unique<engine::AssetDatabase>(root_);
+}
+
+SerializeTest::~SerializeTest() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+}
+
+void SerializeTest::Write(const std::string& relative, const std::string& text) {
+    auto path = root_ / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+std::string SerializeTest::Load(const std::string& name) {
+    if (!runtime.scenes().IndexOf(name)) {
+        runtime.scenes().Add(name, [this, name](engine::Runtime& rt, engine::Scene& scene) {
+            assets->BuildScene(name, rt, scene);
+        });
+    }
+    log.Clear();
+    runtime.LoadSceneNow(name);
+    // The runtime logs a refused file as an error line; the first one is the file's own line.
+    for (const auto& line : log.lines)
+        if (line.level == engine::LogLevel::Error) return line.text;
+    return "";
+}
+
+engine::GameObject* SerializeTest::Find(const std::string& path) const {
+    std::string problem;
+    std::vector<engine::GameObject*> roots;
+    for (auto& root : runtime.activeScene()->roots()) roots.push_back(root.get());
+    return engine::FindByPath(nullptr, roots, path, problem);
+}
+
+}  // namespace testing_serialize

@@ -1,0 +1,159 @@
+#pragma once
+// A runtime, a scratch assets folder written by the test, and component types that use every kind
+// of serialised field.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/serialize/AssetDatabase.h"
+#include "engine/serialize/Prefab.h"
+
+namespace testing_serialize {
+
+enum class Mood { Calm, Angry, Sleepy };
+
+class Probe;
+
+struct Waypoint {
+    glm::vec3 at{0, 0, 0};
+    float wait = 0.0f;
+    engine::Ref<engine::GameObject> marker;
+    template <class V>
+    void Fields(V& v) {
+        v("at", at);
+        v("wait", wait);
+        v("marker", marker);
+    }
+};
+
+class Tuning : public engine::Asset {
+public:
+    int value = 0;
+    std::vector<std::string> names;
+    std::shared_ptr<Tuning> next;
+    template <class V>
+    void Fields(V& v) {
+        v("value", value);
+        v("names", names);
+        v("next", next);
+    }
+};
+
+class OtherTuning : public engine::Asset {};
+
+// Every kind of field, with defaults that differ from zero so a lost value shows.
+class Everything : public engine::Behaviour {
+public:
+    bool flag = true;
+    int count = 7;
+    std::uint8_t small = 3;
+    float speed = 1.5f;
+    double precise = 0.25;
+    std::string label = "default";
+    Mood mood = Mood::Calm;
+    glm::vec2 v2{1, 2};
+    glm::vec3 v3{1, 2, 3};
+    glm::vec4 colour{1, 1, 1, 1};
+    glm::quat turn{1, 0, 0, 0};
+    std::vector<int> numbers{1, 2};
+    std::vector<bool> switches;
+    std::vector<Waypoint> path;
+    engine::Ref<engine::GameObject> target;
+    engine::Ref<Probe> probe;
+    std::shared_ptr<Tuning> tuning;
+    std::shared_ptr<engine::Prefab> spawn;
+
+    template <class V>
+    void Fields(V& v) {
+        v("flag", flag);
+        v("count", count);
+        v("small", small);
+        v("speed", speed);
+        v("precise", precise);
+        v("label", label);
+        v("mood", mood);
+        v("v2", v2);
+        v("v3", v3);
+        v("colour", colour);
+        v("turn", turn);
+        v("numbers", numbers);
+        v("switches", switches);
+        v("path", path);
+        v("target", target);
+        v("probe", probe);
+        v("tuning", tuning);
+        v("spawn", spawn);
+    }
+};
+
+// Records the hooks it gets in one shared list: "<object>.<hook>".
+class Probe : public engine::Behaviour {
+public:
+    static std::vector<std::string>& Events() {
+        static std::vector<std::string> events;
+        return events;
+    }
+    int value = 0;
+    engine::Ref<Probe> buddy;
+    template <class V>
+    void Fields(V& v) {
+        v("value", value);
+        v("buddy", buddy);
+    }
+    void Record(const char* hook) { Events().push_back(gameObject()->name() + "." + hook); }
+    void Awake() override { Record("Awake"); }
+    void OnEnable() override { Record("OnEnable"); }
+    void Start() override { Record("Start"); }
+    void OnDisable() override { Record("OnDisable"); }
+};
+
+// A component without a Fields list and one the tests never register.
+class Plain : public engine::Component {};
+class Unregistered : public engine::Behaviour {};
+
+void RegisterTestTypes();
+
+class SerializeTest : public ::testing::Test {
+protected:
+    SerializeTest();
+    ~SerializeTest() override;
+
+    // Writes a file below the scratch assets folder.
+    void Write(const std::string& relative, const std::string& text);
+    // Builds scenes/<name>.json into a fresh active scene; returns the LoadError text, or "".
+    std::string Load(const std::string& name);
+    engine::GameObject* Find(const std::string& path) const;
+    template <class T>
+    T* Get(const std::string& path) const {
+        auto* object = Find(path);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+    std::string Path(const std::string& relative) const { return (root_ / relative).string(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) runtime.Step(1.0f / 60.0f);
+    }
+
+    std::filesystem::path root_;
+    engine::ManualClock clock;
+    engine::CaptureLog log;
+    // The database outlives the runtime's scenes, whose objects hold its assets.
+    std::unique_ptr<engine::AssetDatabase> assets;
+    engine::Runtime runtime{engine::RuntimeOptions{std::nullopt, &clock, 1}};
+};
+
+}  // namespace testing_serialize
+
+template <>
+struct engine::EnumNames<testing_serialize::Mood> {
+    static constexpr engine::EnumName<testing_serialize::Mood> names[] = {
+        {testing_serialize::Mood::Calm, "Calm"},
+        {testing_serialize::Mood::Angry, "Angry"},
+        {testing_serialize::Mood::Sleepy, "Sleepy"},
+    };
+};
