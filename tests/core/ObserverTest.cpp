@@ -55,7 +55,10 @@ TEST_F(ObserverTest, EachListLogsItsLineBeforeAnySubscriberRuns) {
                           Case{&Observer::OnLoseLevel, "OnLoseLevel"}, Case{&Observer::OnLoadNextScene, "OnLoadNextLevel"},
                           Case{&Observer::OnRestartScene, "OnRestart"}}) {
         engine::Event<>& list = Hub().*c.list;
-        list.Join(&trace, [&] { trace.events.push_back("log so far: " + log.Texts().back()); });
+        list.Join(&trace, [&] {
+            const auto lines = log.Texts();
+            trace.events.push_back("log so far: " + (lines.empty() ? std::string("nothing") : lines.back()));
+        });
         log.Clear();
         list.Raise();
         EXPECT_EQ(trace.events.back(), std::string("log so far: ") + c.line);
@@ -95,6 +98,30 @@ TEST_F(ObserverTest, ARaiseCallsTheEntriesAsTheyStoodWhenItBegan) {
 
     Hub().OnWinLevel.Raise();
     EXPECT_EQ(trace.events, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(ObserverTest, LeavingRemovesTheMostRecentEntryWithTheSameObjectAndOperationOnly) {
+    struct Listener {
+        Trace* trace;
+        std::string name;
+        void A() { trace->events.push_back(name + ".A"); }
+        void B() { trace->events.push_back(name + ".B"); }
+    };
+    LoadScene("Level", [](engine::Runtime& rt) { rt.CreateGameObject("Hub")->AddComponent<Observer>(); });
+    Listener x{&trace, "x"}, y{&trace, "y"};
+    engine::Event<>& list = Hub().OnRestartScene;
+    list.Join(&x, &Listener::A);
+    list.Join(&y, &Listener::A);
+    list.Join(&x, &Listener::B);
+    list.Join(&x, &Listener::A);
+    list.Join(&y, trace.Record("y lambda"));
+    list.Leave(&x, &Listener::A);
+    list.Leave(&y, &Listener::B);  // never joined: nothing happens
+    list.Leave(&y);                // the lambda's token, not y's member function
+    log.Clear();
+    list.Raise();
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"OnRestart"});
+    EXPECT_EQ(trace.events, (std::vector<std::string>{"x.A", "y.A", "x.B"}));
 }
 
 TEST_F(ObserverTest, WinAndLossAreLetThroughOncePerStartedLevel) {
