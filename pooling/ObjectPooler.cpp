@@ -1,0 +1,177 @@
+#include "pooling/ObjectPooler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/Errors.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/serialize/Instantiate.h"
+
+void ObjectPooler::EnsureInitialized() {
+    InitializeSingleObjectPools();
+    InitializeObjectPoolGroups();
+}
+
+const std::unordered_map<std::string, std::shared_ptr<Pool>>& ObjectPooler::PoolsDictionary() {
+    if (!_poolsDictionary) EnsureInitialized();
+    return *_poolsDictionary;
+}
+
+const std::unordered_map<std::string, std::shared_ptr<PoolGroup>>& ObjectPooler::PoolGroupsDictionary() {
+    if (!_poolGroupsDictionary) EnsureInitialized();
+    return *_poolGroupsDictionary;
+}
+
+const std::unordered_map<std::string, std::vector<std::string>>& ObjectPooler::GroupTagToHisPoolTagsDictionary() {
+    if (!_groupTagToHisPoolTagsDictionary) EnsureInitialized();
+    return *_groupTagToHisPoolTagsDictionary;
+}
+
+void ObjectPooler::InitializePooler() { EnsureInitialized(); }
+
+void ObjectPooler::InitializeSingleObjectPools() {
+    auto& dictionary = _poolsDictionary.emplace();
+    for (const auto& pool : pools) {
+        if (!pool) continue;  // an empty slot in the list
+        pool->poolQueue.clear();
+        if (pool->nameAsTag) {
+            if (!pool->templateObject) throw engine::GameError("A pool without a template object cannot take its name as tag");
+            pool->poolTag = TemplateName(*pool->templateObject);
+        }
+        if (!dictionary.try_emplace(pool->poolTag, pool).second) throw engine::DuplicateKeyError(pool->poolTag);
+    }
+}
+
+void ObjectPooler::InitializeObjectPoolGroups() {
+    auto& groups = _poolGroupsDictionary.emplace();
+    auto& groupTags = _groupTagToHisPoolTagsDictionary.emplace();
+    for (const auto& group : poolGroups) {
+        if (!group) continue;
+        group->CalculateTotalWeight();
+        if (!groups.try_emplace(group->groupTag, group).second) throw engine::DuplicateKeyError(group->groupTag);
+        std::vector<std::string> tags;
+        for (const WeightedPool& member : group->poolsInGroup) tags.push_back(member.pool ? member.pool->poolTag : "");
+        groupTags.emplace(group->groupTag, std::move(tags));
+    }
+}
+
+void ObjectPooler::TryFindPoolTag(const std::string& poolTag) {
+    if (!PoolsDictionary().contains(poolTag)) engine::Log::Error("Threse is no pool with pooltag == " + poolTag);
+}
+
+void ObjectPooler::TryFindGroupTag(const std::string& groupTag) {
+    if (!GroupTagToHisPoolTagsDictionary().contains(groupTag))
+        engine::Log::Error("Threse is no poolgroup with grouptag == " + groupTag);
+}
+
+Pool& ObjectPooler::RegisteredPool(const std::string& poolTag) {
+    const auto& dictionary = PoolsDictionary();
+    const auto it = dictionary.find(poolTag);
+    if (it == dictionary.end()) throw engine::KeyNotFoundError(poolTag);
+    return *it->second;
+}
+
+PoolGroup& ObjectPooler::RegisteredGroup(const std::string& groupTag) {
+    const auto& dictionary = PoolGroupsDictionary();
+    const auto it = dictionary.find(groupTag);
+    if (it == dictionary.end()) throw engine::KeyNotFoundError(groupTag);
+    return *it->second;
+}
+
+// The one place where copies of templates are made.
+engine::GameObject* ObjectPooler::MakeCopy(Pool& pool, const std::string& poolTag) {
+    if (!pool.templateObject) throw engine::GameError("The pool " + poolTag + " has no template object");
+    if (!pool.parent) {
+        engine::GameObject* container = runtime().CreateGameObject(poolTag + "Pool", gameObject());
+        pool.parent = container->transform();
+    }
+    engine::GameObject* copy = engine::Instantiate(*pool.templateObject, pool.parent.Get());
+    copy->SetName(TemplateName(*pool.templateObject));
+    return copy;
+}
+
+engine::GameObject* ObjectPooler::SpawnObject(const std::string& poolTag) {
+    TryFindPoolTag(poolTag);
+    Pool& pool = RegisteredPool(poolTag);
+    engine::GameObject* object = nullptr;
+    // Idle objects destroyed meanwhile (with their container, say) are dropped, not handed out.
+    while (!object && !pool.poolQueue.empty()) {
+        object = pool.poolQueue.front().Get();
+        pool.poolQueue.pop_front();
+    }
+    if (object)
+        object->SetActive(true);
+    else
+        object = MakeCopy(pool, poolTag);
+    if (pool.autoReturn) DelayedReturnObject(object, poolTag, pool.autoReturnDelay);
+    return object;
+}
+
+engine::GameObject* ObjectPooler::Place(engine::GameObject* object, glm::vec3 position, glm::quat rotation) {
+    if (object) {
+        object->transform()->SetPosition(position);
+        object->transform()->SetRotation(rotation);
+    }
+    return object;
+}
+
+engine::GameObject* ObjectPooler::SpawnObject(const std::string& poolTag, glm::vec3 position, glm::quat rotation) {
+    return Place(SpawnObject(poolTag), position, rotation);
+}
+
+engine::GameObject* ObjectPooler::SpawnRandomObject(const std::string& groupTag) {
+    TryFindGroupTag(groupTag);
+    const auto& dictionary = GroupTagToHisPoolTagsDictionary();
+    const auto it = dictionary.find(groupTag);
+    if (it == dictionary.end()) throw engine::KeyNotFoundError(groupTag);
+    const std::vector<std::string>& tags = it->second;
+    if (tags.empty())
+        throw engine::GameError("Index was out of range. Must be non-negative and less than the size of the collection.");
+    const int i = runtime().random().Range(0, static_cast<int>(tags.size()));
+    return SpawnObject(tags[static_cast<std::size_t>(i)]);
+}
+
+engine::GameObject* ObjectPooler::SpawnRandomObject(const std::string& groupTag, glm::vec3 position, glm::quat rotation) {
+    return Place(SpawnRandomObject(groupTag), position, rotation);
+}
+
+engine::GameObject* ObjectPooler::SpawnWeightedRandomObject(const std::string& groupTag) {
+    TryFindGroupTag(groupTag);
+    const PoolGroup& group = RegisteredGroup(groupTag);
+    // r from 0 to the total, both included: the first member also wins r = 0.
+    int r = runtime().random().Range(0, group.totalWeight + 1);
+    for (const WeightedPool& member : group.poolsInGroup) {
+        if (member.weight >= r) return SpawnObject(member.pool ? member.pool->poolTag : "");
+        r -= member.weight;
+    }
+    engine::Log::Error("Return null with " + std::to_string(r) + " weight. Maybe weight are not assigned.");
+    return nullptr;
+}
+
+engine::GameObject* ObjectPooler::SpawnWeightedRandomObject(const std::string& groupTag, glm::vec3 position,
+                                                            glm::quat rotation) {
+    return Place(SpawnWeightedRandomObject(groupTag), position, rotation);
+}
+
+void ObjectPooler::ReturnObject(engine::GameObject* toReturn, const std::string& poolTag) {
+    TryFindPoolTag(poolTag);
+    Pool& pool = RegisteredPool(poolTag);
+    if (!toReturn) throw engine::ArgumentNullError("toReturn");
+    const bool idle = std::ranges::any_of(pool.poolQueue, [&](const auto& ref) { return ref.Get() == toReturn; });
+    if (idle) return;
+    toReturn->SetActive(false);
+    pool.poolQueue.emplace_back(toReturn);
+}
+
+void ObjectPooler::DelayedReturnObject(engine::GameObject* toReturn, const std::string& poolTag, float delay) {
+    const auto ms = std::max<std::int64_t>(0, std::llround(static_cast<double>(delay) * 1000.0));
+    engine::Ref<engine::GameObject> object(toReturn);
+    engine::Ref<ObjectPooler> self(this);
+    runtime().timers().Post(ms, [object, self, poolTag] {
+        if (!object || !self) return;
+        self->TryFindPoolTag(poolTag);
+        self->ReturnObject(object.Get(), poolTag);
+    });
+}

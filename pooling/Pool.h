@@ -1,0 +1,41 @@
+#pragma once
+// One pool: copies of a template object, handed out and taken back for reuse. The run-time fields
+// live on the shared asset, so every pooler that lists the asset shares the idle queue and the
+// container.
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "engine/Asset.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+#include "engine/serialize/Prefab.h"
+
+class Pool : public engine::Asset {
+public:
+    std::shared_ptr<engine::Prefab> templateObject;
+    // The pool tag is the template's name.
+    bool nameAsTag = true;
+    std::string poolTag;
+    // Every handed-out object comes back by itself after autoReturnDelay seconds of wall clock.
+    bool autoReturn = false;
+    float autoReturnDelay = 1;
+
+    template <class V>
+    void Fields(V& v) {
+        v("templateObject", templateObject);
+        v("nameAsTag", nameAsTag);
+        v("poolTag", poolTag);
+        v("autoReturn", autoReturn);
+        v("autoReturnDelay", autoReturnDelay);
+    }
+
+    // Idle objects, oldest first; an object destroyed while idle reads as empty.
+    std::deque<engine::Ref<engine::GameObject>> poolQueue;
+    // The container new copies are made under; missing once its object is destroyed.
+    engine::Ref<engine::Transform> parent;
+};
+
+// The name of the template's root object, which every copy carries.
+std::string TemplateName(const engine::Prefab& prefab);

@@ -1,0 +1,93 @@
+#pragma once
+// A pooler over pools whose templates are prefab files in a temporary assets folder; the wall
+// clock is manual.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/serialize/AssetDatabase.h"
+#include "pooling/ObjectPooler.h"
+
+namespace pooling_tests {
+
+class PoolingFixture : public ::testing::Test {
+protected:
+    engine::ManualClock clock;
+    engine::CaptureLog log;
+    engine::Runtime runtime{engine::RuntimeOptions{std::nullopt, &clock, 1}};
+    std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                 ("swell_pooling_" + std::to_string(::getpid()) + "_" +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::unique_ptr<engine::AssetDatabase> assets;
+    std::vector<std::shared_ptr<Pool>> pools;
+    std::vector<std::shared_ptr<PoolGroup>> groups;
+
+    PoolingFixture() {
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "prefabs");
+        assets = std::make_unique<engine::AssetDatabase>(root);
+    }
+    ~PoolingFixture() override { std::filesystem::remove_all(root); }
+
+    // A pool whose template is a prefab file holding one object named `name`.
+    std::shared_ptr<Pool> MakePool(const std::string& name, const std::string& extra = "") {
+        std::ofstream(root / "prefabs" / (name + ".json")) << R"({"name": ")" << name << '"' << extra << "}";
+        auto pool = std::make_shared<Pool>();
+        pool->templateObject = assets->LoadPrefab(name);
+        pools.push_back(pool);
+        return pool;
+    }
+    std::shared_ptr<PoolGroup> MakeGroup(const std::string& tag, std::vector<std::pair<int, std::shared_ptr<Pool>>> members) {
+        auto group = std::make_shared<PoolGroup>();
+        group->groupTag = tag;
+        for (auto& [weight, pool] : members) group->poolsInGroup.push_back({weight, pool});
+        groups.push_back(group);
+        return group;
+    }
+
+    // A scene with the pooler over `pools` and `groups`; loading it again makes a new pooler.
+    void LoadScene(const std::string& name = "Pooled") {
+        if (!runtime.scenes().IndexOf(name))
+            runtime.scenes().Add(name, [this](engine::Runtime& rt, engine::Scene&) {
+                auto* pooler = rt.CreateGameObject("Pooler")->AddComponent<ObjectPooler>();
+                pooler->pools = pools;
+                pooler->poolGroups = groups;
+            });
+        runtime.LoadSceneNow(name);
+        runtime.Step(0);
+    }
+    ObjectPooler& pooler() { return ObjectPooler::Instance(); }
+
+    void Frames(int n, float dt = 1.0f / 60.0f) {
+        for (int i = 0; i < n; ++i) {
+            clock.Advance(static_cast<std::int64_t>(dt * 1000));
+            runtime.Step(dt);
+        }
+    }
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> errors;
+        for (const auto& line : log.lines)
+            if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
+        return errors;
+    }
+};
+
+template <class F>
+std::string ErrorOf(F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "";
+}
+
+}  // namespace pooling_tests
