@@ -4,6 +4,7 @@
 #include "gameplay/ejection/Ejection.h"
 #include "gameplay/ejection/Stair.h"
 #include "gameplay/finish/Finish.h"
+#include "gameplay/finish/SkinRunOnFinish.h"
 #include "gameplay/finish/WinTrigger.h"
 #include "gameplay/inflation/Food.h"
 #include "gameplay/inflation/Inflating.h"
@@ -37,6 +38,7 @@ void RegisterGameplay(engine::TypeRegistry& types) {
     types.AddAsset<Obstacles::SkinLocalHeightsInWater>();
     types.AddComponent<Templates::Finish>();
     types.AddComponent<Level::WinTrigger>();
+    types.AddComponent<Level::SkinRunOnFinish>();
     types.AddComponent<Pedestrian>();
     types.AddComponent<RandomCharacters>();
     types.AddComponent<Ejection>();

@@ -38,11 +38,11 @@ TEST_F(FinishTest, PlainFinishWinsOneSecondOfRealTimeLaterEvenWhenTheGameIsPause
     runtime.time().SetTimeScale(0);
     finish->OnTriggerEnter(*player);
     finish->OnTriggerEnter(*player);  // a second contact asks again; the guard lets one through
-    Frames(59);
+    Frames(49, 0.02f);  // 980 ms
     EXPECT_EQ(wins, 0);
-    Frames(2);
+    Frames(2, 0.02f);
     EXPECT_EQ(wins, 1);
-    Frames(120);
+    Frames(120, 0.02f);
     EXPECT_EQ(wins, 1);
     EXPECT_FALSE(observer->IsGameLaunched);
 }
@@ -73,9 +73,11 @@ TEST_F(FinishTest, WinTriggerWithWinRunsTheWinCallbacksDirectlyOnEveryContact) {
     Frames(6);
     trigger->OnTriggerEnter(*player);
     EXPECT_EQ(finishes, 2);
-    Seconds(0.1f);
+    Seconds(0.05f);
     EXPECT_EQ(wins, 0) << "0.2 s of game time after the contact";
-    Seconds(0.25f);
+    Seconds(0.1f);
+    EXPECT_EQ(wins, 1);
+    Seconds(0.1f);
     EXPECT_EQ(wins, 2);
     EXPECT_TRUE(observer->IsGameLaunched) << "the guard is not involved";
     EXPECT_EQ(log.Count("OnWinLevel"), 2);

@@ -17,6 +17,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/serialize/TypeRegistry.h"
 #include "gameplay/inflation/Food.h"
 #include "gameplay/inflation/Inflating.h"
 #include "gameplay/pedestrians/Pedestrian.h"
@@ -27,7 +28,16 @@ namespace gameplay_testing {
 
 class GameplayFixture : public ::testing::Test {
 protected:
-    GameplayFixture() { Templates::AnimatorHashes::CacheHashes(); }
+    GameplayFixture() {
+        Templates::AnimatorHashes::CacheHashes();
+        // What the released people and ejected objects are copied with.
+        engine::TypeRegistry& types = engine::Types();
+        types.AddComponent<engine::SphereCollider>();
+        types.AddComponent<engine::Animator>();
+        types.AddComponent<Food>();
+        types.AddComponent<Pedestrian>();
+        types.AddComponent<RandomCharacters>();
+    }
 
     engine::ManualClock clock;
     engine::CaptureLog log;

@@ -107,9 +107,10 @@ TEST_F(InflationTest, NoPunchAboveNineTenthsOfFat) {
         float startFat;
         bool punches;
     };
-    // 0.8 + 0.1 is exactly the bound and still punches; 0.85 + 0.1 is past it.
-    for (const Case& c : {Case{0.8f, true}, Case{0.85f, false}}) {
+    // 0.65 + 0.25 is exactly the bound and still punches; 0.66 + 0.25 is past it.
+    for (const Case& c : {Case{0.65f, true}, Case{0.66f, false}}) {
         LoadCreature(0, c.startFat);
+        creature.inflating->increaseValue = 0.25f;
         Food::OnAbsorb.Raise();
         EXPECT_EQ(creature.inflating->inPunchScale, c.punches) << c.startFat;
     }

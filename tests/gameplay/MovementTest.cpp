@@ -72,6 +72,7 @@ TEST_F(MovementTest, DragStepsTheWantedOffsetByDirectionNotSpeedUpToTheLimit) {
         Drag(c.pixelsPerFrame, c.frames);
         EXPECT_FLOAT_EQ(side->WantedOffset().x, c.expected) << c.pixelsPerFrame << " px x " << c.frames;
         EXPECT_FLOAT_EQ(side->WantedOffset().y, 0.5f) << "the upward part stays as copied at creation";
+        runtime.input().PointerReleased({0, 0});
     }
 }
 
@@ -170,10 +171,9 @@ TEST_F(MovementTest, FinishCameraStaysIdleThenSwingsToItsOffsetAndFollows) {
     Seconds(0.3f);
     Frames(1);
     EXPECT_TRUE(camera->follow);
-    const glm::vec3 e = camera->transform()->eulerAngles();
-    EXPECT_NEAR(e.x, 25, 1e-3f);
-    EXPECT_NEAR(e.y, -60, 1e-3f);
-    EXPECT_NEAR(e.z, 0, 1e-3f);
+    const glm::quat expected = engine::EulerToQuat({25, -60, 0});
+    EXPECT_NEAR(std::abs(glm::dot(camera->transform()->rotation(), expected)), 1, 1e-5f)
+        << "yaw -60, pitch and roll kept";
     // Following: smoothing towards the target's present place plus the offset.
     Frames(240);
     const glm::vec3 p = camera->transform()->position();

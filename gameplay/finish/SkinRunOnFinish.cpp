@@ -1,0 +1,17 @@
+#include "gameplay/finish/SkinRunOnFinish.h"
+
+#include "gameplay/Require.h"
+#include "gameplay/finish/WinTrigger.h"
+
+namespace Level {
+
+void SkinRunOnFinish::Start() { finish_.Join(WinTrigger::OnFinish, this, &SkinRunOnFinish::OnFinish); }
+
+void SkinRunOnFinish::OnDestroy() { finish_.Leave(); }
+
+void SkinRunOnFinish::OnFinish() {
+    gameplay::Require<SkinRunOnFinish>(skinChanger, "skinChanger")
+        .FinishRun(&gameplay::Require<SkinRunOnFinish>(finishPlace, "finishPlace"));
+}
+
+}  // namespace Level

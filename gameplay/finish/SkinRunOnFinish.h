@@ -1,0 +1,31 @@
+#pragma once
+// Binds a level's finish to the skin run: when the finish list is raised, the creature's skin holder
+// runs to this level's finish place.
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+#include "gameplay/StaticListMembership.h"
+#include "gameplay/player/PlayerSkinChanger.h"
+
+namespace Level {
+
+class SkinRunOnFinish : public engine::Behaviour {
+public:
+    engine::Ref<Player::PlayerSkinChanger> skinChanger;
+    engine::Ref<engine::Transform> finishPlace;
+
+    template <class V>
+    void Fields(V& v) {
+        v("skinChanger", skinChanger);
+        v("finishPlace", finishPlace);
+    }
+
+    void Start() override;
+    void OnDestroy() override;
+    void OnFinish();
+
+private:
+    gameplay::StaticListMembership<SkinRunOnFinish> finish_;
+};
+
+}  // namespace Level
