@@ -118,12 +118,23 @@ struct PhysicsWorld::Impl {
         float normalMass, tangentMass1, tangentMass2;
         float normalImpulse = 0, tangentImpulse1 = 0, tangentImpulse2 = 0;
         float bias, friction;
+        int feature;
     };
     struct Overlap {
         int a, b;
         glm::vec3 normal;
         float depth;
+        std::uint64_t key;
+        int firstPoint, pointCount;
     };
+    // Impulses of last step's points, to start this step's solve from (warm starting): resting
+    // stacks then hold still instead of settling anew every step.
+    struct Remembered {
+        int count = 0;
+        int features[Manifold::kMaxPoints];
+        float normal[Manifold::kMaxPoints], tangent1[Manifold::kMaxPoints], tangent2[Manifold::kMaxPoints];
+    };
+    std::unordered_map<std::uint64_t, Remembered> remembered, rememberedNext;
 
     std::vector<Body> bodies;
     std::vector<Entry> entries;
@@ -322,6 +333,9 @@ void PhysicsWorld::Step(float dt) {
         if (da && !awakeA && !wake(ba, bb)) continue;
         if (db && !awakeB && !wake(bb, ba)) continue;
         const int ia = da ? a.body : -1, ib = db ? b.body : -1;
+        const std::uint64_t key = PairKey(*a.collider, *b.collider);
+        const auto known = w.remembered.find(key);
+        const int firstPoint = static_cast<int>(w.points.size());
         const float friction = (a.collider->friction + b.collider->friction) * 0.5f;
         const float bounce = (a.collider->bounciness + b.collider->bounciness) * 0.5f;
         for (int k = 0; k < m.count; ++k) {
@@ -342,14 +356,31 @@ void PhysicsWorld::Step(float dt) {
             p.friction = friction;
             const float approach = glm::dot(w.VelocityAt(ib, p.rB) - w.VelocityAt(ia, p.rA), p.normal);
             p.bias = approach < -kBounceThreshold ? -bounce * approach : 0.0f;
+            if (known != w.remembered.end()) {
+                const Impl::Remembered& r = known->second;
+                for (int q = 0; q < r.count; ++q) {
+                    if (r.features[q] != m.features[k]) continue;
+                    p.normalImpulse = r.normal[q];
+                    p.tangentImpulse1 = r.tangent1[q];
+                    p.tangentImpulse2 = r.tangent2[q];
+                    const glm::vec3 impulse = p.normal * p.normalImpulse + p.t1 * p.tangentImpulse1 + p.t2 * p.tangentImpulse2;
+                    w.ApplyImpulse(ia, p.rA, -impulse);
+                    w.ApplyImpulse(ib, p.rB, impulse);
+                    break;
+                }
+            }
+            p.feature = m.features[k];
             w.points.push_back(p);
         }
-        w.overlaps.push_back({ia, ib, m.normal, m.maxDepth()});
+        w.overlaps.push_back({ia, ib, m.normal, m.maxDepth(), key, firstPoint, m.count});
     }
 
     // Sequential impulses: normal pushes only apart, friction up to the normal push times friction.
+    // Alternate sweeps forwards and backwards, so the order of the contacts tilts nothing.
+    const int pointCount = static_cast<int>(w.points.size());
     for (int iteration = 0; iteration < s.solverIterations; ++iteration) {
-        for (Impl::Point& p : w.points) {
+        for (int n = 0; n < pointCount; ++n) {
+            Impl::Point& p = w.points[static_cast<std::size_t>(iteration % 2 == 0 ? n : pointCount - 1 - n)];
             glm::vec3 relative = w.VelocityAt(p.b, p.rB) - w.VelocityAt(p.a, p.rA);
             float impulse = p.normalMass * (p.bias - glm::dot(relative, p.normal));
             const float total = std::max(0.0f, p.normalImpulse + impulse);
@@ -372,6 +403,20 @@ void PhysicsWorld::Step(float dt) {
             rub(p.t2, p.tangentMass2, p.tangentImpulse2);
         }
     }
+
+    w.rememberedNext.clear();
+    for (const Impl::Overlap& o : w.overlaps) {
+        Impl::Remembered& r = w.rememberedNext[o.key];
+        r.count = o.pointCount;
+        for (int k = 0; k < o.pointCount; ++k) {
+            const Impl::Point& p = w.points[static_cast<std::size_t>(o.firstPoint + k)];
+            r.features[k] = p.feature;
+            r.normal[k] = p.normalImpulse;
+            r.tangent1[k] = p.tangentImpulse1;
+            r.tangent2[k] = p.tangentImpulse2;
+        }
+    }
+    std::swap(w.remembered, w.rememberedNext);
 
     // Move, then push overlapping shapes apart by a share of their overlap.
     for (Impl::Body& b : w.bodies) {

@@ -163,11 +163,13 @@ bool CollideBoxes(const WorldShape& a, const WorldShape& b, Manifold& out) {
     constexpr float kMargin = 0.01f;
     glm::vec3 corners[8];
     Corners(a, corners);
-    for (const glm::vec3& c : corners)
-        if (InsideBox(b, c, kMargin)) out.Add(c, std::max(0.0f, glm::dot(c, bestAxis) - bBottom));
+    for (int i = 0; i < 8; ++i)
+        if (InsideBox(b, corners[i], kMargin))
+            out.Add(corners[i], std::max(0.0f, glm::dot(corners[i], bestAxis) - bBottom), i);
     Corners(b, corners);
-    for (const glm::vec3& c : corners)
-        if (InsideBox(a, c, kMargin)) out.Add(c, std::max(0.0f, aTop - glm::dot(c, bestAxis)));
+    for (int i = 0; i < 8; ++i)
+        if (InsideBox(a, corners[i], kMargin))
+            out.Add(corners[i], std::max(0.0f, aTop - glm::dot(corners[i], bestAxis)), 8 + i);
     if (out.count == 0) {
         // Edge against edge: one point between the deepest points of both boxes.
         glm::vec3 deepA = a.centre, deepB = b.centre;
@@ -177,7 +179,7 @@ bool CollideBoxes(const WorldShape& a, const WorldShape& b, Manifold& out) {
             const glm::vec3 axisB = Axis(b, i) * b.halfExtents[i];
             deepB += glm::dot(axisB, bestAxis) <= 0.0f ? axisB : -axisB;
         }
-        out.Add((deepA + deepB) * 0.5f, std::max(0.0f, aTop - bBottom));
+        out.Add((deepA + deepB) * 0.5f, std::max(0.0f, aTop - bBottom), 16);
     }
     return true;
 }
@@ -208,10 +210,12 @@ bool CollideCapsuleBox(const WorldShape& capsule, const WorldShape& box, Manifol
     if (!CollideBallBox(SegmentPointNearestBox(capsule, box), capsule.radius, box, nearest)) return false;
     out = nearest;
     // The ends too, so a capsule lying on a box rests on two points.
+    int feature = 1;
     for (const glm::vec3& end : {capsule.segmentA, capsule.segmentB}) {
         Manifold m;
         if (CollideBallBox(end, capsule.radius, box, m) && glm::dot(m.normal, out.normal) > 0.9f)
-            out.Add(m.points[0], m.depths[0]);
+            out.Add(m.points[0], m.depths[0], feature);
+        ++feature;
     }
     return true;
 }

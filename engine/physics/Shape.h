@@ -28,11 +28,14 @@ struct Manifold {
     glm::vec3 normal{0, 1, 0};
     glm::vec3 points[kMaxPoints];
     float depths[kMaxPoints] = {};
+    // Which corner or end made each point, so a point can be matched with itself a step later.
+    int features[kMaxPoints] = {};
     int count = 0;
-    void Add(glm::vec3 point, float depth) {
+    void Add(glm::vec3 point, float depth, int feature = 0) {
         if (count < kMaxPoints) {
             points[count] = point;
             depths[count] = depth;
+            features[count] = feature;
             ++count;
         }
     }
