@@ -21,6 +21,18 @@ struct ComponentPair {
     const Component* original;
 };
 
+// Every component must be copyable before anything is made, so a refusal leaves nothing behind.
+void CheckCopyable(const GameObject& original) {
+    for (auto& component : original.components()) {
+        if (component.get() == original.transform() || !component->IsAlive()) continue;
+        if (!Types().FindComponent(std::type_index(typeid(*component))))
+            throw GameError("Cannot copy '" + original.name() + "': its component " + RuntimeTypeName(typeid(*component)) +
+                            " is not registered");
+    }
+    for (auto& child : original.children())
+        if (child->IsAlive()) CheckCopyable(*child);
+}
+
 // The copy's objects and empty components, in the original's order; fields come after, once every
 // copy exists, so references inside the tree can be pointed at their copies.
 GameObject* CopyStructure(Runtime& runtime, const GameObject& original, GameObject* parent, CopyContext& context,
@@ -39,10 +51,6 @@ GameObject* CopyStructure(Runtime& runtime, const GameObject& original, GameObje
     for (auto& component : original.components()) {
         if (component.get() == &from || !component->IsAlive()) continue;
         const ComponentType* type = Types().FindComponent(std::type_index(typeid(*component)));
-        if (!type)
-            throw GameError("Cannot copy '" + original.name() + "': its component type " +
-                            detail::FieldTypeName<Component>() + " '" + typeid(*component).name() +
-                            "' is not registered");
         Component* made = copy->Attach(type->create());
         context.copies[component.get()] = made;
         pairs.push_back({type, made, component.get()});
@@ -73,6 +81,7 @@ GameObject* BuildThenActivate(Runtime& runtime, Build build) {
 GameObject* CopyObject(GameObject* original, Transform* parent, std::optional<Pose> pose) {
     if (!original) throw ArgumentNullError("original");
     Runtime& runtime = original->runtime();
+    CheckCopyable(*original);
     return BuildThenActivate(runtime, [&] {
         CopyContext context;
         std::vector<ComponentPair> pairs;

@@ -25,7 +25,7 @@ Json WriteObject(GameObject& object, const WriteContext& context, const TypeRegi
         const ComponentType* type = types.FindComponent(std::type_index(typeid(*component)));
         if (!type)
             detail::FailWrite("'" + object.name() + "': a component type that is not registered (" +
-                              typeid(*component).name() + ")");
+                              RuntimeTypeName(typeid(*component)) + ")");
         Json entry = Json::object();
         entry[type->name] = type->write(*component, context);
         components.push_back(std::move(entry));

@@ -1,12 +1,24 @@
 #include "engine/serialize/TypeRegistry.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
 
 namespace engine {
 
 TypeRegistry& Types() {
     static TypeRegistry registry;
     return registry;
+}
+
+std::string RuntimeTypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) name.replace(at, 2, ".");
+    return name;
 }
 
 namespace {

@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -78,6 +79,9 @@ private:
 
 // The process-wide registry: the set of types is a property of the program.
 TypeRegistry& Types();
+
+// "Templates.LevelManager" for a type known only at run time, as in messages.
+std::string RuntimeTypeName(const std::type_info& type);
 
 namespace detail {
 struct FieldNames {
