@@ -1,8 +1,14 @@
+#include "ads/AdsManager.h"
+#include "ads/AnalyticsEventSender.h"
+#include "ads/SDKInit.h"
 #include "game/register/Register.h"
 
 namespace game {
 
-// One line per component or data-asset type of this subsystem (see Register.h).
-void RegisterAds(engine::TypeRegistry& /*types*/) {}
+void RegisterAds(engine::TypeRegistry& types) {
+    types.AddComponent<Templates::Ads::AdsManager>();
+    types.AddComponent<AnalyticsEventSender>();
+    types.AddComponent<SDKInit>();
+}
 
 }  // namespace game

@@ -1,8 +1,16 @@
 #include "game/register/Register.h"
+#include "pooling/ObjectPooler.h"
+#include "pooling/Pool.h"
+#include "pooling/PoolGroup.h"
+#include "pooling/Spawner.h"
 
 namespace game {
 
-// One line per component or data-asset type of this subsystem (see Register.h).
-void RegisterPooling(engine::TypeRegistry& /*types*/) {}
+void RegisterPooling(engine::TypeRegistry& types) {
+    types.AddComponent<ObjectPooler>();
+    types.AddComponent<Spawner>();
+    types.AddAsset<Pool>();
+    types.AddAsset<PoolGroup>();
+}
 
 }  // namespace game
