@@ -6,9 +6,6 @@ namespace Templates {
 
 class StartOnClick : public engine::Behaviour {
 public:
-    template <class V>
-    void Fields(V&) {}
-
     void Update() override;
 };
 
