@@ -1,0 +1,38 @@
+#pragma once
+// The autoplay bot: plays the stored levels through the real input path (pointer presses and moves
+// in pixels), steering towards people and away from walls, and reports each level in one line:
+//   level <displayed number> <scene name> won|lost <seconds>s size <creature size> eaten <count>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "engine/Runtime.h"
+
+namespace game {
+
+struct AutoplayOptions {
+    int levels = 1;
+    // A bot that never drags only taps to start.
+    bool steer = true;
+    // Game seconds after the start tap before a level counts as lost.
+    float timeLimit = 120;
+};
+
+struct LevelResult {
+    int displayNumber = 0;
+    std::string scene;
+    bool won = false;
+    float seconds = 0;
+    float size = 0;
+    int eaten = 0;
+};
+
+std::string FormatResult(const LevelResult& result);
+
+// Plays from the scene that is loaded (or being loaded) now; writes each result line to `out`.
+std::vector<LevelResult> PlayLevels(engine::Runtime& runtime, const AutoplayOptions& options, std::ostream& out);
+
+// The executable's --autoplay: results on standard output; 0 when every level was won, 3 otherwise.
+int RunAutoplay(engine::Runtime& runtime, int levels);
+
+}  // namespace game

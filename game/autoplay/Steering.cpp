@@ -1,0 +1,83 @@
+#include "game/autoplay/Steering.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "engine/physics/BoxCollider.h"
+#include "gameplay/inflation/Food.h"
+#include "gameplay/inflation/Inflating.h"
+#include "gameplay/obstacles/Wall.h"
+#include "gameplay/player/SplineSideMovement.h"
+
+namespace game {
+
+namespace {
+constexpr float kLookAhead = 28;      // people further ahead than this do not count yet
+constexpr float kWallLookAhead = 24;  // walls this close ahead are avoided
+constexpr float kLaneStep = 0.2f;
+constexpr float kBodyRadius = 0.8f;   // the creature's trigger at size 1
+constexpr float kMargin = 0.45f;
+
+struct Frame {
+    glm::vec3 position, forward, right;
+    float offset;  // applied sideways offset now
+};
+
+float Lateral(const Frame& f, glm::vec3 p) { return f.offset + glm::dot(p - f.position, f.right); }
+float Ahead(const Frame& f, glm::vec3 p) { return glm::dot(p - f.position, f.forward); }
+}  // namespace
+
+float ChooseLane(engine::Runtime& runtime) {
+    ::Inflating* creature = runtime.FindObjectOfType<::Inflating>();
+    if (!creature) return 0;
+    auto* side = creature->GetComponent<Player::SplineSideMovement>();
+    if (!side) return 0;
+    const engine::Transform* t = creature->transform();
+    const Frame frame{t->position(), t->forward(), t->right(), side->CurrentSideOffset()};
+    const float limit = side->MaxSideOffset();
+    const float reach = kBodyRadius * creature->currentSize;
+
+    struct Span {
+        float from, to;
+    };
+    std::vector<Span> blocked;
+    for (Obstacles::Wall* wall : runtime.FindObjectsOfType<Obstacles::Wall>()) {
+        const glm::vec3 p = wall->transform()->position();
+        const float ahead = Ahead(frame, p);
+        if (ahead < -1.5f || ahead > kWallLookAhead) continue;
+        float half = 1.5f;
+        if (auto* box = wall->GetComponent<engine::BoxCollider>())
+            half = 0.5f * box->size.x * wall->transform()->lossyScale().x;
+        const float lateral = Lateral(frame, p);
+        blocked.push_back({lateral - half - reach - kMargin, lateral + half + reach + kMargin});
+    }
+    struct Target {
+        float lane, weight;
+    };
+    std::vector<Target> food;
+    for (::Food* f : runtime.FindObjectsOfType<::Food>()) {
+        if (f->_isEaten) continue;
+        const glm::vec3 p = f->transform()->position();
+        const float ahead = Ahead(frame, p);
+        if (ahead < 0.5f || ahead > kLookAhead) continue;
+        food.push_back({Lateral(frame, p), 1.0f / (1.0f + ahead / 8.0f)});
+    }
+
+    const float wanted = side->WantedOffset().x;
+    float best = wanted, bestScore = -1e9f;
+    for (float lane = -limit; lane <= limit + 1e-4f; lane += kLaneStep) {
+        float score = -0.02f * std::abs(lane - wanted);
+        for (const Span& s : blocked)
+            if (lane > s.from && lane < s.to) score -= 100;
+        for (const Target& target : food)
+            if (std::abs(target.lane - lane) < reach + 0.35f) score += target.weight;
+        if (score > bestScore) {
+            bestScore = score;
+            best = lane;
+        }
+    }
+    return std::clamp(best, -limit, limit);
+}
+
+}  // namespace game
