@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "engine/EngineFixture.h"
+#include "engine/animation/Animator.h"
+
+using namespace testing_engine;
+using engine::AnimatorParameterType;
+using engine::StringToHash;
+
+namespace {
+
+struct AnimatorTest : ::testing::Test, EngineFixture {
+    engine::Animator* animator = nullptr;
+    void SetUp() override {
+        runtime.time().SetFixedDeltaTime(1.0f);
+        LoadScene("anim", [&](engine::Runtime& rt) {
+            animator = rt.CreateGameObject("model")->AddComponent<engine::Animator>();
+            animator->parameters = {{"FatValue", AnimatorParameterType::Float, 0.25f, false},
+                                    {"Running", AnimatorParameterType::Bool, 0, false},
+                                    {"Jump", AnimatorParameterType::Trigger, 0, false},
+                                    {"Win", AnimatorParameterType::Trigger, 0, false},
+                                    {"Level", AnimatorParameterType::Int, 3, false}};
+            animator->states = {{"Idle", 1.0f, true, 1.0f},
+                                {"Run", 0.5f, true, 1.0f},
+                                {"Jump", 0.8f, false, 1.0f},
+                                {"Dance", 2.0f, true, 1.0f}};
+            animator->transitions = {{"Idle", "Run", "Running", true, -1, 0.2f},
+                                     {"Run", "Idle", "Running", false, -1, 0.2f},
+                                     {"", "Jump", "Jump", true, -1, 0.1f},
+                                     {"Jump", "Idle", "", true, 1.0f, 0.25f}};
+        });
+    }
+};
+
+TEST_F(AnimatorTest, ParametersByNameAndByIdAreTheSame) {
+    EXPECT_EQ(animator->GetFloat("FatValue"), 0.25f) << "the default";
+    animator->SetFloat(StringToHash("FatValue"), 0.8f);
+    EXPECT_EQ(animator->GetFloat("FatValue"), 0.8f);
+    animator->SetBool("Running", true);
+    EXPECT_TRUE(animator->GetBool(StringToHash("Running")));
+    EXPECT_EQ(animator->GetInteger("Level"), 3);
+    animator->SetTrigger(StringToHash("Win"));
+    EXPECT_TRUE(animator->IsTriggerSet(StringToHash("Win")));
+    animator->ResetTrigger("Win");
+    EXPECT_FALSE(animator->IsTriggerSet(StringToHash("Win")));
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(AnimatorTest, UnknownOrMistypedParametersWarnAndChangeNothing) {
+    animator->SetFloat("Missing", 1.0f);
+    EXPECT_EQ(animator->GetFloat("Missing"), 0.0f);
+    animator->SetFloat("Running", 1.0f);
+    EXPECT_FALSE(animator->GetBool("Running"));
+    EXPECT_EQ(log.Count("Parameter with hash " + std::to_string(StringToHash("Missing")) + " does not exist."), 2);
+    EXPECT_TRUE(log.Contains("Animator.SetFloat: parameter 'Running' is a bool, not a float."));
+    animator->AddParameter("Missing", AnimatorParameterType::Float, 0.5f);
+    EXPECT_EQ(animator->GetFloat("Missing"), 0.5f);
+}
+
+TEST_F(AnimatorTest, TransitionsFollowBoolsTriggersAndExitTimes) {
+    Frames(1);
+    EXPECT_EQ(animator->currentState(), "Idle") << "the first state is the default";
+    animator->SetBool("Running", true);
+    Frames(1);
+    EXPECT_EQ(animator->currentState(), "Run");
+    EXPECT_EQ(animator->previousState(), "Idle");
+    animator->SetTrigger("Jump");
+    Frames(1);
+    EXPECT_EQ(animator->currentState(), "Jump");
+    EXPECT_FALSE(animator->IsTriggerSet(StringToHash("Jump"))) << "consumed by the transition";
+    Frames(48);  // 0.8 s of jump
+    EXPECT_EQ(animator->currentState(), "Jump");
+    Frames(1);
+    EXPECT_EQ(animator->currentState(), "Idle") << "left by exit time";
+    Frames(1);
+    EXPECT_EQ(animator->currentState(), "Run") << "and on, as Running still holds";
+    animator->SetTrigger("Win");
+    Frames(5);
+    EXPECT_TRUE(animator->IsTriggerSet(StringToHash("Win"))) << "no transition takes it: it stays set";
+}
+
+TEST_F(AnimatorTest, PlayAndCrossFadeKeepWhatTheRendererReads) {
+    animator->transitions.clear();
+    animator->Play("Dance", 0.5f);
+    EXPECT_EQ(animator->currentState(), "Dance");
+    EXPECT_EQ(animator->normalizedTime(), 0.5f);
+    EXPECT_EQ(animator->crossFadeWeight(), 1.0f);
+    Frames(60);  // one second of a two second cycle
+    EXPECT_NEAR(animator->normalizedTime(), 1.0f, 1e-4f);
+    animator->CrossFade("Run", 0.5f);
+    Frames(15);
+    EXPECT_EQ(animator->previousState(), "Dance");
+    EXPECT_NEAR(animator->crossFadeWeight(), 0.5f, 1e-4f);
+    EXPECT_NEAR(animator->timeInState(), 0.25f, 1e-4f);
+    Frames(15);
+    EXPECT_EQ(animator->crossFadeWeight(), 1.0f);
+    EXPECT_TRUE(animator->previousState().empty());
+    animator->Play("Nowhere");
+    EXPECT_EQ(animator->currentState(), "Run");
+    EXPECT_TRUE(log.Contains("Animator: state 'Nowhere' could not be found."));
+}
+
+}  // namespace
