@@ -1,0 +1,66 @@
+// The bot plays the real levels from assets/ headless, through the pointer.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/Clock.h"
+#include "game/Session.h"
+#include "game/autoplay/Autoplay.h"
+
+namespace {
+
+struct Played {
+    std::vector<game::LevelResult> results;
+    std::string output;
+};
+
+Played Play(bool steer, int levels) {
+    engine::ManualClock clock;
+    game::SessionOptions options;
+    options.assetsDir = "assets";
+    options.clock = &clock;
+    game::Session session(options);
+    session.Start();
+    game::AutoplayOptions autoplay;
+    autoplay.levels = levels;
+    autoplay.steer = steer;
+    std::ostringstream out;
+    Played played;
+    played.results = game::PlayLevels(session.runtime(), autoplay, out);
+    played.output = out.str();
+    return played;
+}
+
+TEST(AutoplayTest, TheSteeringBotWinsEveryLevelOfTheListInOrder) {
+    const Played played = Play(true, 6);
+    ASSERT_EQ(played.results.size(), 6u) << played.output;
+    const std::vector<std::string> scenes{"Level1", "Level2", "Level3", "Level4Boss", "Level5Bonus", "Level6"};
+    const std::vector<int> numbers{1, 2, 3, 4, 5, 5};  // the bonus level does not count
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        const auto& r = played.results[i];
+        EXPECT_TRUE(r.won) << played.output;
+        EXPECT_EQ(r.scene, scenes[i]);
+        EXPECT_EQ(r.displayNumber, numbers[i]);
+        EXPECT_GT(r.eaten, 10) << r.scene;
+        EXPECT_GT(r.size, 1.5f) << r.scene;
+    }
+    EXPECT_NE(played.output.find("level 1 Level1 won "), std::string::npos) << played.output;
+}
+
+TEST(AutoplayTest, ABotThatDoesNotSteerEatsFewer) {
+    const Played steering = Play(true, 3);
+    const Played straight = Play(false, 3);
+    ASSERT_EQ(steering.results.size(), 3u) << steering.output;
+    ASSERT_EQ(straight.results.size(), 3u) << straight.output;
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_LT(straight.results[i].eaten, steering.results[i].eaten) << straight.output << steering.output;
+}
+
+TEST(AutoplayTest, ResultLineReadsAsTheExecutablePrintsIt) {
+    game::LevelResult r{4, "Level4Boss", true, 23.34f, 3, 31};
+    EXPECT_EQ(game::FormatResult(r), "level 4 Level4Boss won 23.3s size 3.00 eaten 31");
+    r.won = false;
+    EXPECT_EQ(game::FormatResult(r), "level 4 Level4Boss lost 23.3s size 3.00 eaten 31");
+}
+
+}  // namespace
