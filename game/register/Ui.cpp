@@ -1,8 +1,33 @@
+#include "engine/ui/ButtonActions.h"
 #include "game/register/Register.h"
+#include "gameplay/props/DirectionalIndicator_Arc.h"
+#include "gameplay/props/DirectionalIndicator_Slider.h"
+#include "gameplay/props/SimpleRot.h"
+#include "gameplay/props/TextControl.h"
+#include "ui/levelend/FinishPanel.h"
+#include "ui/levelend/FinishStar.h"
+#include "ui/progress/GlobalLevelProgressBar.h"
+#include "ui/progress/LevelProgressBar.h"
 
 namespace game {
 
-// One line per component or data-asset type of this subsystem (see Register.h).
-void RegisterUi(engine::TypeRegistry& /*types*/) {}
+// One line per component or data-asset type of this subsystem (see Register.h), then the
+// operations the UI's buttons can name in scene files (engine/ui/ButtonActions.h).
+void RegisterUi(engine::TypeRegistry& types) {
+    types.AddComponent<LevelProgressBar>();
+    types.AddComponent<GlobalLevelProgressBar>();
+    types.AddComponent<Templates::UI::FinishPanel>();
+    types.AddComponent<Templates::UI::FinishStar>();
+    types.AddComponent<SimpleRot>();
+    types.AddComponent<TextControl>();
+    types.AddComponent<DirectionalIndicator_Arc>();
+    types.AddComponent<DirectionalIndicator_Slider>();
+
+    using engine::ui::ButtonActions;
+    ButtonActions::Add("FinishPanel.Next", &Templates::UI::FinishPanel::Next);
+    ButtonActions::Add("FinishPanel.Restart", &Templates::UI::FinishPanel::Restart);
+    ButtonActions::Add("DirectionalIndicator_Slider.SetValue", &DirectionalIndicator_Slider::SetValue);
+    ButtonActions::Add("DirectionalIndicator_Slider.ChangeDirection", &DirectionalIndicator_Slider::ChangeDirection);
+}
 
 }  // namespace game
