@@ -43,6 +43,13 @@ AdsManager::AdsManager() : _impl(CreateAdsImpl()) {
 AdsManager::~AdsManager() = default;
 
 void AdsManager::Awake() {
+    // Every level scene may carry a manager, but the first one lives on for the whole run; a later
+    // one removes itself rather than keep a second set of subscriptions and loads alive.
+    if (kept_ && kept_.Get() != this) {
+        runtime().Destroy(this);
+        return;
+    }
+    kept_ = this;
     runtime().DontDestroyOnLoad(gameObject());
     SubscribeToHandleRewardedAd();
     if (AdsEnabled()) {

@@ -10,6 +10,7 @@
 #include "ads/IAdsImpl.h"
 #include "core/Singleton.h"
 #include "engine/Event.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 
 namespace Templates::Ads {
@@ -83,6 +84,8 @@ private:
 
     std::unique_ptr<IAdsImpl> _impl;
     unsigned freezesStarted_ = 0;
+    // The manager kept alive across scene loads.
+    static inline engine::Ref<AdsManager> kept_;
 };
 
 }  // namespace Templates::Ads

@@ -30,7 +30,7 @@ public:
         std::string what;
         std::int64_t atMs;
     };
-    explicit FakeAdsImpl(const engine::Clock& clock) : clock_(clock) {}
+    FakeAdsImpl(const engine::Clock& clock, int& initializations) : clock_(clock), initializations_(initializations) {}
 
     std::vector<Call> calls;
     bool interstitialAvailable = true;
@@ -45,7 +45,10 @@ public:
         return n;
     }
 
-    void Initialize() override { Record("Initialize"); }
+    void Initialize() override {
+        Record("Initialize");
+        ++initializations_;
+    }
     void LoadInterstitial() override { Record("LoadInterstitial"); }
     void LoadBanner() override { Record("LoadBanner"); }
     void ShowBanner() override { Record("ShowBanner"); }
@@ -79,6 +82,7 @@ public:
 private:
     void Record(std::string what) { calls.push_back({std::move(what), clock_.NowMs()}); }
     const engine::Clock& clock_;
+    int& initializations_;
 };
 
 class AdsFixture : public ::testing::Test {
@@ -86,7 +90,9 @@ protected:
     engine::ManualClock clock;
     engine::CaptureLog log;
     engine::Runtime runtime{engine::RuntimeOptions{std::nullopt, &clock, 1}};
+    // The first manager's implementation: the one that lives on.
     FakeAdsImpl* fake = nullptr;
+    int initializations = 0;
     float freezeTime = 10;
     int minLevel = 1;
     int changes = 0;
@@ -96,13 +102,13 @@ protected:
 
     void UseFake() {
         Templates::Ads::SetAdsImplFactory([this] {
-            auto impl = std::make_unique<FakeAdsImpl>(clock);
-            fake = impl.get();
+            auto impl = std::make_unique<FakeAdsImpl>(clock, initializations);
+            if (!fake) fake = impl.get();
             return impl;
         });
     }
 
-    // The level scene; the ads manager is made only by the first load, as it outlives scenes.
+    // The level scene; every load brings an ads manager, as the game's level scenes do.
     void LoadLevel() {
         const std::string name = "Level";
         if (!runtime.scenes().IndexOf(name))
@@ -111,11 +117,9 @@ protected:
                 services->AddComponent<Templates::Observer>();
                 services->AddComponent<Templates::LevelManager>();
                 services->AddComponent<Templates::DelayHandler>();
-                if (!engine::Runtime::Current().FindObjectOfType<AdsManager>()) {
-                    auto* ads = rt.CreateGameObject("Ads")->AddComponent<AdsManager>();
-                    ads->interFreezeTime = freezeTime;
-                    ads->minLevelToShowInter = minLevel;
-                }
+                auto* ads = rt.CreateGameObject("Ads")->AddComponent<AdsManager>();
+                ads->interFreezeTime = freezeTime;
+                ads->minLevelToShowInter = minLevel;
             });
         runtime.LoadSceneNow(name);
         Frames(1);

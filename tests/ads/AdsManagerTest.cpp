@@ -254,17 +254,19 @@ TEST_F(AdsManagerTest, EachNewFreezeRestartsTheFullWaitOnRealTime) {
     EXPECT_FALSE(ads().freezeInterShow.has_value());
 }
 
-TEST_F(AdsManagerTest, TheManagerAndItsStateOutliveSceneLoads) {
+TEST_F(AdsManagerTest, TheFirstManagerAndItsStateOutliveSceneLoadsAndLaterOnesStandDown) {
     UseFake();
     LoadLevel();
     AdsManager* first = &ads();
     JoinCounters();
     ads().bannerRetryAttempt = 3;
-    LoadLevel();
+    for (int level = 0; level < 3; ++level) LoadLevel();
+    EXPECT_EQ(runtime.FindObjectsOfType<AdsManager>(), std::vector<AdsManager*>{first});
     EXPECT_EQ(&ads(), first);
     EXPECT_EQ(ads().bannerRetryAttempt, 3);
     EXPECT_EQ(ListedCallbacks(), 6u);
-    EXPECT_EQ(runtime.FindObjectsOfType<AdsManager>().size(), 1u);
+    EXPECT_EQ(initializations, 1);  // the later managers never started their own
+    EXPECT_FALSE(log.Contains("В сцене найдено несколько синглтонов."));
 }
 
 }  // namespace
