@@ -58,14 +58,24 @@ public:
         life_.reset();
     }
 
-    friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
-    friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
-    friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
-
 private:
     T* ptr_ = nullptr;
     std::shared_ptr<Object::Life> life_;
 };
+
+// Comparisons see through to the live object: a destroyed one compares equal to nullptr.
+template <class T, class U>
+bool operator==(const Ref<T>& a, const Ref<U>& b) {
+    return a.Get() == b.Get();
+}
+template <class T, class U>
+bool operator==(const Ref<T>& a, U* b) {
+    return a.Get() == b;
+}
+template <class T>
+bool operator==(const Ref<T>& a, std::nullptr_t) {
+    return a.Get() == nullptr;
+}
 
 template <class To, class From>
 Ref<To> RefCast(const Ref<From>& from) {
