@@ -15,6 +15,21 @@ const char* const kSpeed = "Speed";
 const char* const kReact = "React";
 const char* const kFloat = "Float";
 
+// The creature, looked up once per frame however many people start in it: a crowded level's first
+// frame would otherwise walk the whole scene once per person.
+Inflating* FindCreature(engine::Runtime& runtime) {
+    static engine::Ref<Inflating> cached;
+    static const engine::Runtime* cachedRuntime = nullptr;
+    static long cachedFrame = -1;
+    const long frame = runtime.time().frameCount();
+    if (cachedRuntime != &runtime || cachedFrame != frame || (cached && !cached->isActiveAndEnabled())) {
+        cached = runtime.FindObjectOfType<Inflating>();
+        cachedRuntime = &runtime;
+        cachedFrame = frame;
+    }
+    return cached.Get();
+}
+
 Food& FoodOn(const engine::GameObject& object) {
     Food* food = object.GetComponent<Food>();
     if (!food) throw engine::GameError("A pedestrian needs a Food on its own object");
@@ -24,7 +39,7 @@ Food& FoodOn(const engine::GameObject& object) {
 
 void Pedestrian::Start() {
     gameplay::Require<Pedestrian>(reactionCanvas, "reactionCanvas").SetActive(false);
-    if (Inflating* creature = runtime().FindObjectOfType<Inflating>()) {
+    if (Inflating* creature = FindCreature(runtime())) {
         _playerTransform = creature->transform();
     } else {
         engine::Log::Error("Player not found");
