@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
+#include <limits>
 
 #include "engine/GameObject.h"
 #include "engine/Guard.h"
@@ -112,11 +113,14 @@ struct PhysicsWorld::Impl {
         int body;  // -1: static
         bool trigger;
     };
+    // One direction of a contact point, with the parts of its solve that stay fixed in a step.
+    struct Row {
+        glm::vec3 axis, crossA, crossB, spinA, spinB;
+        float mass = 0, impulse = 0;
+    };
     struct Point {
-        int a, b;
-        glm::vec3 normal, rA, rB, t1, t2;
-        float normalMass, tangentMass1, tangentMass2;
-        float normalImpulse = 0, tangentImpulse1 = 0, tangentImpulse2 = 0;
+        int a, b;  // body slots; the last slot is the static world
+        Row normal, tangent1, tangent2;
         float bias, friction;
         int feature;
     };
@@ -145,21 +149,34 @@ struct PhysicsWorld::Impl {
     std::vector<std::pair<int, int>> triggerPairs;
     physics::BroadPhase broadPhase;
 
-    glm::vec3 VelocityAt(int index, glm::vec3 r) const {
-        if (index < 0) return glm::vec3(0.0f);
-        const Body& b = bodies[static_cast<std::size_t>(index)];
-        return b.velocity + glm::cross(b.angularVelocity, r);
+    Body& At(int slot) { return bodies[static_cast<std::size_t>(slot)]; }
+
+    Row MakeRow(int a, int b, glm::vec3 rA, glm::vec3 rB, glm::vec3 axis) {
+        Row row;
+        row.axis = axis;
+        row.crossA = glm::cross(rA, axis);
+        row.crossB = glm::cross(rB, axis);
+        row.spinA = At(a).inverseInertia * row.crossA;
+        row.spinB = At(b).inverseInertia * row.crossB;
+        const float k = At(a).inverseMass + At(b).inverseMass + glm::dot(row.crossA, row.spinA) +
+                        glm::dot(row.crossB, row.spinB);
+        row.mass = k > 0.0f ? 1.0f / k : 0.0f;
+        return row;
     }
-    void ApplyImpulse(int index, glm::vec3 r, glm::vec3 impulse) {
-        if (index < 0) return;
-        Body& b = bodies[static_cast<std::size_t>(index)];
-        b.velocity += impulse * b.inverseMass;
-        b.angularVelocity += b.inverseInertia * glm::cross(r, impulse);
+    // Speed of b relative to a at the point, along the row.
+    float Speed(const Point& p, const Row& row) {
+        const Body& a = At(p.a);
+        const Body& b = At(p.b);
+        return glm::dot(b.velocity - a.velocity, row.axis) + glm::dot(b.angularVelocity, row.crossB) -
+               glm::dot(a.angularVelocity, row.crossA);
     }
-    float InverseMassAlong(int index, glm::vec3 r, glm::vec3 axis) const {
-        if (index < 0) return 0.0f;
-        const Body& b = bodies[static_cast<std::size_t>(index)];
-        return b.inverseMass + glm::dot(axis, glm::cross(b.inverseInertia * glm::cross(r, axis), r));
+    void Push(const Point& p, const Row& row, float impulse) {
+        Body& a = At(p.a);
+        Body& b = At(p.b);
+        a.velocity -= row.axis * (impulse * a.inverseMass);
+        a.angularVelocity -= row.spinA * impulse;
+        b.velocity += row.axis * (impulse * b.inverseMass);
+        b.angularVelocity += row.spinB * impulse;
     }
 };
 
@@ -273,6 +290,10 @@ void PhysicsWorld::Step(float dt) {
         rb.force_ = rb.torque_ = glm::vec3(0.0f);
     }
 
+    // The static world's slot: no mass, never moves.
+    const int staticSlot = static_cast<int>(bodies_.size());
+    w.bodies.push_back(Impl::Body{});
+
     // Colliders in world space.
     w.entries.clear();
     w.bounds.clear();
@@ -333,6 +354,7 @@ void PhysicsWorld::Step(float dt) {
         if (da && !awakeA && !wake(ba, bb)) continue;
         if (db && !awakeB && !wake(bb, ba)) continue;
         const int ia = da ? a.body : -1, ib = db ? b.body : -1;
+        const int slotA = ia >= 0 ? ia : staticSlot, slotB = ib >= 0 ? ib : staticSlot;
         const std::uint64_t key = PairKey(*a.collider, *b.collider);
         const auto known = w.remembered.find(key);
         const int firstPoint = static_cast<int>(w.points.size());
@@ -340,32 +362,26 @@ void PhysicsWorld::Step(float dt) {
         const float bounce = (a.collider->bounciness + b.collider->bounciness) * 0.5f;
         for (int k = 0; k < m.count; ++k) {
             Impl::Point p{};
-            p.a = ia;
-            p.b = ib;
-            p.normal = m.normal;
-            p.rA = ia >= 0 ? m.points[k] - ba->position : glm::vec3(0.0f);
-            p.rB = ib >= 0 ? m.points[k] - bb->position : glm::vec3(0.0f);
-            Tangents(p.normal, p.t1, p.t2);
-            auto massAlong = [&](glm::vec3 axis) {
-                const float k2 = w.InverseMassAlong(ia, p.rA, axis) + w.InverseMassAlong(ib, p.rB, axis);
-                return k2 > 0.0f ? 1.0f / k2 : 0.0f;
-            };
-            p.normalMass = massAlong(p.normal);
-            p.tangentMass1 = massAlong(p.t1);
-            p.tangentMass2 = massAlong(p.t2);
+            p.a = slotA;
+            p.b = slotB;
+            const glm::vec3 rA = ia >= 0 ? m.points[k] - ba->position : glm::vec3(0.0f);
+            const glm::vec3 rB = ib >= 0 ? m.points[k] - bb->position : glm::vec3(0.0f);
+            glm::vec3 t1, t2;
+            Tangents(m.normal, t1, t2);
+            p.normal = w.MakeRow(slotA, slotB, rA, rB, m.normal);
+            p.tangent1 = w.MakeRow(slotA, slotB, rA, rB, t1);
+            p.tangent2 = w.MakeRow(slotA, slotB, rA, rB, t2);
             p.friction = friction;
-            const float approach = glm::dot(w.VelocityAt(ib, p.rB) - w.VelocityAt(ia, p.rA), p.normal);
+            const float approach = w.Speed(p, p.normal);
             p.bias = approach < -kBounceThreshold ? -bounce * approach : 0.0f;
             if (known != w.remembered.end()) {
                 const Impl::Remembered& r = known->second;
                 for (int q = 0; q < r.count; ++q) {
                     if (r.features[q] != m.features[k]) continue;
-                    p.normalImpulse = r.normal[q];
-                    p.tangentImpulse1 = r.tangent1[q];
-                    p.tangentImpulse2 = r.tangent2[q];
-                    const glm::vec3 impulse = p.normal * p.normalImpulse + p.t1 * p.tangentImpulse1 + p.t2 * p.tangentImpulse2;
-                    w.ApplyImpulse(ia, p.rA, -impulse);
-                    w.ApplyImpulse(ib, p.rB, impulse);
+                    p.normal.impulse = r.normal[q];
+                    p.tangent1.impulse = r.tangent1[q];
+                    p.tangent2.impulse = r.tangent2[q];
+                    for (const Impl::Row* row : {&p.normal, &p.tangent1, &p.tangent2}) w.Push(p, *row, row->impulse);
                     break;
                 }
             }
@@ -381,26 +397,17 @@ void PhysicsWorld::Step(float dt) {
     for (int iteration = 0; iteration < s.solverIterations; ++iteration) {
         for (int n = 0; n < pointCount; ++n) {
             Impl::Point& p = w.points[static_cast<std::size_t>(iteration % 2 == 0 ? n : pointCount - 1 - n)];
-            glm::vec3 relative = w.VelocityAt(p.b, p.rB) - w.VelocityAt(p.a, p.rA);
-            float impulse = p.normalMass * (p.bias - glm::dot(relative, p.normal));
-            const float total = std::max(0.0f, p.normalImpulse + impulse);
-            impulse = total - p.normalImpulse;
-            p.normalImpulse = total;
-            w.ApplyImpulse(p.a, p.rA, -p.normal * impulse);
-            w.ApplyImpulse(p.b, p.rB, p.normal * impulse);
-
-            const float limit = p.friction * p.normalImpulse;
-            auto rub = [&](glm::vec3 axis, float mass, float& accumulated) {
-                relative = w.VelocityAt(p.b, p.rB) - w.VelocityAt(p.a, p.rA);
-                float j = -mass * glm::dot(relative, axis);
-                const float clamped = std::clamp(accumulated + j, -limit, limit);
-                j = clamped - accumulated;
-                accumulated = clamped;
-                w.ApplyImpulse(p.a, p.rA, -axis * j);
-                w.ApplyImpulse(p.b, p.rB, axis * j);
+            // The accumulated push stays within its bounds; each step applies only the change.
+            auto solve = [&](Impl::Row& row, float target, float low, float high) {
+                const float total = std::clamp(row.impulse + row.mass * (target - w.Speed(p, row)), low, high);
+                const float change = total - row.impulse;
+                row.impulse = total;
+                w.Push(p, row, change);
             };
-            rub(p.t1, p.tangentMass1, p.tangentImpulse1);
-            rub(p.t2, p.tangentMass2, p.tangentImpulse2);
+            solve(p.normal, p.bias, 0.0f, std::numeric_limits<float>::max());
+            const float limit = p.friction * p.normal.impulse;
+            solve(p.tangent1, 0.0f, -limit, limit);
+            solve(p.tangent2, 0.0f, -limit, limit);
         }
     }
 
@@ -411,9 +418,9 @@ void PhysicsWorld::Step(float dt) {
         for (int k = 0; k < o.pointCount; ++k) {
             const Impl::Point& p = w.points[static_cast<std::size_t>(o.firstPoint + k)];
             r.features[k] = p.feature;
-            r.normal[k] = p.normalImpulse;
-            r.tangent1[k] = p.tangentImpulse1;
-            r.tangent2[k] = p.tangentImpulse2;
+            r.normal[k] = p.normal.impulse;
+            r.tangent1[k] = p.tangent1.impulse;
+            r.tangent2[k] = p.tangent2.impulse;
         }
     }
     std::swap(w.remembered, w.rememberedNext);

@@ -113,21 +113,30 @@ bool CollideBallBox(glm::vec3 centre, float radius, const WorldShape& box, Manif
     return true;
 }
 
-float BoxRadiusAlong(const WorldShape& box, glm::vec3 axis) {
+struct BoxAxes {
+    glm::vec3 axis[3];
+    explicit BoxAxes(const WorldShape& box) {
+        const glm::mat3 r = glm::mat3_cast(box.rotation);
+        for (int i = 0; i < 3; ++i) axis[i] = r[i];
+    }
+};
+
+float BoxRadiusAlong(const WorldShape& box, const BoxAxes& axes, glm::vec3 axis) {
     float r = 0.0f;
-    for (int i = 0; i < 3; ++i) r += box.halfExtents[i] * std::abs(glm::dot(Axis(box, i), axis));
+    for (int i = 0; i < 3; ++i) r += box.halfExtents[i] * std::abs(glm::dot(axes.axis[i], axis));
     return r;
 }
 
-bool InsideBox(const WorldShape& box, glm::vec3 p, float margin) {
-    const glm::vec3 local = glm::inverse(box.rotation) * (p - box.centre);
-    return std::abs(local.x) <= box.halfExtents.x + margin && std::abs(local.y) <= box.halfExtents.y + margin &&
-           std::abs(local.z) <= box.halfExtents.z + margin;
+bool InsideBox(const WorldShape& box, const BoxAxes& axes, glm::vec3 p, float margin) {
+    const glm::vec3 d = p - box.centre;
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(glm::dot(d, axes.axis[i])) > box.halfExtents[i] + margin) return false;
+    return true;
 }
 
-void Corners(const WorldShape& box, glm::vec3 (&corners)[8]) {
-    const glm::vec3 x = Axis(box, 0) * box.halfExtents.x, y = Axis(box, 1) * box.halfExtents.y,
-                    z = Axis(box, 2) * box.halfExtents.z;
+void Corners(const WorldShape& box, const BoxAxes& axes, glm::vec3 (&corners)[8]) {
+    const glm::vec3 x = axes.axis[0] * box.halfExtents.x, y = axes.axis[1] * box.halfExtents.y,
+                    z = axes.axis[2] * box.halfExtents.z;
     for (int i = 0; i < 8; ++i)
         corners[i] = box.centre + ((i & 1) ? x : -x) + ((i & 2) ? y : -y) + ((i & 4) ? z : -z);
 }
@@ -135,6 +144,7 @@ void Corners(const WorldShape& box, glm::vec3 (&corners)[8]) {
 // Separating axes; the axis of least overlap gives the normal, corners inside the other box the
 // points. Face axes win ties so resting boxes keep a steady normal.
 bool CollideBoxes(const WorldShape& a, const WorldShape& b, Manifold& out) {
+    const BoxAxes axesA(a), axesB(b);
     const glm::vec3 between = b.centre - a.centre;
     float bestOverlap = 1e30f;
     glm::vec3 bestAxis(0, 1, 0);
@@ -142,7 +152,8 @@ bool CollideBoxes(const WorldShape& a, const WorldShape& b, Manifold& out) {
         const float len2 = glm::dot(axis, axis);
         if (len2 < 1e-8f) return true;
         axis /= std::sqrt(len2);
-        const float overlap = BoxRadiusAlong(a, axis) + BoxRadiusAlong(b, axis) - std::abs(glm::dot(between, axis));
+        const float overlap =
+            BoxRadiusAlong(a, axesA, axis) + BoxRadiusAlong(b, axesB, axis) - std::abs(glm::dot(between, axis));
         if (overlap <= 0.0f) return false;
         if (overlap * bias < bestOverlap) {
             bestOverlap = overlap * bias;
@@ -151,32 +162,32 @@ bool CollideBoxes(const WorldShape& a, const WorldShape& b, Manifold& out) {
         return true;
     };
     for (int i = 0; i < 3; ++i)
-        if (!test(Axis(a, i), 1.0f) || !test(Axis(b, i), 1.0f)) return false;
+        if (!test(axesA.axis[i], 1.0f) || !test(axesB.axis[i], 1.0f)) return false;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            if (!test(glm::cross(Axis(a, i), Axis(b, j)), 1.05f)) return false;
+            if (!test(glm::cross(axesA.axis[i], axesB.axis[j]), 1.05f)) return false;
 
     out.count = 0;
     out.normal = bestAxis;
-    const float aTop = glm::dot(a.centre, bestAxis) + BoxRadiusAlong(a, bestAxis);
-    const float bBottom = glm::dot(b.centre, bestAxis) - BoxRadiusAlong(b, bestAxis);
+    const float aTop = glm::dot(a.centre, bestAxis) + BoxRadiusAlong(a, axesA, bestAxis);
+    const float bBottom = glm::dot(b.centre, bestAxis) - BoxRadiusAlong(b, axesB, bestAxis);
     constexpr float kMargin = 0.01f;
     glm::vec3 corners[8];
-    Corners(a, corners);
+    Corners(a, axesA, corners);
     for (int i = 0; i < 8; ++i)
-        if (InsideBox(b, corners[i], kMargin))
+        if (InsideBox(b, axesB, corners[i], kMargin))
             out.Add(corners[i], std::max(0.0f, glm::dot(corners[i], bestAxis) - bBottom), i);
-    Corners(b, corners);
+    Corners(b, axesB, corners);
     for (int i = 0; i < 8; ++i)
-        if (InsideBox(a, corners[i], kMargin))
+        if (InsideBox(a, axesA, corners[i], kMargin))
             out.Add(corners[i], std::max(0.0f, aTop - glm::dot(corners[i], bestAxis)), 8 + i);
     if (out.count == 0) {
         // Edge against edge: one point between the deepest points of both boxes.
         glm::vec3 deepA = a.centre, deepB = b.centre;
         for (int i = 0; i < 3; ++i) {
-            const glm::vec3 axis = Axis(a, i) * a.halfExtents[i];
+            const glm::vec3 axis = axesA.axis[i] * a.halfExtents[i];
             deepA += glm::dot(axis, bestAxis) >= 0.0f ? axis : -axis;
-            const glm::vec3 axisB = Axis(b, i) * b.halfExtents[i];
+            const glm::vec3 axisB = axesB.axis[i] * b.halfExtents[i];
             deepB += glm::dot(axisB, bestAxis) <= 0.0f ? axisB : -axisB;
         }
         out.Add((deepA + deepB) * 0.5f, std::max(0.0f, aTop - bBottom), 16);

@@ -187,7 +187,9 @@ TEST(PunchCurve, LongPunchSwingsBothWaysWithFallingStrength) {
     float total = 0;
     for (std::size_t i = 0; i < curve.shares().size(); ++i) {
         total += curve.shares()[i];
-        if (i > 0) EXPECT_GT(curve.shares()[i], curve.shares()[i - 1]) << "later swings last longer";
+        if (i > 0) {
+            EXPECT_GT(curve.shares()[i], curve.shares()[i - 1]) << "later swings last longer";
+        }
     }
     EXPECT_NEAR(total, 1.0f, 1e-5f);
 }
