@@ -13,6 +13,8 @@ void Image::SetFillAmount(float amount) {
     fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
 }
 
+float Image::fillAmount() const { return std::isnan(fillAmount_) ? 0.0f : std::clamp(fillAmount_, 0.0f, 1.0f); }
+
 glm::vec4 Image::FinalColour() const {
     glm::vec4 c = colour;
     if (const auto* selectable = GetComponent<Selectable>()) c *= selectable->CurrentTint();
@@ -22,7 +24,7 @@ glm::vec4 Image::FinalColour() const {
 
 FillSettings Image::Fill() const {
     if (type == ImageType::Simple) return {};
-    return {fillMethod, fillOrigin, fillAmount_, fillClockwise};
+    return {fillMethod, fillOrigin, fillAmount(), fillClockwise};
 }
 
 }  // namespace engine::ui

@@ -22,7 +22,8 @@ public:
     bool fillClockwise = true;
     bool preserveAspect = false;
 
-    float fillAmount() const { return fillAmount_; }
+    // Always 0 … 1, also for a value a file gave outside it.
+    float fillAmount() const;
     void SetFillAmount(float amount);  // limited to 0 … 1; a NaN leaves it unchanged
 
     template <class V>
@@ -35,7 +36,6 @@ public:
         v("fillAmount", fillAmount_);
         v("fillClockwise", fillClockwise);
         v("preserveAspect", preserveAspect);
-        SetFillAmount(fillAmount_);
     }
 
     // What the renderer draws: colour × canvas-group alpha (× a button's tint, on a button).

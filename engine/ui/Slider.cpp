@@ -15,28 +15,25 @@ float Slider::Constrain(float v) const {
 
 void Slider::SetValue(float v) {
     if (std::isnan(v)) return;
-    const float next = Constrain(v);
-    if (next == value_) return;
-    value_ = next;
-    UpdateVisuals();
-    onValueChanged.Raise(value_);
+    Change(value_, v);
 }
 
-void Slider::SetMinValue(float v) {
-    minValue_ = v;
-    SetValue(value_);
-    UpdateVisuals();
-}
+void Slider::SetMinValue(float v) { Change(minValue_, v); }
 
-void Slider::SetMaxValue(float v) {
-    maxValue_ = v;
-    SetValue(value_);
+void Slider::SetMaxValue(float v) { Change(maxValue_, v); }
+
+// Every change goes through here, so the value is kept in range and a change of it is reported once.
+void Slider::Change(float& field, float v) {
+    const float before = value();
+    field = v;
+    value_ = Constrain(value_);
     UpdateVisuals();
+    if (value_ != before) onValueChanged.Raise(value_);
 }
 
 float Slider::normalizedValue() const {
     if (maxValue_ <= minValue_) return 0;
-    return (value_ - minValue_) / (maxValue_ - minValue_);
+    return (value() - minValue_) / (maxValue_ - minValue_);
 }
 
 void Slider::SetNormalizedValue(float fraction) {

@@ -22,7 +22,8 @@ public:
 
     float minValue() const { return minValue_; }
     float maxValue() const { return maxValue_; }
-    float value() const { return value_; }
+    // Always inside the range, also for a value a file gave outside it.
+    float value() const { return Constrain(value_); }
     void SetMinValue(float v);
     void SetMaxValue(float v);
     // Clamped to the range (rounded with wholeNumbers); raises onValueChanged when it changes.
@@ -41,7 +42,6 @@ public:
         v("value", value_);
         v("fillRect", fillRect);
         v("handleRect", handleRect);
-        value_ = Constrain(value_);
     }
 
     void Awake() override { UpdateVisuals(); }
@@ -50,6 +50,7 @@ public:
 
 private:
     float Constrain(float v) const;
+    void Change(float& field, float v);
     void UpdateVisuals();
 
     float minValue_ = 0;

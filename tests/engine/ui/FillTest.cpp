@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "engine/ui/Fill.h"
 #include "engine/ui/Image.h"
@@ -28,6 +29,25 @@ TEST(ImageFill, AmountIsKeptInsideZeroToOne) {
     image.SetFillAmount(0.4f);
     image.SetFillAmount(std::nanf(""));
     EXPECT_FLOAT_EQ(image.fillAmount(), 0.4f) << "a NaN leaves the fill as it was";
+}
+
+// Sets one named float field, as a file reader does.
+struct SetFloatField {
+    const char* name;
+    float value;
+    void operator()(std::string_view field, float& target) {
+        if (field == name) target = value;
+    }
+    template <class F>
+    void operator()(std::string_view, F&) {}
+};
+
+TEST(ImageFill, AnAmountFromAFileOutsideZeroToOneReadsClamped) {
+    engine::ui::Image image;
+    SetFloatField set{"fillAmount", 3};
+    image.Fields(set);
+    EXPECT_FLOAT_EQ(image.fillAmount(), 1);
+    EXPECT_FLOAT_EQ(image.Fill().amount, 1);
 }
 
 TEST(ImageFill, ASimpleImageDrawsWhole) {
