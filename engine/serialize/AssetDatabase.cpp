@@ -41,8 +41,13 @@ bool IsFile(const fs::path& path) {
 }
 }  // namespace
 
-bool AssetDatabase::HasAsset(const std::string& id) const { return IsSafeAssetId(id) && IsFile(AssetPath(id)); }
-bool AssetDatabase::HasPrefab(const std::string& id) const { return IsSafeAssetId(id) && IsFile(PrefabPath(id)); }
+// Loaded ones are known without asking the file system again.
+bool AssetDatabase::HasAsset(const std::string& id) const {
+    return assets_.count(id) || (IsSafeAssetId(id) && IsFile(AssetPath(id)));
+}
+bool AssetDatabase::HasPrefab(const std::string& id) const {
+    return prefabs_.count(id) || (IsSafeAssetId(id) && IsFile(PrefabPath(id)));
+}
 bool AssetDatabase::HasScene(const std::string& name) const { return IsSafeAssetId(name) && IsFile(ScenePath(name)); }
 
 const Json& AssetDatabase::Document(const fs::path& file) {

@@ -22,17 +22,19 @@ const char* KindOf(const Json& json) {
 }
 }  // namespace
 
-void JsonFieldReader::RejectUnknown(std::string_view owner, std::initializer_list<std::string_view> reserved) const {
+void JsonFieldReader::FailOnUnknown(const std::vector<std::string_view>& names, std::string_view owner,
+                                    std::initializer_list<std::string_view> reserved) const {
     for (auto it = object_.begin(); it != object_.end(); ++it) {
         const std::string& key = it.key();
         bool known = false;
-        for (auto name : visited_) known = known || name == key;
+        for (auto name : names) known = known || name == key;
         for (auto name : reserved) known = known || name == key;
         if (!known) {
             ReadContext::Step step(context_, key);
             context_.Fail("unknown field '" + key + "' of " + std::string(owner));
         }
     }
+    context_.Fail("a field is given twice");
 }
 
 namespace detail {

@@ -20,6 +20,16 @@ class Prefab;
 template <class F>
 void ReadValue(const Json& json, F& field, ReadContext& context);
 
+namespace detail {
+struct FieldNameList {
+    std::vector<std::string_view> names;
+    template <class F>
+    void operator()(std::string_view name, F&) {
+        names.push_back(name);
+    }
+};
+}  // namespace detail
+
 // The visitor: v("name", field) reads the key "name" if present.
 class JsonFieldReader {
 public:
@@ -27,20 +37,32 @@ public:
 
     template <class F>
     void operator()(std::string_view name, F& field) {
-        visited_.push_back(name);
         auto it = object_.find(name);
         if (it == object_.end()) return;
+        ++used_;
         ReadContext::Step step(context_, name);
         ReadValue(*it, field, context_);
     }
 
-    // Every key must be a field or one of the reserved keys.
-    void RejectUnknown(std::string_view owner, std::initializer_list<std::string_view> reserved = {}) const;
+    // Every key must be a field or one of the reserved keys. Counting is enough when all is well;
+    // the names are asked for only to say which key is wrong.
+    template <class T>
+    void RejectUnknown(T& target, std::string_view owner, std::initializer_list<std::string_view> reserved = {}) const {
+        std::size_t expected = used_;
+        for (auto word : reserved) expected += object_.contains(word) ? 1 : 0;
+        if (expected == object_.size()) return;
+        detail::FieldNameList names;
+        VisitFields(target, names);
+        FailOnUnknown(names.names, owner, reserved);
+    }
 
 private:
+    [[noreturn]] void FailOnUnknown(const std::vector<std::string_view>& names, std::string_view owner,
+                                    std::initializer_list<std::string_view> reserved) const;
+
     const Json& object_;
     ReadContext& context_;
-    std::vector<std::string_view> visited_;
+    std::size_t used_ = 0;
 };
 
 // Reads a whole record, asset or component: object check, fields, unknown keys.
@@ -50,7 +72,7 @@ void ReadFields(const Json& json, T& target, ReadContext& context, std::string_v
     if (!json.is_object()) context.Fail("expected an object");
     JsonFieldReader reader(json, context);
     VisitFields(target, reader);
-    reader.RejectUnknown(owner, reserved);
+    reader.RejectUnknown(target, owner, reserved);
 }
 
 namespace detail {

@@ -21,17 +21,19 @@ std::string EscapePointerToken(std::string_view token) {
 }
 }  // namespace
 
+// Steps only note where they are; the pointer text is made when an error needs it.
 ReadContext::Step::Step(ReadContext& context, std::string_view key) : context_(context) {
-    context_.path_.push_back(EscapePointerToken(key));
+    context_.path_.push_back({key, 0, false});
 }
 
 ReadContext::Step::Step(ReadContext& context, std::size_t index) : context_(context) {
-    context_.path_.push_back(std::to_string(index));
+    context_.path_.push_back({{}, index, true});
 }
 
 std::string ReadContext::Pointer() const {
     std::string pointer;
-    for (const auto& token : path_) pointer += "/" + token;
+    for (const auto& token : path_)
+        pointer += "/" + (token.isIndex ? std::to_string(token.index) : EscapePointerToken(token.key));
     return pointer;
 }
 

@@ -28,7 +28,8 @@ public:
     std::string Pointer() const;
     [[noreturn]] void Fail(const std::string& problem) const;
 
-    // Steps into an object key or an array index for as long as it lives.
+    // Steps into an object key or an array index for as long as it lives. The key must outlive the
+    // step (keys of the document being read, or field names).
     class Step {
     public:
         Step(ReadContext& context, std::string_view key);
@@ -64,7 +65,12 @@ private:
     };
     std::string file_;
     AssetDatabase* assets_;
-    std::vector<std::string> path_;
+    struct Token {
+        std::string_view key;
+        std::size_t index;
+        bool isIndex;
+    };
+    std::vector<Token> path_;
     std::vector<Pending> pending_;
     bool acceptsReferences_ = true;
 };

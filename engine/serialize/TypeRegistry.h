@@ -84,17 +84,10 @@ TypeRegistry& Types();
 std::string RuntimeTypeName(const std::type_info& type);
 
 namespace detail {
-struct FieldNames {
-    std::vector<std::string_view> names;
-    template <class F>
-    void operator()(std::string_view name, F&) {
-        names.push_back(name);
-    }
-};
 template <class T>
 std::vector<std::string_view> FieldNamesOf() {
     T probe;
-    FieldNames names;
+    FieldNameList names;
     VisitFields(probe, names);
     return names.names;
 }
@@ -112,9 +105,10 @@ const ComponentType& TypeRegistry::AddComponent(std::string name) {
         []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
         [](Component& component, const Json& json, ReadContext& context) {
             detail::ReadEnabled(component, json, context);
+            T& target = static_cast<T&>(component);
             JsonFieldReader reader(json, context);
-            VisitFields(static_cast<T&>(component), reader);
-            reader.RejectUnknown(detail::FieldTypeName<T>(), {"enabled"});
+            VisitFields(target, reader);
+            reader.RejectUnknown(target, detail::FieldTypeName<T>(), {"enabled"});
         },
         [](const Component& component, const WriteContext& context) {
             Json json = Json::object();
