@@ -163,6 +163,7 @@ void GoToNextLevel(engine::Runtime& runtime, Stepper& stepper) {
     for (int i = 0; i < kMaxWaitFrames && !runtime.LoadPending(); ++i) {
         if (runtime.time().frameCount() - frame > 90) {
             if (engine::ui::Button* next = NextButton(runtime)) {
+                std::fprintf(stderr, "TAP NEXT\n");
                 finger.Tap(stepper, next->GetComponent<engine::ui::RectTransform>()->ScreenRect().centre());
                 continue;
             }
