@@ -25,7 +25,8 @@ const char* Usage() {
            "  --autoplay          let the bot play (headless)\n"
            "  --levels N          with --autoplay: play N levels (default 1)\n"
            "  --screenshot FILE   with the window: write a PNG of it after --frames frames\n"
-           "  --ads dummy|simulated   the ads implementation (default dummy)\n"
+           "  --ads dummy|simulated   the ads implementation (default dummy); simulated takes\n"
+           "                      flags: simulated:fail-loads,fail-shows,skip\n"
            "  --assets DIR        read scenes, prefabs and data from DIR\n"
            "  --help              show this text\n"
            "Exit status: 0 when the run ends normally, 2 for a bad argument or a bad file.\n";
@@ -85,7 +86,8 @@ std::variant<Options, std::string> ParseOptions(int argc, const char* const* arg
             if (arg == "--scene") options.scene = std::string(value);
         } else if (arg == "--ads") {
             if (!takeValue()) return missing();
-            if (value != "dummy" && value != "simulated") return "--ads takes dummy or simulated";
+            if (value != "dummy" && value != "simulated" && !value.starts_with("simulated:"))
+                return "--ads takes dummy or simulated";
             options.ads = std::string(value);
         } else {
             return "unknown option '" + std::string(argv[i]) + "'";

@@ -19,7 +19,7 @@ struct Options {
     bool autoplay = false;
     int levels = 1;
     std::optional<std::filesystem::path> screenshot;
-    std::string ads = "dummy";
+    std::string ads = "dummy";  // or "simulated[:flags]"
 };
 
 // The options, or the one-line reason the command line is refused.

@@ -1,5 +1,8 @@
 #include "game/Session.h"
 
+#include <stdexcept>
+
+#include "ads/AdsImplSelection.h"
 #include "core/AnimatorHashes.h"
 #include "game/SceneList.h"
 #include "game/register/Register.h"
@@ -17,6 +20,8 @@ engine::RuntimeOptions RuntimeOptionsFor(const SessionOptions& options) {
 }  // namespace
 
 Session::Session(SessionOptions options) : options_(std::move(options)) {
+    if (!Templates::Ads::SelectAdsImpl(options_.ads))
+        throw std::invalid_argument("unknown ads implementation '" + options_.ads + "'");
     assets_ = std::make_unique<engine::AssetDatabase>(options_.assetsDir, RegisterGameTypes());
     scenes_ = ReadSceneList(*assets_);
     runtime_ = std::make_unique<engine::Runtime>(RuntimeOptionsFor(options_));

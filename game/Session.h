@@ -22,14 +22,15 @@ struct SessionOptions {
     // Scene to open instead of the start-up scene.
     std::optional<std::string> scene;
     std::uint64_t seed = 0x5eed;
-    // "dummy" or "simulated": the ads implementation.
+    // The ads implementation: "dummy", "simulated" or "simulated:<flags>" (ads/AdsImplSelection.h).
     std::string ads = "dummy";
     const engine::Clock* clock = nullptr;
 };
 
 class Session {
 public:
-    // Reads the scene list; a bad list throws engine::LoadError.
+    // Reads the scene list; a bad list throws engine::LoadError, an unknown ads name
+    // std::invalid_argument.
     explicit Session(SessionOptions options);
     ~Session();
     Session(const Session&) = delete;
