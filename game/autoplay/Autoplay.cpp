@@ -157,22 +157,22 @@ LevelResult PlayOne(engine::Runtime& runtime, Stepper& stepper, const AutoplayOp
 
 // After a win: press the level-end screens' Next when they show one, else go on directly.
 void GoToNextLevel(engine::Runtime& runtime, Stepper& stepper) {
-    const std::string scene = runtime.activeScene()->name();
-    const long frame = runtime.time().frameCount();
+    const engine::Scene* scene = runtime.activeScene();
     Finger finger(runtime.input());
-    for (int i = 0; i < kMaxWaitFrames && !runtime.LoadPending(); ++i) {
-        if (runtime.time().frameCount() - frame > 90) {
-            if (engine::ui::Button* next = NextButton(runtime)) {
-                std::fprintf(stderr, "TAP NEXT\n");
-                finger.Tap(stepper, next->GetComponent<engine::ui::RectTransform>()->ScreenRect().centre());
-                continue;
-            }
-            if (i > 240) break;
+    const auto changed = [&] { return runtime.LoadPending() || runtime.activeScene() != scene; };
+    for (int i = 0; i < kMaxWaitFrames && !changed(); ++i) {
+        // Give the screens time to come in; a button pressed too early may not take the tap yet.
+        engine::ui::Button* next = i > 90 ? NextButton(runtime) : nullptr;
+        if (next) {
+            finger.Tap(stepper, next->GetComponent<engine::ui::RectTransform>()->ScreenRect().centre());
+        } else if (i > 240) {
+            Templates::Observer::Instance().OnLoadNextScene.Raise();
+        } else {
+            stepper.Step();
         }
-        stepper.Step();
     }
-    if (!runtime.LoadPending() && runtime.activeScene()->name() == scene) Templates::Observer::Instance().OnLoadNextScene.Raise();
-    stepper.Step();
+    if (!changed()) Templates::Observer::Instance().OnLoadNextScene.Raise();
+    while (runtime.LoadPending()) stepper.Step();
 }
 
 }  // namespace
