@@ -1,0 +1,204 @@
+#include "app/Window.h"
+
+#include "app/Launch.h"
+
+#ifndef SWELL_WITH_WINDOW
+
+namespace app {
+int RunWindowed(const Options&) { return Refuse("this build has no window: run with --headless"); }
+}  // namespace app
+
+#else
+
+#include <GLFW/glfw3.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/serialize/LoadError.h"
+#include "engine/ui/Canvas.h"
+#include "render/Renderer.h"
+#include "render/Screenshot.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+constexpr float kFixedFrame = 1.0f / 60.0f;
+
+std::string glfwProblem;
+
+void RememberGlfwError(int, const char* description) { glfwProblem = description ? description : "unknown error"; }
+
+class Glfw {
+public:
+    Glfw() { ready_ = glfwInit() == GLFW_TRUE; }
+    ~Glfw() {
+        if (ready_) glfwTerminate();
+    }
+    Glfw(const Glfw&) = delete;
+    Glfw& operator=(const Glfw&) = delete;
+    bool ready() const { return ready_; }
+
+private:
+    bool ready_;
+};
+
+// A GLES 3.0 context through EGL where it works, else through the display's native API (GLX).
+GLFWwindow* OpenWindow() {
+    for (int api : {GLFW_EGL_CONTEXT_API, GLFW_NATIVE_CONTEXT_API}) {
+        glfwDefaultWindowHints();
+        glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+        glfwWindowHint(GLFW_CONTEXT_CREATION_API, api);
+        glfwWindowHint(GLFW_DEPTH_BITS, 24);
+        glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+        if (GLFWwindow* window = glfwCreateWindow(kWidth, kHeight, "Swell", nullptr, nullptr)) return window;
+    }
+    return nullptr;
+}
+
+// Window events to the engine's one pointer and keys, in framebuffer pixels with y up.
+struct WindowInput {
+    engine::Input* input;
+    bool pressed = false;
+
+    static WindowInput& Of(GLFWwindow* window) { return *static_cast<WindowInput*>(glfwGetWindowUserPointer(window)); }
+
+    static glm::vec2 Pointer(GLFWwindow* window, double x, double y) {
+        int windowW = 0, windowH = 0, bufferW = 0, bufferH = 0;
+        glfwGetWindowSize(window, &windowW, &windowH);
+        glfwGetFramebufferSize(window, &bufferW, &bufferH);
+        const double sx = windowW > 0 ? static_cast<double>(bufferW) / windowW : 1.0;
+        const double sy = windowH > 0 ? static_cast<double>(bufferH) / windowH : 1.0;
+        return {static_cast<float>(x * sx), static_cast<float>(bufferH - y * sy)};
+    }
+    static glm::vec2 Pointer(GLFWwindow* window) {
+        double x = 0, y = 0;
+        glfwGetCursorPos(window, &x, &y);
+        return Pointer(window, x, y);
+    }
+
+    static void OnButton(GLFWwindow* window, int button, int action, int) {
+        if (button != GLFW_MOUSE_BUTTON_LEFT) return;
+        WindowInput& self = Of(window);
+        if (action == GLFW_PRESS) {
+            self.pressed = true;
+            self.input->PointerPressed(Pointer(window));
+        } else if (action == GLFW_RELEASE && self.pressed) {
+            self.pressed = false;
+            self.input->PointerReleased(Pointer(window));
+        }
+    }
+    static void OnMove(GLFWwindow* window, double x, double y) { Of(window).input->PointerMoved(Pointer(window, x, y)); }
+
+    static void OnKey(GLFWwindow* window, int key, int, int action, int) {
+        struct Mapping {
+            int glfw;
+            engine::Key key;
+        };
+        static constexpr Mapping kKeys[] = {
+            {GLFW_KEY_SPACE, engine::Key::Space}, {GLFW_KEY_ESCAPE, engine::Key::Escape},
+            {GLFW_KEY_ENTER, engine::Key::Enter}, {GLFW_KEY_LEFT, engine::Key::Left},
+            {GLFW_KEY_RIGHT, engine::Key::Right}, {GLFW_KEY_UP, engine::Key::Up},
+            {GLFW_KEY_DOWN, engine::Key::Down},   {GLFW_KEY_R, engine::Key::R},
+            {GLFW_KEY_N, engine::Key::N},         {GLFW_KEY_S, engine::Key::S},
+            {GLFW_KEY_P, engine::Key::P},
+        };
+        if (action == GLFW_REPEAT) return;
+        for (const Mapping& m : kKeys)
+            if (m.glfw == key) {
+                action == GLFW_PRESS ? Of(window).input->KeyPressed(m.key) : Of(window).input->KeyReleased(m.key);
+                return;
+            }
+    }
+};
+
+glm::ivec2 FramebufferSize(GLFWwindow* window) {
+    glm::ivec2 size(0);
+    glfwGetFramebufferSize(window, &size.x, &size.y);
+    return size;
+}
+
+}  // namespace
+
+int RunWindowed(const Options& options) {
+    glfwSetErrorCallback(RememberGlfwError);
+    Glfw glfw;
+    if (!glfw.ready()) return Refuse("cannot open a window (" + glfwProblem + "); run with --headless");
+    GLFWwindow* window = OpenWindow();
+    if (!window) return Refuse("cannot open a GLES 3 window (" + glfwProblem + "); run with --headless");
+    glfwMakeContextCurrent(window);
+    // Frames counted on the command line run as fast as they can; otherwise the display paces them.
+    glfwSwapInterval(options.frames ? 0 : 1);
+
+    std::unique_ptr<game::Session> session;
+    try {
+        session = MakeSession(options);
+        render::RendererOptions look;
+        look.picturesFolder = session->options().assetsDir / "pictures";
+        render::Renderer renderer(look);
+
+        engine::Runtime& runtime = session->runtime();
+        WindowInput input{&runtime.input()};
+        glfwSetWindowUserPointer(window, &input);
+        glfwSetMouseButtonCallback(window, WindowInput::OnButton);
+        glfwSetCursorPosCallback(window, WindowInput::OnMove);
+        glfwSetKeyCallback(window, WindowInput::OnKey);
+        runtime.onRender = [&] { renderer.Draw(runtime, FramebufferSize(window)); };
+
+        engine::ui::Canvas::SetScreenSize(glm::vec2(FramebufferSize(window)));
+        session->Start();
+
+        using Clock = std::chrono::steady_clock;
+        auto last = Clock::now();
+        auto next = last;
+        int frame = 0;
+        if (options.frames && *options.frames == 0) renderer.Draw(runtime, FramebufferSize(window));
+        while (!glfwWindowShouldClose(window) && (!options.frames || frame < *options.frames)) {
+            glfwPollEvents();
+            const glm::ivec2 framebuffer = FramebufferSize(window);
+            if (framebuffer.x > 0 && framebuffer.y > 0) engine::ui::Canvas::SetScreenSize(glm::vec2(framebuffer));
+            const auto now = Clock::now();
+            const float realDelta = std::chrono::duration<float>(now - last).count();
+            last = now;
+            session->Step(options.frames ? kFixedFrame : realDelta);
+            ++frame;
+            if (options.frames) {
+                if (frame < *options.frames) glfwSwapBuffers(window);
+                continue;
+            }
+            glfwSwapBuffers(window);
+            const int rate = runtime.time().targetFrameRate() > 0 ? runtime.time().targetFrameRate() : 60;
+            next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+            if (next < Clock::now()) next = Clock::now();  // a slow frame does not make the next ones rush
+            std::this_thread::sleep_until(next);
+        }
+        if (options.screenshot && !render::SaveScreenshot(*options.screenshot, FramebufferSize(window))) {
+            session->Quit();
+            glfwDestroyWindow(window);
+            return Refuse("cannot write the screenshot " + options.screenshot->string());
+        }
+        runtime.onRender = nullptr;
+        session->Quit();
+    } catch (const engine::LoadError& error) {
+        glfwDestroyWindow(window);
+        return Refuse(error.what());
+    } catch (const std::exception& error) {
+        if (session) session->Quit();
+        glfwDestroyWindow(window);
+        return Refuse(error.what());
+    }
+    glfwDestroyWindow(window);
+    return 0;
+}
+
+}  // namespace app
+
+#endif

@@ -1,0 +1,88 @@
+#include "render/Font.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb/stb_truetype.h>
+
+namespace render {
+
+namespace {
+
+struct Range {
+    char32_t first;
+    char32_t last;
+};
+constexpr Range kRanges[] = {
+    {0x20, 0x7E},      // ASCII
+    {0xA0, 0xFF},      // Latin-1: accents, ×, °, ©
+    {0x100, 0x17F},    // Latin Extended-A
+    {0x400, 0x45F},    // Cyrillic
+    {0x2010, 0x2027},  // dashes, quotes, bullet, ellipsis
+    {0x2190, 0x2193},  // arrows
+    {0x2600, 0x26FF},  // symbols: stars, the pointing hand
+};
+
+std::vector<unsigned char> ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read the font " + file.string());
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+Font::Font(const std::filesystem::path& file, float bakedPixelHeight) : bakedPixelHeight_(bakedPixelHeight) {
+    const std::vector<unsigned char> data = ReadFile(file);
+    stbtt_fontinfo info;
+    if (data.empty() || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)))
+        throw std::runtime_error("not a TrueType font: " + file.string());
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+    ascent_ = static_cast<float>(ascent) * stbtt_ScaleForPixelHeight(&info, bakedPixelHeight);
+
+    std::vector<std::vector<stbtt_packedchar>> packed;
+    std::vector<stbtt_pack_range> ranges;
+    for (const Range& r : kRanges) packed.emplace_back(r.last - r.first + 1);
+    for (std::size_t i = 0; i < std::size(kRanges); ++i) {
+        stbtt_pack_range range{};
+        range.font_size = bakedPixelHeight;
+        range.first_unicode_codepoint_in_range = static_cast<int>(kRanges[i].first);
+        range.num_chars = static_cast<int>(packed[i].size());
+        range.chardata_for_range = packed[i].data();
+        ranges.push_back(range);
+    }
+    // Grows the atlas until every glyph fits.
+    for (;; atlasHeight_ *= 2) {
+        atlas_.assign(static_cast<std::size_t>(atlasWidth_) * atlasHeight_, 0);
+        stbtt_pack_context context;
+        if (!stbtt_PackBegin(&context, atlas_.data(), atlasWidth_, atlasHeight_, 0, 2, nullptr))
+            throw std::runtime_error("cannot bake the font " + file.string());
+        const bool fitted = stbtt_PackFontRanges(&context, data.data(), 0, ranges.data(), static_cast<int>(ranges.size()));
+        stbtt_PackEnd(&context);
+        if (fitted) break;
+        if (atlasHeight_ >= 8192) throw std::runtime_error("the font does not fit an atlas: " + file.string());
+    }
+
+    const glm::vec2 atlasSize(atlasWidth_, atlasHeight_);
+    for (std::size_t i = 0; i < std::size(kRanges); ++i)
+        for (std::size_t k = 0; k < packed[i].size(); ++k) {
+            const stbtt_packedchar& c = packed[i][k];
+            const char32_t codePoint = kRanges[i].first + static_cast<char32_t>(k);
+            if (c.x1 <= c.x0 && c.xadvance <= 0) continue;
+            glyphs_[codePoint] = GlyphMetrics{{c.xoff, -c.yoff2}, {c.xoff2, -c.yoff},
+                                              glm::vec2(c.x0, c.y0) / atlasSize, glm::vec2(c.x1, c.y1) / atlasSize,
+                                              c.xadvance};
+        }
+    missing_ = glyphs_.at(U'?');
+}
+
+const GlyphMetrics& Font::Glyph(char32_t codePoint) const {
+    auto it = glyphs_.find(codePoint);
+    return it == glyphs_.end() ? missing_ : it->second;
+}
+
+}  // namespace render

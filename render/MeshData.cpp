@@ -1,0 +1,160 @@
+#include "render/MeshData.h"
+
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+
+namespace render {
+
+namespace {
+
+using engine::PrimitiveShape;
+
+// Rings around y, low enough in detail that a crowd stays cheap on a software rasteriser.
+constexpr int kSlices = 16;
+constexpr int kSphereStacks = 10;
+
+class Builder {
+public:
+    std::uint16_t Add(glm::vec3 position, glm::vec3 normal) {
+        mesh_.vertices.push_back({position, glm::normalize(normal)});
+        return static_cast<std::uint16_t>(mesh_.vertices.size() - 1);
+    }
+    // Adds a triangle, turned so that it faces the way its vertices' normals point.
+    void Triangle(std::uint16_t a, std::uint16_t b, std::uint16_t c) {
+        const auto& v = mesh_.vertices;
+        const glm::vec3 face = glm::cross(v[b].position - v[a].position, v[c].position - v[a].position);
+        const glm::vec3 outward = v[a].normal + v[b].normal + v[c].normal;
+        if (glm::dot(face, outward) < 0) std::swap(b, c);
+        mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
+    }
+    void Quad(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d) {
+        Triangle(a, b, c);
+        Triangle(a, c, d);
+    }
+    // A grid of (rings + 1) × (slices + 1) vertices swept around y, from a profile of (radius, y,
+    // normal radius, normal y) per ring; neighbouring rings are joined by quads.
+    template <class Profile>
+    void Lathe(int rings, Profile profile) {
+        const auto first = static_cast<std::uint16_t>(mesh_.vertices.size());
+        for (int r = 0; r <= rings; ++r) {
+            const glm::vec4 p = profile(r);
+            for (int s = 0; s <= kSlices; ++s) {
+                const float a = glm::two_pi<float>() * static_cast<float>(s) / kSlices;
+                const glm::vec3 around(std::cos(a), 0, std::sin(a));
+                Add(glm::vec3(around.x * p.x, p.y, around.z * p.x),
+                    glm::vec3(around.x * p.z, p.w, around.z * p.z));
+            }
+        }
+        const int row = kSlices + 1;
+        for (int r = 0; r < rings; ++r)
+            for (int s = 0; s < kSlices; ++s) {
+                const auto at = [&](int rr, int ss) { return static_cast<std::uint16_t>(first + rr * row + ss); };
+                const glm::vec3 p0 = mesh_.vertices[at(r, s)].position, p1 = mesh_.vertices[at(r + 1, s)].position;
+                // A ring that has shrunk to a point makes one triangle, not two.
+                if (glm::length(p0 - mesh_.vertices[at(r, s + 1)].position) < 1e-6f)
+                    Triangle(at(r, s), at(r + 1, s), at(r + 1, s + 1));
+                else if (glm::length(p1 - mesh_.vertices[at(r + 1, s + 1)].position) < 1e-6f)
+                    Triangle(at(r, s), at(r + 1, s), at(r, s + 1));
+                else
+                    Quad(at(r, s), at(r + 1, s), at(r + 1, s + 1), at(r, s + 1));
+            }
+    }
+    // A flat disc of radius 0.5 at height y, facing up (+1) or down (-1).
+    void Cap(float y, float facing) {
+        const std::uint16_t centre = Add({0, y, 0}, {0, facing, 0});
+        std::uint16_t previous = 0;
+        for (int s = 0; s <= kSlices; ++s) {
+            const float a = glm::two_pi<float>() * static_cast<float>(s) / kSlices;
+            const std::uint16_t v = Add({0.5f * std::cos(a), y, 0.5f * std::sin(a)}, {0, facing, 0});
+            if (s > 0) Triangle(centre, previous, v);
+            previous = v;
+        }
+    }
+    MeshData Take() { return std::move(mesh_); }
+
+private:
+    MeshData mesh_;
+};
+
+MeshData Box() {
+    Builder b;
+    for (int axis = 0; axis < 3; ++axis)
+        for (float side : {-1.0f, 1.0f}) {
+            glm::vec3 n(0), u(0), v(0);
+            n[axis] = side;
+            u[(axis + 1) % 3] = 0.5f;
+            v[(axis + 2) % 3] = 0.5f;
+            const glm::vec3 c = n * 0.5f;
+            b.Quad(b.Add(c - u - v, n), b.Add(c + u - v, n), b.Add(c + u + v, n), b.Add(c - u + v, n));
+        }
+    return b.Take();
+}
+
+// A sphere of radius 0.5 whose two halves are pulled apart by `stretch` along y: a sphere at 0,
+// a capsule of height 2 at 1.
+MeshData StretchedSphere(float stretch) {
+    Builder b;
+    const int half = kSphereStacks / 2;
+    const auto ring = [&](int r, int offset) {
+        const float polar = glm::pi<float>() * static_cast<float>(r + offset) / kSphereStacks;  // 0 at the bottom
+        const float ny = -std::cos(polar), nr = std::sin(polar);
+        const float shift = (r + offset) < half || ((r + offset) == half && offset == 0) ? -stretch * 0.5f : stretch * 0.5f;
+        return glm::vec4(0.5f * nr, 0.5f * ny + shift, nr, ny);
+    };
+    b.Lathe(half, [&](int r) { return ring(r, 0); });
+    b.Lathe(half, [&](int r) { return ring(r, half); });
+    if (stretch > 0)
+        b.Lathe(1, [&](int r) { return glm::vec4(0.5f, (r == 0 ? -0.5f : 0.5f) * stretch, 1, 0); });
+    return b.Take();
+}
+
+MeshData Cylinder() {
+    Builder b;
+    b.Lathe(1, [](int r) { return glm::vec4(0.5f, r == 0 ? -1.0f : 1.0f, 1, 0); });
+    b.Cap(-1, -1);
+    b.Cap(1, 1);
+    return b.Take();
+}
+
+MeshData Cone() {
+    Builder b;
+    // The side's normal leans up by the slope: radius 0.5 over height 1.
+    const glm::vec2 n = glm::normalize(glm::vec2(1.0f, 0.5f));
+    b.Lathe(1, [&](int r) { return glm::vec4(r == 0 ? 0.5f : 0.0f, r == 0 ? -0.5f : 0.5f, n.x, n.y); });
+    b.Cap(-0.5f, -1);
+    return b.Take();
+}
+
+MeshData Plane() {
+    Builder b;
+    const glm::vec3 up(0, 1, 0);
+    b.Quad(b.Add({-0.5f, 0, -0.5f}, up), b.Add({0.5f, 0, -0.5f}, up), b.Add({0.5f, 0, 0.5f}, up),
+           b.Add({-0.5f, 0, 0.5f}, up));
+    return b.Take();
+}
+
+}  // namespace
+
+MeshData BuildPrimitiveMesh(PrimitiveShape shape) {
+    switch (shape) {
+        case PrimitiveShape::Box: return Box();
+        case PrimitiveShape::Sphere: return StretchedSphere(0);
+        case PrimitiveShape::Capsule: return StretchedSphere(1);
+        case PrimitiveShape::Cylinder: return Cylinder();
+        case PrimitiveShape::Cone: return Cone();
+        case PrimitiveShape::Plane: return Plane();
+    }
+    return Box();
+}
+
+float HalfHeight(PrimitiveShape shape) {
+    switch (shape) {
+        case PrimitiveShape::Capsule:
+        case PrimitiveShape::Cylinder: return 1.0f;
+        case PrimitiveShape::Plane: return 0.0f;
+        default: return 0.5f;
+    }
+}
+
+}  // namespace render

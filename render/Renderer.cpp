@@ -1,0 +1,92 @@
+#include "render/Renderer.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/Runtime.h"
+#include "engine/camera/Camera.h"
+#include "render/FrameView.h"
+#include "render/MeshPass.h"
+#include "render/QuadBatch.h"
+#include "render/Shaders.h"
+#include "render/ShaderProgram.h"
+#include "render/UiPass.h"
+
+namespace render {
+
+Renderer::Renderer(RendererOptions options) : options_(std::move(options)) {
+    meshes_ = std::make_unique<MeshPass>();
+    shadowProgram_ = std::make_unique<ShaderProgram>("shadow", shaders::kShadowVertex, shaders::kShadowFragment);
+    particleProgram_ = std::make_unique<ShaderProgram>("particle", shaders::kParticleVertex, shaders::kParticleFragment);
+    shadows_ = QuadBatch::Make<BlobShadow>([](std::size_t stride) {
+        FloatAttribute(1, 4, stride, offsetof(BlobShadow, centre), true);  // centre and radius
+        FloatAttribute(2, 1, stride, offsetof(BlobShadow, strength), true);
+    });
+    particles_ = QuadBatch::Make<Billboard>([](std::size_t stride) {
+        FloatAttribute(1, 4, stride, offsetof(Billboard, centre), true);  // centre and size
+        FloatAttribute(2, 4, stride, offsetof(Billboard, colour), true);
+    });
+    ui_ = std::make_unique<UiPass>(options_.fontFile, options_.picturesFolder);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(engine::Runtime& runtime, glm::ivec2 framebuffer) {
+    stats_ = {};
+    const FrameView view = MakeFrameView(engine::Camera::main(), glm::vec2(framebuffer));
+    glViewport(0, 0, framebuffer.x, framebuffer.y);
+    glClearColor(view.clearColour.r, view.clearColour.g, view.clearColour.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Triangles are built with their outward side by the right-hand rule; the world is left-handed.
+    glFrontFace(GL_CW);
+
+    CollectScene(runtime, static_cast<float>(runtime.time().time()), options_.scene, list_);
+    stats_.instances = list_.instanceCount();
+    stats_.shadows = list_.shadows.size();
+    stats_.particles = list_.particles.size();
+
+    stats_.drawCalls += meshes_->DrawOpaque(list_, view);
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    if (!list_.shadows.empty()) {
+        shadowProgram_->Use();
+        glUniformMatrix4fv(shadowProgram_->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+        glUniform3fv(shadowProgram_->Uniform("uEye"), 1, glm::value_ptr(view.eye));
+        glUniform2f(shadowProgram_->Uniform("uFog"), view.fogStart, view.fogEnd);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1, -1);
+        shadows_->Draw(list_.shadows);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glEnable(GL_CULL_FACE);
+        ++stats_.drawCalls;
+    }
+    glDepthMask(GL_TRUE);
+
+    stats_.drawCalls += meshes_->DrawTransparent(list_, view);
+
+    if (!list_.particles.empty()) {
+        particleProgram_->Use();
+        glUniformMatrix4fv(particleProgram_->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+        glUniform3fv(particleProgram_->Uniform("uCameraRight"), 1, glm::value_ptr(view.right));
+        glUniform3fv(particleProgram_->Uniform("uCameraUp"), 1, glm::value_ptr(view.up));
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        particles_->Draw(list_.particles);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        ++stats_.drawCalls;
+    }
+
+    stats_.drawCalls += ui_->Draw(runtime);
+    stats_.uiItems = ui_->itemCount();
+}
+
+}  // namespace render

@@ -1,0 +1,60 @@
+#pragma once
+// Draws a frame of the loaded scenes into the current GL framebuffer: the models lit by the sun
+// with fog, blob shadows, particles, then the UI. Reads the scene, never changes it. Made and used
+// with a GLES 3.0 context current.
+#include <cstddef>
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <optional>
+
+#include "render/Font.h"
+#include "render/SceneDrawList.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace render {
+
+class MeshPass;
+class QuadBatch;
+class ShaderProgram;
+class UiPass;
+
+struct RendererOptions {
+    std::filesystem::path fontFile = kDefaultFontFile;
+    std::optional<std::filesystem::path> picturesFolder;  // PNG pictures by id; none: only drawn shapes
+    SceneDrawSettings scene;
+};
+
+struct FrameStats {
+    std::size_t instances = 0;
+    std::size_t shadows = 0;
+    std::size_t particles = 0;
+    std::size_t uiItems = 0;
+    int drawCalls = 0;
+};
+
+class Renderer {
+public:
+    // Throws std::runtime_error when a shader does not build or the font cannot be read.
+    explicit Renderer(RendererOptions options = {});
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void Draw(engine::Runtime& runtime, glm::ivec2 framebuffer);
+    const FrameStats& stats() const { return stats_; }
+
+private:
+    RendererOptions options_;
+    std::unique_ptr<MeshPass> meshes_;
+    std::unique_ptr<ShaderProgram> shadowProgram_, particleProgram_;
+    std::unique_ptr<QuadBatch> shadows_, particles_;
+    std::unique_ptr<UiPass> ui_;
+    SceneDrawList list_;
+    FrameStats stats_;
+};
+
+}  // namespace render

@@ -1,0 +1,66 @@
+#pragma once
+// What the 3D passes draw this frame, read from the loaded scenes without touching them: every
+// primitive of every visible model placed in the world (posed by its animator), the blob shadows
+// under the models, and the live particles.
+#include <array>
+#include <cstddef>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <vector>
+
+#include "engine/render/ModelRenderer.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace render {
+
+constexpr std::size_t kShapeCount = 6;
+
+struct MeshInstance {
+    glm::mat4 model;
+    glm::vec4 colour;
+};
+
+struct TransparentInstance {
+    engine::PrimitiveShape shape;
+    MeshInstance instance;
+};
+
+struct BlobShadow {
+    glm::vec3 centre;  // on the ground
+    float radius;
+    float strength;    // 0 … 1, fading as the model rises
+};
+
+struct Billboard {
+    glm::vec3 centre;
+    float size;
+    glm::vec4 colour;
+};
+
+struct SceneDrawList {
+    std::array<std::vector<MeshInstance>, kShapeCount> opaque;  // by shape
+    std::vector<TransparentInstance> transparent;                // in scene order; sorted when drawn
+    std::vector<BlobShadow> shadows;
+    std::vector<Billboard> particles;
+
+    void Clear();
+    std::size_t instanceCount() const;
+};
+
+struct SceneDrawSettings {
+    float groundHeight = 0;      // blob shadows lie on this plane
+    float shadowFadeHeight = 6;  // above the ground by this much a shadow has faded out
+    float shadowStrength = 0.35f;
+    // A model wider than this casts one shadow per primitive (a row of trees), not one blob.
+    float singleShadowRadius = 2.5f;
+};
+
+// Fills `out` (cleared first) from the active objects of the loaded scenes; `clock` is the game
+// time that drives motions such as breathing and walking.
+void CollectScene(const engine::Runtime& runtime, float clock, const SceneDrawSettings& settings, SceneDrawList& out);
+
+}  // namespace render

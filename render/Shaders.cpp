@@ -1,0 +1,166 @@
+#include "render/Shaders.h"
+
+namespace render::shaders {
+
+// Lighting is worked out per vertex: the models are small and flat coloured, and a software
+// rasteriser pays for every fragment.
+const char* const kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec4 aColour;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec3 uToLight;
+uniform vec3 uLightColour;
+uniform vec3 uSkyColour;
+uniform vec3 uGroundColour;
+uniform vec2 uFog;
+out vec4 vColour;
+out float vFog;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    // The inverse transpose of a rotation times a scale, without inverting a matrix.
+    mat3 m = mat3(model);
+    vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    vec3 n = normalize(m * (aNormal / max(scale2, vec3(1e-10))));
+    float sun = max(dot(n, uToLight), 0.0);
+    vec3 light = mix(uGroundColour, uSkyColour, n.y * 0.5 + 0.5) + uLightColour * sun;
+    vColour = vec4(aColour.rgb * light, aColour.a);
+    vFog = clamp((distance(world.xyz, uEye) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kMeshFragment = R"(#version 300 es
+precision mediump float;
+uniform vec3 uFogColour;
+in vec4 vColour;
+in float vFog;
+out vec4 fragColour;
+void main() {
+    fragColour = vec4(mix(vColour.rgb, uFogColour, vFog), vColour.a);
+}
+)";
+
+const char* const kShadowVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aDisc;
+layout(location = 2) in float aStrength;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec2 uFog;
+out vec2 vCorner;
+out float vStrength;
+void main() {
+    vec3 world = aDisc.xyz + vec3(aCorner.x * aDisc.w, 0.015, aCorner.y * aDisc.w);
+    float fog = clamp((distance(world, uEye) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
+    vCorner = aCorner;
+    vStrength = aStrength * (1.0 - fog);
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kShadowFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vCorner;
+in float vStrength;
+out vec4 fragColour;
+void main() {
+    float d = length(vCorner);
+    fragColour = vec4(0.0, 0.0, 0.0, vStrength * (1.0 - smoothstep(0.35, 1.0, d)));
+}
+)";
+
+const char* const kParticleVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aCentreSize;
+layout(location = 2) in vec4 aColour;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec2 vCorner;
+out vec4 vColour;
+void main() {
+    float half_ = aCentreSize.w * 0.5;
+    vec3 world = aCentreSize.xyz + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * half_;
+    vCorner = aCorner;
+    vColour = aColour;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vCorner;
+in vec4 vColour;
+out vec4 fragColour;
+void main() {
+    float d = length(vCorner);
+    if (d > 1.0) discard;
+    fragColour = vec4(vColour.rgb, vColour.a * (1.0 - smoothstep(0.6, 1.0, d)));
+}
+)";
+
+const char* const kUiVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec4 aShape;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColour;
+out vec4 vShape;
+void main() {
+    vUv = aUv;
+    vColour = aColour;
+    vShape = aShape;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// aShape: x the kind, (y, z) the rectangle's size in pixels for the drawn shapes.
+const char* const kUiFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uPicture;
+uniform sampler2D uFont;
+in vec2 vUv;
+in vec4 vColour;
+in vec4 vShape;
+out vec4 fragColour;
+float RoundedBox(vec2 p, vec2 halfSize, float radius) {
+    vec2 q = abs(p) - halfSize + radius;
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
+void main() {
+    int kind = int(vShape.x + 0.5);
+    vec2 size = vShape.yz;
+    vec2 p = (vUv - 0.5) * size;
+    float alpha = 1.0;
+    vec4 colour = vColour;
+    if (kind == 1) {
+        colour *= texture(uPicture, vUv);
+    } else if (kind == 2) {
+        alpha = texture(uFont, vUv).r;
+    } else if (kind == 3) {
+        float d = length(vUv * 2.0 - 1.0);
+        alpha = clamp((1.0 - d) * 0.5 * min(size.x, size.y) + 0.5, 0.0, 1.0);
+    } else if (kind == 4) {
+        float radius = min(size.x, size.y) * 0.3;
+        alpha = clamp(0.5 - RoundedBox(p, size * 0.5, radius), 0.0, 1.0);
+    } else if (kind == 5) {
+        // A banner whose two ends are cut with a notch.
+        float notch = size.y * 0.35 * (1.0 - abs(vUv.y * 2.0 - 1.0));
+        float d = max(max(notch - (p.x + size.x * 0.5), (p.x - size.x * 0.5) + notch), abs(p.y) - size.y * 0.5);
+        alpha = clamp(0.5 - d, 0.0, 1.0);
+    }
+    fragColour = vec4(colour.rgb, colour.a * alpha);
+    if (fragColour.a <= 0.0) discard;
+}
+)";
+
+}  // namespace render::shaders

@@ -1,0 +1,21 @@
+#pragma once
+// The GLSL ES 3.00 sources of every pass; the same text compiles for the desktop and WebGL2.
+namespace render::shaders {
+
+// Instanced primitives: per-vertex sun and sky light, distance fog.
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+// Soft dark discs on the ground.
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
+// Round camera-facing particles.
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
+// Screen-space UI: plain, picture, text and drawn shapes (circle, rounded box, ribbon).
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
+// Values of the UI's per-vertex kind.
+enum UiKind { kUiPlain = 0, kUiPicture = 1, kUiText = 2, kUiCircle = 3, kUiRounded = 4, kUiRibbon = 5 };
+
+}  // namespace render::shaders

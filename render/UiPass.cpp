@@ -1,0 +1,99 @@
+#include "render/UiPass.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "render/Shaders.h"
+
+namespace render {
+
+UiPass::UiPass(const std::filesystem::path& fontFile, std::optional<std::filesystem::path> picturesFolder)
+    : program_("ui", shaders::kUiVertex, shaders::kUiFragment), font_(fontFile), pictures_(std::move(picturesFolder)) {
+    glGenTextures(1, &fontTexture_);
+    glBindTexture(GL_TEXTURE_2D, fontTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font_.atlasWidth(), font_.atlasHeight(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                 font_.atlas().data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+    // Unit 0 always holds a picture, so the sampler is complete even for plain items.
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture_);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    vertices_.Bind();
+    FloatAttribute(0, 2, sizeof(UiVertex), offsetof(UiVertex, position));
+    FloatAttribute(1, 2, sizeof(UiVertex), offsetof(UiVertex, uv));
+    FloatAttribute(2, 4, sizeof(UiVertex), offsetof(UiVertex, colour));
+    FloatAttribute(3, 4, sizeof(UiVertex), offsetof(UiVertex, shape));
+    glBindVertexArray(0);
+}
+
+UiPass::~UiPass() {
+    glDeleteTextures(1, &fontTexture_);
+    glDeleteTextures(1, &whiteTexture_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+int UiPass::Draw(engine::Runtime& runtime) {
+    const std::vector<engine::ui::UiDrawItem> items = engine::ui::BuildDrawList(runtime);
+    items_ = items.size();
+    if (items.empty()) return 0;
+
+    // Geometry for everything, and where the picture texture changes.
+    struct Run {
+        GLuint texture;
+        std::size_t first;
+    };
+    std::vector<Run> runs;
+    geometry_.clear();
+    for (const engine::ui::UiDrawItem& item : items) {
+        GLuint texture = runs.empty() ? whiteTexture_ : runs.back().texture;
+        if (item.image) {
+            const Picture& picture = pictures_.Find(item.image->sprite);
+            texture = picture.kind == PictureKind::Texture ? picture.texture : whiteTexture_;
+            if (runs.empty() || texture != runs.back().texture) runs.push_back({texture, geometry_.size()});
+            AppendImage(item, picture, geometry_);
+        } else {
+            if (runs.empty()) runs.push_back({texture, geometry_.size()});
+            AppendText(item, font_, geometry_);
+        }
+    }
+
+    program_.Use();
+    const glm::vec2 screen = engine::ui::Canvas::ScreenSize();
+    glUniform2f(program_.Uniform("uScreen"), screen.x, screen.y);
+    glUniform1i(program_.Uniform("uPicture"), 0);
+    glUniform1i(program_.Uniform("uFont"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, fontTexture_);
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(vao_);
+    vertices_.Upload(geometry_);
+    int calls = 0;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const std::size_t end = r + 1 < runs.size() ? runs[r + 1].first : geometry_.size();
+        if (end == runs[r].first) continue;
+        glBindTexture(GL_TEXTURE_2D, runs[r].texture);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(runs[r].first), static_cast<GLsizei>(end - runs[r].first));
+        ++calls;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    return calls;
+}
+
+}  // namespace render

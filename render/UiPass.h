@@ -1,0 +1,43 @@
+#pragma once
+// Draws the UI over the scene in the engine's drawing order, one draw per run of items that
+// share a picture texture.
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "render/Font.h"
+#include "render/GpuBuffer.h"
+#include "render/Pictures.h"
+#include "render/ShaderProgram.h"
+#include "render/UiGeometry.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace render {
+
+class UiPass {
+public:
+    UiPass(const std::filesystem::path& fontFile, std::optional<std::filesystem::path> picturesFolder);
+    ~UiPass();
+    UiPass(const UiPass&) = delete;
+    UiPass& operator=(const UiPass&) = delete;
+
+    // Returns the number of draw calls made.
+    int Draw(engine::Runtime& runtime);
+    std::size_t itemCount() const { return items_; }
+
+private:
+    ShaderProgram program_;
+    Font font_;
+    Pictures pictures_;
+    GLuint fontTexture_ = 0;
+    GLuint whiteTexture_ = 0;
+    GLuint vao_ = 0;
+    GpuBuffer vertices_{GL_ARRAY_BUFFER};
+    std::vector<UiVertex> geometry_;
+    std::size_t items_ = 0;
+};
+
+}  // namespace render
