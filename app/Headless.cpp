@@ -42,7 +42,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 }  // namespace
 
 int RunHeadless(const Options& options) {
-    StopOnSignals signals;
     std::unique_ptr<game::Session> session;
     try {
         session = MakeSession(options);
@@ -56,6 +55,7 @@ int RunHeadless(const Options& options) {
             return Refuse("--autoplay is not available in this build");
 #endif
         }
+        StopOnSignals signals;  // the bot above keeps the default: Ctrl-C ends it at once
         if (options.frames) {
             for (int frame = 0; frame < *options.frames && !stopRequested; ++frame) session->Step(kFrame);
         } else {
@@ -66,6 +66,8 @@ int RunHeadless(const Options& options) {
             while (!stopRequested) {
                 session->Step(kFrame);
                 next += period;
+                const auto now = std::chrono::steady_clock::now();
+                if (now > next + 10 * period) next = now;  // fell far behind: don't race to catch up
                 std::this_thread::sleep_until(next);
             }
         }

@@ -127,7 +127,10 @@ void ReadValue(const Json& json, F& field, ReadContext& context) {
         if (!json.is_array() || json.size() != n) context.Fail("expected an array of " + std::to_string(n) + " numbers");
         for (int i = 0; i < n; ++i) {
             ReadContext::Step step(context, static_cast<std::size_t>(i));
-            field[i] = static_cast<typename F::value_type>(detail::ReadFloat(json[i], context));
+            if constexpr (std::is_same_v<typename F::value_type, float>)
+                field[i] = detail::ReadFloat(json[i], context);
+            else
+                ReadValue(json[i], field[i], context);
         }
     } else if constexpr (std::is_same_v<F, glm::quat>) {
         glm::vec3 degrees;

@@ -70,13 +70,10 @@ GameObject* ObjectReader::ReadInstance(const Json& node, GameObject* parent, Rea
         if (!assets_.HasPrefab(id)) context.Fail("no prefab '" + id + "' (" + assets_.PrefabPath(id).string() + ")");
         if (std::find(prefabs_.begin(), prefabs_.end(), id) != prefabs_.end())
             context.Fail("prefab '" + id + "' contains itself");
-        root = ReadPrefab(id, parent, context);
+        root = ReadPrefab(id, parent);
     }
-    if (auto name = node.find("name"); name != node.end()) {
-        std::string renamed;
-        ReadKey(node, "name", renamed, context);
-        root->SetName(renamed);
-    }
+    std::string renamed;
+    if (ReadKey(node, "name", renamed, context)) root->SetName(renamed);
     ReadCommon(node, *root, context);
     ReadComponents(node, *root, context);
     ReadChildren(node, *root, context);
@@ -84,13 +81,13 @@ GameObject* ObjectReader::ReadInstance(const Json& node, GameObject* parent, Rea
     return root;
 }
 
-GameObject* ObjectReader::ReadPrefab(const std::string& id, GameObject* parent, ReadContext& /*outer*/) {
+GameObject* ObjectReader::ReadPrefab(const std::string& id, GameObject* parent) {
     auto prefab = assets_.LoadPrefab(id);
     prefabs_.push_back(id);
     ReadContext inner(prefab->file(), &assets_);
     GameObject* root = Read(prefab->document(), parent, inner);
     inner.ResolveReferences(root, {});
-    prefabs_.pop_back();
+    prefabs_.pop_back();  // a refused file ends the whole read, so only success needs this
     return root;
 }
 

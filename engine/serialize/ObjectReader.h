@@ -19,10 +19,9 @@ public:
     // Reads one node (a plain object or a prefab instance) as a child of parent (null: a root of the
     // active scene). Its references are left in context for the caller to resolve.
     GameObject* Read(const Json& node, GameObject* parent, ReadContext& context);
-    // A whole prefab, its own references resolved within it.
-    GameObject* ReadPrefab(const std::string& id, GameObject* parent, ReadContext& context);
-
 private:
+    // A whole prefab, its own references resolved within it.
+    GameObject* ReadPrefab(const std::string& id, GameObject* parent);
     GameObject* ReadPlain(const Json& node, GameObject* parent, ReadContext& context);
     GameObject* ReadInstance(const Json& node, GameObject* parent, ReadContext& context);
     void ReadCommon(const Json& node, GameObject& object, ReadContext& context);

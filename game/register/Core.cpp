@@ -1,4 +1,7 @@
 #include "core/DelayHandler.h"
+#include "core/EntitySystem/Entity.h"
+#include "core/EntitySystem/Test/LogCall.h"
+#include "core/EntitySystem/Test/UpdateCounter.h"
 #include "core/InputManager.h"
 #include "core/LevelManager.h"
 #include "core/LevelsQueue.h"
@@ -18,6 +21,9 @@ void RegisterCore(engine::TypeRegistry& types) {
     types.AddComponent<Templates::UpdateManager::UpdateManager>();
     types.AddComponent<Templates::Preloader>();
     types.AddComponent<Templates::StartOnClick>();
+    types.AddComponent<Templates::EntitySystem::Entity>();
+    types.AddComponent<Templates::EntitySystem::Test::LogCall>();
+    types.AddComponent<Templates::EntitySystem::Test::UpdateCounter>();
     types.AddAsset<Templates::LevelsQueue>();
 }
 
