@@ -5,6 +5,7 @@
 #include "gameplay/ejection/Stair.h"
 #include "gameplay/finish/Finish.h"
 #include "gameplay/finish/SkinRunOnFinish.h"
+#include "gameplay/finish/TutorialHint.h"
 #include "gameplay/finish/WinTrigger.h"
 #include "gameplay/inflation/Food.h"
 #include "gameplay/inflation/Inflating.h"
@@ -39,6 +40,7 @@ void RegisterGameplay(engine::TypeRegistry& types) {
     types.AddComponent<Templates::Finish>();
     types.AddComponent<Level::WinTrigger>();
     types.AddComponent<Level::SkinRunOnFinish>();
+    types.AddComponent<Level::TutorialHint>();
     types.AddComponent<Pedestrian>();
     types.AddComponent<RandomCharacters>();
     types.AddComponent<Ejection>();

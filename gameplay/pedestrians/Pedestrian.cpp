@@ -22,7 +22,7 @@ Inflating* FindCreature(engine::Runtime& runtime) {
     static const engine::Runtime* cachedRuntime = nullptr;
     static long cachedFrame = -1;
     const long frame = runtime.time().frameCount();
-    if (cachedRuntime != &runtime || cachedFrame != frame || (cached && !cached->isActiveAndEnabled())) {
+    if (cachedRuntime != &runtime || cachedFrame != frame || !cached || !cached->isActiveAndEnabled()) {
         cached = runtime.FindObjectOfType<Inflating>();
         cachedRuntime = &runtime;
         cachedFrame = frame;

@@ -1,0 +1,35 @@
+#include "gameplay/finish/TutorialHint.h"
+
+#include <cmath>
+
+#include "core/InputManager.h"
+#include "core/Observer.h"
+#include "gameplay/Require.h"
+#include "gameplay/finish/WinTrigger.h"
+
+namespace Level {
+
+void TutorialHint::Start() {
+    gameplay::Require<TutorialHint>(hint, "hint").SetActive(false);
+    Templates::Observer::Instance().OnStartGame.Join(this, &TutorialHint::Show);
+    finish_.Join(WinTrigger::OnFinish, this, &TutorialHint::Hide);
+}
+
+void TutorialHint::OnDestroy() { finish_.Leave(); }
+
+void TutorialHint::Show() {
+    if (!done_) gameplay::Require<TutorialHint>(hint, "hint").SetActive(true);
+}
+
+void TutorialHint::Hide() {
+    done_ = true;
+    if (hint) hint->SetActive(false);
+}
+
+void TutorialHint::Update() {
+    if (done_ || !Showing()) return;
+    dragged_ += std::abs(Templates::InputManager::Instance().InputDelta.x);
+    if (dragged_ >= dragPixelsToHide) Hide();
+}
+
+}  // namespace Level
