@@ -7,7 +7,7 @@ namespace engine::physics {
 
 namespace {
 
-constexpr int kMaxCellsPerBox = 64;
+constexpr int kMaxCellsPerBox = 256;
 
 struct CellRange {
     int lo[3];

@@ -2,6 +2,7 @@
 // Pairs of boxes that may overlap, from a uniform grid rebuilt each step: each box goes into the
 // cells it covers and only boxes sharing a cell are compared, so the cost grows with the number
 // of boxes, not its square. Boxes spanning very many cells (the ground) are compared with all.
+// Set the cell to about the size of the common small collider.
 #include <cstdint>
 #include <utility>
 #include <vector>

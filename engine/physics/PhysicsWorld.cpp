@@ -222,6 +222,7 @@ void PhysicsWorld::Register(Collider& collider) {
 void PhysicsWorld::Unregister(Collider& collider) {
     if (collider.world_ != this) return;
     RemoveFrom(colliders_, collider);
+    if (!collider.isTrigger) WakeBodiesNear(collider.bounds());
     // Its contacts end now, while both colliders still exist.
     std::vector<TriggerContact> ended;
     for (auto it = contacts_.begin(); it != contacts_.end();) {
@@ -233,6 +234,17 @@ void PhysicsWorld::Unregister(Collider& collider) {
         }
     }
     for (TriggerContact& contact : ended) ReportExit(contact);
+}
+
+// Bodies resting on something that went away must fall; near means within a body's reach.
+void PhysicsWorld::WakeBodiesNear(const Bounds& area) {
+    constexpr float kReach = 2.0f;
+    const Bounds near{area.min - glm::vec3(kReach), area.max + glm::vec3(kReach)};
+    for (Rigidbody* body : bodies_) {
+        if (!body->IsSleeping()) continue;
+        const glm::vec3 p = body->transform()->position();
+        if (near.Intersects({p, p})) body->WakeUp();
+    }
 }
 
 void PhysicsWorld::Forget(Collider& collider) {

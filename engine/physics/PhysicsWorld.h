@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 
@@ -85,6 +86,7 @@ private:
     static std::uint64_t PairKey(const Collider& a, const Collider& b);
     void ReportExit(TriggerContact& contact);
     void UpdateTriggers();
+    void WakeBodiesNear(const Bounds& area);
     template <class T>
     static void AddTo(std::vector<T*>& list, T& item, PhysicsWorld* world);
     template <class T>

@@ -172,6 +172,25 @@ TEST_F(DynamicsTest, ASleepingBodyWakesWhenPushedOrHit) {
     EXPECT_GT(resting->transform()->position().y, 1.0f);
 }
 
+TEST_F(DynamicsTest, ASleepingBodyFallsWhenWhatHeldItGoesAway) {
+    Rigidbody* box = nullptr;
+    engine::GameObject* shelf = nullptr;
+    LoadScene("shelf", [&](engine::Runtime&) {
+        Ground();
+        shelf = Object("shelf", {0, 2, 0});
+        Box(shelf, {2, 0.2f, 2});
+        engine::GameObject* o = Object("box", {0, 2.6f, 0});
+        Box(o, {1, 1, 1});
+        box = Body(o);
+    });
+    Seconds(2.0f);
+    ASSERT_TRUE(box->IsSleeping());
+    EXPECT_NEAR(box->transform()->position().y, 2.6f, 0.02f);
+    shelf->SetActive(false);
+    Seconds(2.0f);
+    EXPECT_NEAR(box->transform()->position().y, 0.5f, 0.02f) << "down on the ground";
+}
+
 TEST_F(DynamicsTest, KinematicAndDisabledBodiesAreNotMovedByTheWorld) {
     Rigidbody* kinematic = nullptr;
     Rigidbody* disabled = nullptr;
