@@ -48,7 +48,7 @@ const char* kLevel = R"({
           "prefab": "Wall",
           "position": [0, 0, 10],
           "overrides": {
-            "Left": { "components": { "Probe": { "value": 10 } } },
+            "Left": { "components": { "Probe": { "value": 10, "buddy": "Hero/Hidden" } } },
             "Right": { "name": "RightSide", "active": false }
           },
           "children": [{ "name": "Sign", "components": [{ "Plain": {} }] }]
@@ -138,7 +138,9 @@ TEST_F(SceneFileTest, PrefabInstancesTakeOverridesAndKeepTheirOwnReferences) {
     EXPECT_FALSE(Find("Walls/Wall[1]/RightSide")->activeSelf());
     // Each instance's internal references point into that instance.
     EXPECT_EQ(Get<Probe>("Walls/Wall[0]/Left")->buddy.Get(), Get<Probe>("Walls/Wall[0]/Right"));
-    EXPECT_EQ(Get<Probe>("Walls/Wall[1]/Left")->buddy.Get(), Get<Probe>("Walls/Wall[1]/RightSide"));
+    EXPECT_EQ(Get<Probe>("Walls/Wall[1]/Right"), nullptr);
+    // A reference written in the instance's override is a path of the scene.
+    EXPECT_EQ(Get<Probe>("Walls/Wall[1]/Left")->buddy.Get(), Get<Probe>("Hero/Hidden"));
     // "" is the prefab's root.
     EXPECT_EQ(Get<Probe>("Walls/Wall[1]/RightSide")->buddy.Get(), Get<Probe>("Walls/Wall[1]"));
     EXPECT_EQ(Get<Probe>("Walls/Wall[0]")->buddy.Get(), Get<Probe>("Walls/Wall[0]/Left"));
@@ -178,6 +180,34 @@ TEST_F(SceneFileTest, WritingAndReadingAgainGivesTheSameScene) {
     EXPECT_FALSE(Get<Probe>("Hero/Hidden")->enabled());
     // Written numbers are the short decimals of the floats, not their double expansions.
     EXPECT_NE(first.dump().find("\"speed\":0.1,"), std::string::npos);
+}
+
+// A prefab holding an instance of another: the outer prefab's overrides and references reach into
+// the inner one by paths of the outer file.
+TEST_F(SceneFileTest, PrefabsNestInstancesOfOtherPrefabs) {
+    Write("prefabs/Tower.json", R"({
+      "name": "Tower",
+      "components": [{ "Probe": { "buddy": "Base/Left" } }],
+      "children": [{ "prefab": "Wall", "name": "Base", "overrides": { "Left": { "components": { "Probe": { "value": 7 } } } } }]
+    })");
+    Write("scenes/Towers.json", R"({"objects": [{ "prefab": "Tower" }, { "prefab": "Tower", "name": "Other" }]})");
+    ASSERT_EQ(Load("Towers"), "");
+    for (const char* tower : {"Tower", "Other"}) {
+        const std::string root = tower;
+        EXPECT_EQ(Get<Probe>(root + "/Base/Left")->value, 7);
+        EXPECT_EQ(Get<Probe>(root)->buddy.Get(), Get<Probe>(root + "/Base/Left"));
+        EXPECT_EQ(Get<Probe>(root + "/Base/Left")->buddy.Get(), Get<Probe>(root + "/Base/Right"));
+    }
+}
+
+// One object tree written as a prefab and used again: "" stands for its root.
+TEST_F(SceneFileTest, AnObjectWrittenAsAPrefabBuildsTheSameTree) {
+    ASSERT_EQ(Load("Level"), "");
+    Write("prefabs/Saved.json", engine::WritePrefab(*Find("Walls/Wall[0]")).dump(2));
+    Write("scenes/Reuse.json", R"({"objects": [{ "prefab": "Saved" }]})");
+    ASSERT_EQ(Load("Reuse"), "");
+    EXPECT_EQ(Get<Probe>("Wall")->buddy.Get(), Get<Probe>("Wall/Left"));
+    EXPECT_EQ(Get<Probe>("Wall/Right")->buddy.Get(), Get<Probe>("Wall"));
 }
 
 }  // namespace
