@@ -6,7 +6,7 @@
 namespace Templates::Ads {
 
 class AdsDummyImpl : public IAdsImpl {
-public:
+  public:
     void Initialize() override {}
     void LoadInterstitial() override {}
     void LoadBanner() override {}

@@ -37,12 +37,15 @@ bool SelectAdsImpl(const std::string& name) {
     const std::string kind = name.substr(0, name.find(':'));
     if (kind != "simulated") return false;
     SimulatedAdsOptions options;
-    if (name.size() > kind.size() && !ParseSimulatedFlags(name.substr(kind.size() + 1), options)) return false;
+    if (name.size() > kind.size() && !ParseSimulatedFlags(name.substr(kind.size() + 1), options))
+        return false;
     SetAdsImplFactory([options] { return std::make_unique<SimulatedAdsImpl>(options); });
     return true;
 }
 
-void SetAdsImplFactory(AdsImplFactory factory) { Factory() = std::move(factory); }
+void SetAdsImplFactory(AdsImplFactory factory) {
+    Factory() = std::move(factory);
+}
 
 std::unique_ptr<IAdsImpl> CreateAdsImpl() {
     if (Factory()) return Factory()();

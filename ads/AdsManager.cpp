@@ -23,7 +23,9 @@ const LoggingCallback kInterShowedOrFailed{"onInterAdShowedOrFailed"};
 const LoggingCallback kRewardedFailedOrDiscarded{"onRewardedAdFailedOrDiscarded"};
 const LoggingCallback kRewarded{"onRewardedAdRewarded"};
 
-void JoinLogging(engine::Event<>& list, const LoggingCallback& callback) { list.Join(&callback, callback); }
+void JoinLogging(engine::Event<>& list, const LoggingCallback& callback) {
+    list.Join(&callback, callback);
+}
 
 // A float in the shortest form that reads back the same: 3 → "3", 2.5 → "2.5".
 std::string GeneralNumber(float value) {
@@ -59,7 +61,9 @@ void AdsManager::Awake() {
     InitializeAds();
 }
 
-bool AdsManager::AdsEnabled() const { return !runtime().settings().HasKey(PrefsIsAdsEnabled); }
+bool AdsManager::AdsEnabled() const {
+    return !runtime().settings().HasKey(PrefsIsAdsEnabled);
+}
 
 void AdsManager::DisableInterAndBannerAds() {
     runtime().settings().SetString(PrefsIsAdsEnabled, "ads is disabled");
@@ -74,9 +78,13 @@ void AdsManager::InitializeAds() {
     }
 }
 
-void AdsManager::LoadBanner() { _impl->LoadBanner(); }
+void AdsManager::LoadBanner() {
+    _impl->LoadBanner();
+}
 
-void AdsManager::LoadInterstitial() { _impl->LoadInterstitial(); }
+void AdsManager::LoadInterstitial() {
+    _impl->LoadInterstitial();
+}
 
 void AdsManager::ShowInterstitialAd() {
     if (!_impl->IsInterstitialAvailable()) {
@@ -96,7 +104,8 @@ void AdsManager::ShowInterstitialAd() {
         _impl->ShowInterstitial();
         return;
     }
-    if (isInterFreezed) DebugAdError("INTERSTITIAL AD FREEZED (freeze time == " + GeneralNumber(interFreezeTime) + ")");
+    if (isInterFreezed)
+        DebugAdError("INTERSTITIAL AD FREEZED (freeze time == " + GeneralNumber(interFreezeTime) + ")");
     if (!AdsEnabled()) DebugAdError("INTERSTITIAL AD DISABLED");
     CallInterShownOrFailedAndClearEvents();
 }
@@ -111,7 +120,9 @@ void AdsManager::ShowRewardedAd(const std::string& placementName) {
     RaiseFailedOrDiscardedAndClear();
 }
 
-bool AdsManager::IsRewardedReady() { return _impl->IsRewardedVideoAvailable(); }
+bool AdsManager::IsRewardedReady() {
+    return _impl->IsRewardedVideoAvailable();
+}
 
 void AdsManager::ClearAdEvents() {
     onInterAdShowedOrFailed.Clear();
@@ -172,7 +183,9 @@ void AdsManager::OnRewardedVideoAdShowFailedEvent(const std::string& error) {
     RaiseFailedOrDiscardedAndClear();
 }
 
-void AdsManager::OnRewardedVideoAdClosedEvent() { RaiseFailedOrDiscardedAndClear(); }
+void AdsManager::OnRewardedVideoAdClosedEvent() {
+    RaiseFailedOrDiscardedAndClear();
+}
 
 void AdsManager::OnRewardedVideoAdRewardedEvent() {
     DebugAdSuccess("Rewarded ad rewarded.");
@@ -190,10 +203,10 @@ void AdsManager::SubscribeToHandleInterstitialAd() {
 }
 
 void AdsManager::SubscribeToHandleRewardedAd() {
-    _impl->SubscribeToHandleRewardedAd([this](bool available) { OnRewardedVideoAvailabilityChangedEvent(available); },
-                                       [this](const std::string& error) { OnRewardedVideoAdShowFailedEvent(error); },
-                                       [this] { OnRewardedVideoAdClosedEvent(); },
-                                       [this] { OnRewardedVideoAdRewardedEvent(); });
+    _impl->SubscribeToHandleRewardedAd(
+        [this](bool available) { OnRewardedVideoAvailabilityChangedEvent(available); },
+        [this](const std::string& error) { OnRewardedVideoAdShowFailedEvent(error); },
+        [this] { OnRewardedVideoAdClosedEvent(); }, [this] { OnRewardedVideoAdRewardedEvent(); });
 }
 
 void AdsManager::SubscribeToHandleBannerAd() {
@@ -215,8 +228,12 @@ engine::Routine AdsManager::FreezeRoutine(unsigned id) {
     freezeInterShow.reset();
 }
 
-void AdsManager::DebugAdError(const std::string& message) { engine::Log::Info(message); }
+void AdsManager::DebugAdError(const std::string& message) {
+    engine::Log::Info(message);
+}
 
-void AdsManager::DebugAdSuccess(const std::string& message) { engine::Log::Info(message); }
+void AdsManager::DebugAdSuccess(const std::string& message) {
+    engine::Log::Info(message);
+}
 
 }  // namespace Templates::Ads

@@ -16,7 +16,7 @@
 namespace Templates::Ads {
 
 class AdsManager : public Singleton<AdsManager> {
-public:
+  public:
     // Built with the implementation chosen by SelectAdsImpl: AdsDummyImpl unless the app says otherwise.
     AdsManager();
     ~AdsManager() override;
@@ -76,7 +76,7 @@ public:
 
     IAdsImpl& impl() { return *_impl; }
 
-private:
+  private:
     engine::Routine FreezeRoutine(unsigned id);
     // Counts the failure and asks for `load` again after 2^min(6, attempts) seconds of wall clock.
     void RetryLater(int& attempt, void (AdsManager::*load)());

@@ -13,12 +13,17 @@ void AnalyticsEventSender::Start() {
 }
 
 void AnalyticsEventSender::SendPlayerStartedLvl() {
-    Publisher::PublisherServices::Instance().OnGameStarted(Templates::LevelManager::Instance().CurrentDisplayLevelNumber());
+    Publisher::PublisherServices::Instance().OnGameStarted(
+        Templates::LevelManager::Instance().CurrentDisplayLevelNumber());
 }
 
-void AnalyticsEventSender::SendPlayerCompletedlvl() { Publisher::PublisherServices::Instance().OnGameFinished(true, 0); }
+void AnalyticsEventSender::SendPlayerCompletedlvl() {
+    Publisher::PublisherServices::Instance().OnGameFinished(true, 0);
+}
 
-void AnalyticsEventSender::SendPlayerFailedlvl() { Publisher::PublisherServices::Instance().OnGameFinished(false, 0); }
+void AnalyticsEventSender::SendPlayerFailedlvl() {
+    Publisher::PublisherServices::Instance().OnGameFinished(false, 0);
+}
 
 // A restart is not reported; the new scene's start is.
 void AnalyticsEventSender::SendPlayerRestartedlvl() {}

@@ -3,7 +3,7 @@
 #include "engine/Behaviour.h"
 
 class AnalyticsEventSender : public engine::Behaviour {
-public:
+  public:
     void Start() override;
 
     void SendPlayerStartedLvl();

@@ -9,7 +9,7 @@
 namespace Templates::Ads {
 
 class IAdsImpl {
-public:
+  public:
     using Callback = std::function<void()>;
     using ErrorCallback = std::function<void(const std::string& error)>;
     using AvailabilityCallback = std::function<void(bool available)>;

@@ -36,7 +36,8 @@ void PublisherServices::OnGameStarted(int level) {
 void PublisherServices::OnGameFinished(bool levelComplete, float score) {
     Report(std::string("Publisher: OnGameFinished ") + (levelComplete ? "won" : "lost") + " score " +
                nlohmann::json(score).dump(),
-           nlohmann::json{{"event", "OnGameFinished"}, {"levelComplete", levelComplete}, {"score", score}}.dump());
+           nlohmann::json{{"event", "OnGameFinished"}, {"levelComplete", levelComplete}, {"score", score}}
+               .dump());
 }
 
 void PublisherServices::Report(const std::string& logLine, const std::string& jsonLine) const {

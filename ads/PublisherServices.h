@@ -8,7 +8,7 @@
 namespace Publisher {
 
 class PublisherServices {
-public:
+  public:
     // The one instance; it exists before the first level starts.
     static PublisherServices& Instance();
 
@@ -21,7 +21,7 @@ public:
     std::optional<std::filesystem::path> DataFolder() const;
     std::optional<std::filesystem::path> AnalyticsFile() const;
 
-private:
+  private:
     void Report(const std::string& logLine, const std::string& jsonLine) const;
 
     std::optional<std::filesystem::path> dataFolder_;

@@ -6,8 +6,12 @@
 namespace Templates::Ads {
 
 namespace {
-void Say(const std::string& text) { engine::Log::Info("[Simulated ads] " + text); }
-std::string Seconds(int ms) { return std::to_string(ms / 1000) + "." + std::to_string(ms % 1000 / 100) + " s"; }
+void Say(const std::string& text) {
+    engine::Log::Info("[Simulated ads] " + text);
+}
+std::string Seconds(int ms) {
+    return std::to_string(ms / 1000) + "." + std::to_string(ms % 1000 / 100) + " s";
+}
 }  // namespace
 
 SimulatedAdsImpl::SimulatedAdsImpl(SimulatedAdsOptions o)
@@ -51,7 +55,9 @@ void SimulatedAdsImpl::ShowBanner() {
     if (bannerVisible_) Say("banner shown");
 }
 
-void SimulatedAdsImpl::HideBanner() { bannerVisible_ = false; }
+void SimulatedAdsImpl::HideBanner() {
+    bannerVisible_ = false;
+}
 
 void SimulatedAdsImpl::DestroyBanner() {
     bannerVisible_ = false;
@@ -60,19 +66,24 @@ void SimulatedAdsImpl::DestroyBanner() {
 
 void SimulatedAdsImpl::SubscribeToHandleInterstitialAd(Callback onReady, ErrorCallback onLoadFailed,
                                                        ErrorCallback onFailedToDisplay, Callback onClosed) {
-    interstitial_ = {std::move(onReady), std::move(onLoadFailed), std::move(onFailedToDisplay), std::move(onClosed)};
+    interstitial_ = {std::move(onReady), std::move(onLoadFailed), std::move(onFailedToDisplay),
+                     std::move(onClosed)};
 }
 
 void SimulatedAdsImpl::SubscribeToHandleRewardedAd(AvailabilityCallback onAvailabilityChanged,
-                                                   ErrorCallback onShowFailed, Callback onClosed, Callback onRewarded) {
-    rewarded_ = {std::move(onAvailabilityChanged), std::move(onShowFailed), std::move(onClosed), std::move(onRewarded)};
+                                                   ErrorCallback onShowFailed, Callback onClosed,
+                                                   Callback onRewarded) {
+    rewarded_ = {std::move(onAvailabilityChanged), std::move(onShowFailed), std::move(onClosed),
+                 std::move(onRewarded)};
 }
 
-void SimulatedAdsImpl::SubscribeToHandleBannerAd(ErrorCallback onLoadFailed) { bannerLoadFailed_ = std::move(onLoadFailed); }
+void SimulatedAdsImpl::SubscribeToHandleBannerAd(ErrorCallback onLoadFailed) {
+    bannerLoadFailed_ = std::move(onLoadFailed);
+}
 
 void SimulatedAdsImpl::ShowInterstitial() {
     if (showing_ || !interstitialReady_ || options.failShows) {
-        const std::string why = showing_ ? "another ad is on screen"
+        const std::string why = showing_              ? "another ad is on screen"
                                 : !interstitialReady_ ? "no interstitial loaded"
                                                       : "simulated show failure";
         After(0, [this, why] { Raise(interstitial_.failedToDisplay, why); });
@@ -89,7 +100,7 @@ void SimulatedAdsImpl::ShowInterstitial() {
 
 void SimulatedAdsImpl::ShowRewardedVideo(const std::string& placementName) {
     if (showing_ || options.failLoads || options.failShows) {
-        const std::string why = showing_ ? "another ad is on screen"
+        const std::string why = showing_            ? "another ad is on screen"
                                 : options.failLoads ? "no rewarded video available"
                                                     : "simulated show failure";
         After(0, [this, why] { Raise(rewarded_.showFailed, why); });

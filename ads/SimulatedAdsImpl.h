@@ -22,7 +22,7 @@ struct SimulatedAdsOptions {
 };
 
 class SimulatedAdsImpl : public IAdsImpl {
-public:
+  public:
     explicit SimulatedAdsImpl(SimulatedAdsOptions options = {});
 
     // May be changed at any time; it applies from the next request on.
@@ -37,8 +37,8 @@ public:
     void ShowBanner() override;
     void HideBanner() override;
     void DestroyBanner() override;
-    void SubscribeToHandleInterstitialAd(Callback onReady, ErrorCallback onLoadFailed, ErrorCallback onFailedToDisplay,
-                                         Callback onClosed) override;
+    void SubscribeToHandleInterstitialAd(Callback onReady, ErrorCallback onLoadFailed,
+                                         ErrorCallback onFailedToDisplay, Callback onClosed) override;
     void SubscribeToHandleRewardedAd(AvailabilityCallback onAvailabilityChanged, ErrorCallback onShowFailed,
                                      Callback onClosed, Callback onRewarded) override;
     void SubscribeToHandleBannerAd(ErrorCallback onLoadFailed) override;
@@ -47,7 +47,7 @@ public:
     bool IsRewardedVideoAvailable() override { return !options.failLoads && !showing_; }
     void ShowRewardedVideo(const std::string& placementName) override;
 
-private:
+  private:
     // Runs `event` after ms on the main thread, unless this implementation is gone by then.
     void After(int ms, std::function<void()> event);
     static void Raise(const Callback& callback) {

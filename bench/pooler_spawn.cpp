@@ -15,7 +15,9 @@
 
 namespace {
 
-std::filesystem::path AssetsDir() { return std::filesystem::path(__FILE__).parent_path().parent_path() / "assets"; }
+std::filesystem::path AssetsDir() {
+    return std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
+}
 
 struct PoolerScene {
     PoolerScene() : assets(AssetsDir(), game::RegisterGameTypes()) {

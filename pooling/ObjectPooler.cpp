@@ -24,12 +24,15 @@ const std::unordered_map<std::string, std::shared_ptr<PoolGroup>>& ObjectPooler:
     return *_poolGroupsDictionary;
 }
 
-const std::unordered_map<std::string, std::vector<std::string>>& ObjectPooler::GroupTagToHisPoolTagsDictionary() {
+const std::unordered_map<std::string, std::vector<std::string>>&
+ObjectPooler::GroupTagToHisPoolTagsDictionary() {
     if (!_groupTagToHisPoolTagsDictionary) EnsureInitialized();
     return *_groupTagToHisPoolTagsDictionary;
 }
 
-void ObjectPooler::InitializePooler() { EnsureInitialized(); }
+void ObjectPooler::InitializePooler() {
+    EnsureInitialized();
+}
 
 void ObjectPooler::InitializeSingleObjectPools() {
     auto& dictionary = _poolsDictionary.emplace();
@@ -37,10 +40,12 @@ void ObjectPooler::InitializeSingleObjectPools() {
         if (!pool) continue;  // an empty slot in the list
         pool->poolQueue.clear();
         if (pool->nameAsTag) {
-            if (!pool->templateObject) throw engine::GameError("A pool without a template object cannot take its name as tag");
+            if (!pool->templateObject)
+                throw engine::GameError("A pool without a template object cannot take its name as tag");
             pool->poolTag = TemplateName(*pool->templateObject);
         }
-        if (!dictionary.try_emplace(pool->poolTag, pool).second) throw engine::DuplicateKeyError(pool->poolTag);
+        if (!dictionary.try_emplace(pool->poolTag, pool).second)
+            throw engine::DuplicateKeyError(pool->poolTag);
     }
 }
 
@@ -50,15 +55,18 @@ void ObjectPooler::InitializeObjectPoolGroups() {
     for (const auto& group : poolGroups) {
         if (!group) continue;
         group->CalculateTotalWeight();
-        if (!groups.try_emplace(group->groupTag, group).second) throw engine::DuplicateKeyError(group->groupTag);
+        if (!groups.try_emplace(group->groupTag, group).second)
+            throw engine::DuplicateKeyError(group->groupTag);
         std::vector<std::string> tags;
-        for (const WeightedPool& member : group->poolsInGroup) tags.push_back(member.pool ? member.pool->poolTag : "");
+        for (const WeightedPool& member : group->poolsInGroup)
+            tags.push_back(member.pool ? member.pool->poolTag : "");
         groupTags.emplace(group->groupTag, std::move(tags));
     }
 }
 
 void ObjectPooler::TryFindPoolTag(const std::string& poolTag) {
-    if (!PoolsDictionary().contains(poolTag)) engine::Log::Error("Threse is no pool with pooltag == " + poolTag);
+    if (!PoolsDictionary().contains(poolTag))
+        engine::Log::Error("Threse is no pool with pooltag == " + poolTag);
 }
 
 void ObjectPooler::TryFindGroupTag(const std::string& groupTag) {
@@ -117,7 +125,8 @@ engine::GameObject* ObjectPooler::Place(engine::GameObject* object, glm::vec3 po
     return object;
 }
 
-engine::GameObject* ObjectPooler::SpawnObject(const std::string& poolTag, glm::vec3 position, glm::quat rotation) {
+engine::GameObject* ObjectPooler::SpawnObject(const std::string& poolTag, glm::vec3 position,
+                                              glm::quat rotation) {
     return Place(SpawnObject(poolTag), position, rotation);
 }
 
@@ -128,12 +137,14 @@ engine::GameObject* ObjectPooler::SpawnRandomObject(const std::string& groupTag)
     if (it == dictionary.end()) throw engine::KeyNotFoundError(groupTag);
     const std::vector<std::string>& tags = it->second;
     if (tags.empty())
-        throw engine::GameError("Index was out of range. Must be non-negative and less than the size of the collection.");
+        throw engine::GameError(
+            "Index was out of range. Must be non-negative and less than the size of the collection.");
     const int i = runtime().random().Range(0, static_cast<int>(tags.size()));
     return SpawnObject(tags[static_cast<std::size_t>(i)]);
 }
 
-engine::GameObject* ObjectPooler::SpawnRandomObject(const std::string& groupTag, glm::vec3 position, glm::quat rotation) {
+engine::GameObject* ObjectPooler::SpawnRandomObject(const std::string& groupTag, glm::vec3 position,
+                                                    glm::quat rotation) {
     return Place(SpawnRandomObject(groupTag), position, rotation);
 }
 
@@ -159,13 +170,15 @@ void ObjectPooler::ReturnObject(engine::GameObject* toReturn, const std::string&
     TryFindPoolTag(poolTag);
     Pool& pool = RegisteredPool(poolTag);
     if (!toReturn) throw engine::ArgumentNullError("toReturn");
-    const bool idle = std::ranges::any_of(pool.poolQueue, [&](const auto& ref) { return ref.Get() == toReturn; });
+    const bool idle =
+        std::ranges::any_of(pool.poolQueue, [&](const auto& ref) { return ref.Get() == toReturn; });
     if (idle) return;
     toReturn->SetActive(false);
     pool.poolQueue.emplace_back(toReturn);
 }
 
-void ObjectPooler::DelayedReturnObject(engine::GameObject* toReturn, const std::string& poolTag, float delay) {
+void ObjectPooler::DelayedReturnObject(engine::GameObject* toReturn, const std::string& poolTag,
+                                       float delay) {
     const auto ms = std::max<std::int64_t>(0, std::llround(static_cast<double>(delay) * 1000.0));
     engine::Ref<engine::GameObject> object(toReturn);
     engine::Ref<ObjectPooler> self(this);

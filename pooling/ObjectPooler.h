@@ -15,7 +15,7 @@
 #include "pooling/PoolerSingleton.h"
 
 class ObjectPooler : public ObjectPoolerSingleton::PoolerSingleton<ObjectPooler> {
-public:
+  public:
     std::vector<std::shared_ptr<Pool>> pools;
     std::vector<std::shared_ptr<PoolGroup>> poolGroups;
 
@@ -38,10 +38,12 @@ public:
     engine::GameObject* SpawnObject(const std::string& poolTag, glm::vec3 position, glm::quat rotation);
     // Every member equally likely, whatever its weight.
     engine::GameObject* SpawnRandomObject(const std::string& groupTag);
-    engine::GameObject* SpawnRandomObject(const std::string& groupTag, glm::vec3 position, glm::quat rotation);
+    engine::GameObject* SpawnRandomObject(const std::string& groupTag, glm::vec3 position,
+                                          glm::quat rotation);
     // A member by weight; none when the weights pick nobody.
     engine::GameObject* SpawnWeightedRandomObject(const std::string& groupTag);
-    engine::GameObject* SpawnWeightedRandomObject(const std::string& groupTag, glm::vec3 position, glm::quat rotation);
+    engine::GameObject* SpawnWeightedRandomObject(const std::string& groupTag, glm::vec3 position,
+                                                  glm::quat rotation);
 
     void ReturnObject(engine::GameObject* toReturn, const std::string& poolTag);
     // Returns the object after `delay` seconds of wall clock, unless it has been destroyed by then.
@@ -51,7 +53,7 @@ public:
     void TryFindPoolTag(const std::string& poolTag);
     void TryFindGroupTag(const std::string& groupTag);
 
-private:
+  private:
     void EnsureInitialized();
     Pool& RegisteredPool(const std::string& poolTag);
     PoolGroup& RegisteredGroup(const std::string& groupTag);

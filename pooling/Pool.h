@@ -13,7 +13,7 @@
 #include "engine/serialize/Prefab.h"
 
 class Pool : public engine::Asset {
-public:
+  public:
     std::shared_ptr<engine::Prefab> templateObject;
     // The pool tag is the template's name.
     bool nameAsTag = true;

@@ -7,7 +7,7 @@
 #include "pooling/WeightedPool.h"
 
 class PoolGroup : public engine::Asset {
-public:
+  public:
     std::string groupTag;
     std::vector<WeightedPool> poolsInGroup;
     // The members' weights summed at initialisation.

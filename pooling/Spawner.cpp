@@ -6,7 +6,9 @@
 #include "engine/Runtime.h"
 #include "pooling/ObjectPooler.h"
 
-void Spawner::Start() { StartCoroutine(SpawnForever()); }
+void Spawner::Start() {
+    StartCoroutine(SpawnForever());
+}
 
 glm::vec3 Spawner::RndPosition() {
     engine::Random& random = runtime().random();
@@ -31,7 +33,8 @@ engine::Routine Spawner::SpawnForever() {
         ObjectPooler::Instance().SpawnObject("3", RndPosition(), identity);
         engine::Log::Info("Spawned concrete object 3!");
         co_await engine::WaitForSeconds{1.0f};
-        for (int i = 0; i < 3; ++i) ObjectPooler::Instance().SpawnRandomObject("cubes", RndPosition(), identity);
+        for (int i = 0; i < 3; ++i)
+            ObjectPooler::Instance().SpawnRandomObject("cubes", RndPosition(), identity);
         engine::Log::Info("Spawned three random objects from group cubes!");
         co_await engine::WaitForSeconds{0.5f};
     }

@@ -7,11 +7,11 @@
 #include "engine/Routine.h"
 
 class Spawner : public engine::Behaviour {
-public:
+  public:
     void Start() override;
     // A position in the spawner's vertical plane: up by a + b and right by c, each from -3 to 2.
     glm::vec3 RndPosition();
 
-private:
+  private:
     engine::Routine SpawnForever();
 };

@@ -19,8 +19,8 @@ GiftItem::GiftItem(std::shared_ptr<GiftItemData> giftData)
 void GiftItem::IncreaseProgress(int value) {
     // Progress is not capped, but it saturates rather than wrapping round to a negative number.
     const std::int64_t sum = std::int64_t{ReceiveProgress()} + value;
-    _receiveProgress.SetValue(
-        static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    _receiveProgress.SetValue(static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
     TryReceive();
 }
 
@@ -42,8 +42,9 @@ GiftItem::GiftStatus GiftItem::CurrentStatus() const {
     const bool received = IsReceived();
     if (received && UnlockType() == UnlockType::UnlockToUse) return GiftStatus::UnlockedToUse;
     if (received && UnlockType() == UnlockType::UnlockToShop)
-        return Shop::Instance().GetItem(Name()).IsPriceEqualsOneVideo() ? GiftStatus::UnlockedToShopForOneVideo
-                                                                        : GiftStatus::UnlockedToShop;
+        return Shop::Instance().GetItem(Name()).IsPriceEqualsOneVideo()
+                   ? GiftStatus::UnlockedToShopForOneVideo
+                   : GiftStatus::UnlockedToShop;
     if (!received) return CanBeBoosted() ? GiftStatus::LockedCanBeBoosted : GiftStatus::LockedCanNotBeBoosted;
     throw engine::GameError("Not specified type.");
 }

@@ -10,7 +10,7 @@
 namespace Templates::ItemSystems::GiftSystem {
 
 class GiftItem {
-public:
+  public:
     // What the gift panel should offer next.
     enum class GiftStatus : std::int32_t {
         UnlockedToUse = 0,
@@ -40,7 +40,7 @@ public:
     bool IsReceiveProgressReached() const { return ReceiveProgress() >= 100; }
     GiftStatus CurrentStatus() const;
 
-private:
+  private:
     std::shared_ptr<GiftItemData> _giftData;
     PersistentProperty<int> _receiveProgress;
     PersistentProperty<bool> _isReceived;

@@ -9,7 +9,7 @@
 namespace Templates::ItemSystems::GiftSystem {
 
 class GiftItemData : public engine::Asset {
-public:
+  public:
     std::shared_ptr<InventorySystem::InventoryItemData> InventoryData;
     GiftSystem::UnlockType UnlockType = GiftSystem::UnlockType::UnlockToShop;
     int IncreaseValue = 0;  // percent added after each level

@@ -10,7 +10,7 @@
 namespace Templates::ItemSystems::GiftSystem {
 
 class GiftsQueue : public Singleton<GiftsQueue> {
-public:
+  public:
     std::vector<std::shared_ptr<GiftItemData>> _receivingQueue;
 
     template <class V>
@@ -24,7 +24,7 @@ public:
     GiftItem& Next();
     bool IsAllReceived();
 
-private:
+  private:
     std::optional<std::vector<GiftItem>> _items;
 };
 

@@ -5,7 +5,8 @@
 namespace Templates::ItemSystems::InventorySystem {
 
 struct EquippedItemData {
-    EquippedItemData(std::string groupName, std::string name) : GroupName(std::move(groupName)), Name(std::move(name)) {}
+    EquippedItemData(std::string groupName, std::string name)
+        : GroupName(std::move(groupName)), Name(std::move(name)) {}
 
     std::string GroupName;
     std::string Name;

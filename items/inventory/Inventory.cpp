@@ -18,7 +18,8 @@ void Inventory::InitializeItemsDictionary() {
             InventoryItem item(group->Name, data, [this](const EquippedItemData& equipped) {
                 ResetGroupsEquipStatus(equipped);
             });
-            if (!items.try_emplace(data->Name, std::move(item)).second) throw engine::DuplicateKeyError(data->Name);
+            if (!items.try_emplace(data->Name, std::move(item)).second)
+                throw engine::DuplicateKeyError(data->Name);
         }
     }
 }

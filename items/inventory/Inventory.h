@@ -13,7 +13,7 @@
 namespace Templates::ItemSystems::InventorySystem {
 
 class Inventory : public Singleton<Inventory> {
-public:
+  public:
     std::vector<std::shared_ptr<InventoryItemsGroup>> _itemsGroups;
 
     template <class V>
@@ -29,7 +29,7 @@ public:
     void ResetGroupsEquipStatus(const EquippedItemData& equippedItemData);
     bool IsAllItemsUnlockedToUse(const std::string& groupName);
 
-private:
+  private:
     std::optional<std::unordered_map<std::string, InventoryItem>> _itemsDictionary;
 };
 

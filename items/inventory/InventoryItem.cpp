@@ -10,7 +10,9 @@ InventoryItem::InventoryItem(const std::string& groupName, std::shared_ptr<Inven
       _equippedItemData(groupName, _itemData->Name),
       _onEquipped(std::move(onEquipped)) {}
 
-void InventoryItem::UnlockToUse() { _isUnlockedToUse.SetValue(true); }
+void InventoryItem::UnlockToUse() {
+    _isUnlockedToUse.SetValue(true);
+}
 
 bool InventoryItem::IsUnlockedToUse() const {
     // Owned from the start needs no stored key.
@@ -22,6 +24,8 @@ void InventoryItem::SetAsEquipped() {
     if (_onEquipped) _onEquipped(_equippedItemData);
 }
 
-void InventoryItem::ResetEquipStatus() { _equipStatus.SetValue(false); }
+void InventoryItem::ResetEquipStatus() {
+    _equipStatus.SetValue(false);
+}
 
 }  // namespace Templates::ItemSystems::InventorySystem

@@ -11,10 +11,11 @@
 namespace Templates::ItemSystems::InventorySystem {
 
 class InventoryItem {
-public:
+  public:
     using OnEquipped = std::function<void(const EquippedItemData&)>;
 
-    InventoryItem(const std::string& groupName, std::shared_ptr<InventoryItemData> itemData, OnEquipped onEquipped);
+    InventoryItem(const std::string& groupName, std::shared_ptr<InventoryItemData> itemData,
+                  OnEquipped onEquipped);
 
     const std::string& Name() const { return _itemData->Name; }
     const std::string& Icon() const { return _itemData->Icon; }
@@ -28,7 +29,7 @@ public:
     void ResetEquipStatus();
     bool IsEquipped() const { return _equipStatus.Value(); }
 
-private:
+  private:
     std::shared_ptr<InventoryItemData> _itemData;
     PersistentProperty<bool> _isUnlockedToUse;
     PersistentProperty<bool> _equipStatus;

@@ -7,7 +7,7 @@
 namespace Templates::ItemSystems::InventorySystem {
 
 class InventoryItemData : public engine::Asset {
-public:
+  public:
     std::string Name;
     std::string Icon;  // picture id
     bool UnlockedToUseByDefault = false;

@@ -10,7 +10,7 @@
 namespace Templates::ItemSystems::InventorySystem {
 
 class InventoryItemsGroup : public engine::Asset {
-public:
+  public:
     std::string Name;
     std::vector<std::shared_ptr<InventoryItemData>> Items;
 

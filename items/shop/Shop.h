@@ -14,7 +14,7 @@
 namespace Templates::ItemSystems::ShopSystem {
 
 class Shop : public Singleton<Shop> {
-public:
+  public:
     std::vector<std::shared_ptr<ShopItemsGroup>> _itemsGroups;
     std::vector<CurrencySprite> _currencySprites;
 
@@ -31,7 +31,7 @@ public:
     bool IsAllItemsUnlockedToShop(const std::string& groupName);
     const std::string& GetCurrencySprite(CurrencyType currencyType) const;
 
-private:
+  private:
     std::optional<std::unordered_map<std::string, ShopItem>> _itemsDictionary;
 };
 

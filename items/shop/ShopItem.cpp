@@ -13,7 +13,9 @@ void ShopItem::UnlockToShop() {
     _isFreshInShop.SetValue(true);
 }
 
-bool ShopItem::IsUnlockedToShop() const { return IsUnlockedToShopByDefault() || _isUnlockedToShop.Value(); }
+bool ShopItem::IsUnlockedToShop() const {
+    return IsUnlockedToShopByDefault() || _isUnlockedToShop.Value();
+}
 
 bool ShopItem::IsUnlockedToShopByDefault() const {
     return _shopData->UnlockedToShopByDefault || _shopData->InventoryData->UnlockedToUseByDefault;

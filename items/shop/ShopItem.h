@@ -9,7 +9,7 @@
 namespace Templates::ItemSystems::ShopSystem {
 
 class ShopItem {
-public:
+  public:
     explicit ShopItem(std::shared_ptr<ShopItemData> shopData);
 
     const std::string& Name() const { return _shopData->InventoryData->Name; }
@@ -30,7 +30,7 @@ public:
     void MarkAsViewedInShop() { _isFreshInShop.SetValue(false); }
     bool IsFreshInShop() const { return _isFreshInShop.Value(); }
 
-private:
+  private:
     std::shared_ptr<ShopItemData> _shopData;
     PersistentProperty<bool> _isUnlockedToShop;
     PersistentProperty<bool> _isFreshInShop;

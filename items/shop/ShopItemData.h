@@ -9,7 +9,7 @@
 namespace Templates::ItemSystems::ShopSystem {
 
 class ShopItemData : public engine::Asset {
-public:
+  public:
     std::shared_ptr<InventorySystem::InventoryItemData> InventoryData;
     bool UnlockedToShopByDefault = false;
     CurrencyType currencyType = CurrencyType::Coin;

@@ -10,7 +10,7 @@
 namespace Templates::ItemSystems::ShopSystem {
 
 class ShopItemsGroup : public engine::Asset {
-public:
+  public:
     std::string Name;
     std::vector<std::shared_ptr<ShopItemData>> Items;
 

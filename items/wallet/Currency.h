@@ -7,8 +7,9 @@
 namespace Templates {
 
 class Currency {
-public:
-    Currency(std::string type, int defaultAmount) : Type(std::move(type)), Current(Type + "Amount", defaultAmount) {}
+  public:
+    Currency(std::string type, int defaultAmount)
+        : Type(std::move(type)), Current(Type + "Amount", defaultAmount) {}
 
     std::string Type;
     PersistentProperty<int> Current;

@@ -13,7 +13,7 @@
 namespace Templates {
 
 class PlayerWallet : public Singleton<PlayerWallet> {
-public:
+  public:
     // The coin balance of a fresh install; set on the scene object.
     int defaultCoins = 0;
     // Raised after every change of any balance.
@@ -42,7 +42,7 @@ public:
     static bool IsVideoCurrencyRequested(const std::string& type);
     [[noreturn]] static void ExOnVideoCurrencyRequested();
 
-private:
+  private:
     // Signed change in a wider type, so that decreasing by the smallest int cannot overflow.
     void Change(const std::string& type, std::int64_t value);
 

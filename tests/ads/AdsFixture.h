@@ -25,12 +25,13 @@ using Templates::Ads::IAdsImpl;
 
 // Records every request with the wall-clock time it came at; tests raise its events by hand.
 class FakeAdsImpl : public IAdsImpl {
-public:
+  public:
     struct Call {
         std::string what;
         std::int64_t atMs;
     };
-    FakeAdsImpl(const engine::Clock& clock, int& initializations) : clock_(clock), initializations_(initializations) {}
+    FakeAdsImpl(const engine::Clock& clock, int& initializations)
+        : clock_(clock), initializations_(initializations) {}
 
     std::vector<Call> calls;
     bool interstitialAvailable = true;
@@ -54,16 +55,16 @@ public:
     void ShowBanner() override { Record("ShowBanner"); }
     void HideBanner() override { Record("HideBanner"); }
     void DestroyBanner() override { Record("DestroyBanner"); }
-    void SubscribeToHandleInterstitialAd(Callback ready, ErrorCallback loadFailed, ErrorCallback failedToDisplay,
-                                         Callback closed) override {
+    void SubscribeToHandleInterstitialAd(Callback ready, ErrorCallback loadFailed,
+                                         ErrorCallback failedToDisplay, Callback closed) override {
         Record("SubscribeToHandleInterstitialAd");
         interReady = std::move(ready);
         interLoadFailed = std::move(loadFailed);
         interFailedToDisplay = std::move(failedToDisplay);
         interClosed = std::move(closed);
     }
-    void SubscribeToHandleRewardedAd(AvailabilityCallback availability, ErrorCallback showFailed, Callback closed,
-                                     Callback rewarded) override {
+    void SubscribeToHandleRewardedAd(AvailabilityCallback availability, ErrorCallback showFailed,
+                                     Callback closed, Callback rewarded) override {
         Record("SubscribeToHandleRewardedAd");
         rewardedAvailability = std::move(availability);
         rewardedShowFailed = std::move(showFailed);
@@ -77,16 +78,18 @@ public:
     bool IsInterstitialAvailable() override { return interstitialAvailable; }
     void ShowInterstitial() override { Record("ShowInterstitial"); }
     bool IsRewardedVideoAvailable() override { return rewardedAvailable; }
-    void ShowRewardedVideo(const std::string& placementName) override { Record("ShowRewardedVideo " + placementName); }
+    void ShowRewardedVideo(const std::string& placementName) override {
+        Record("ShowRewardedVideo " + placementName);
+    }
 
-private:
+  private:
     void Record(std::string what) { calls.push_back({std::move(what), clock_.NowMs()}); }
     const engine::Clock& clock_;
     int& initializations_;
 };
 
 class AdsFixture : public ::testing::Test {
-protected:
+  protected:
     engine::ManualClock clock;
     engine::CaptureLog log;
     engine::Runtime runtime{engine::RuntimeOptions{std::nullopt, &clock, 1}};

@@ -126,13 +126,20 @@ TEST_F(AdsManagerTest, RewardedOutcomesRaiseAtMostOneListAndEmptyAllThree) {
              f.rewardedRewarded();
              f.rewardedClosed();
          },
-         1, 0, {"SHOW REWARDED VIDEO AD", "Rewarded ad rewarded."}},
-        {"closed without reward", [](FakeAdsImpl& f) { f.rewardedClosed(); }, 0, 1, {"SHOW REWARDED VIDEO AD"}},
-        {"show failed", [](FakeAdsImpl& f) { f.rewardedShowFailed("boom"); }, 0, 1,
+         1,
+         0,
+         {"SHOW REWARDED VIDEO AD", "Rewarded ad rewarded."}},
+        {"closed without reward",
+         [](FakeAdsImpl& f) { f.rewardedClosed(); },
+         0,
+         1,
+         {"SHOW REWARDED VIDEO AD"}},
+        {"show failed",
+         [](FakeAdsImpl& f) { f.rewardedShowFailed("boom"); },
+         0,
+         1,
          {"SHOW REWARDED VIDEO AD", "Rewarded video SHOW failed.Description = boom "}},
-        {"not ready",
-         [](FakeAdsImpl&) {},
-         0, 1, {"REWARDED VIDEO AD NOT READY"}},
+        {"not ready", [](FakeAdsImpl&) {}, 0, 1, {"REWARDED VIDEO AD NOT READY"}},
     };
     UseFake();
     LoadLevel();
@@ -159,7 +166,8 @@ TEST_F(AdsManagerTest, TheLoggingCallbacksRunUntilTheFirstOutcome) {
     ads().onInterAdShowedOrFailed.Raise();
     ads().onRewardedAdFailedOrDiscarded.Raise();
     ads().onRewardedAdRewarded.Raise();
-    for (const char* line : {"onInterAdShowedOrFailed", "onRewardedAdFailedOrDiscarded", "onRewardedAdRewarded"})
+    for (const char* line :
+         {"onInterAdShowedOrFailed", "onRewardedAdFailedOrDiscarded", "onRewardedAdRewarded"})
         EXPECT_EQ(log.Count(line), 1) << line;
 
     fake->interClosed();

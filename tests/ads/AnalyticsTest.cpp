@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,7 +12,6 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include <gtest/gtest.h>
 
 namespace ads_tests {
 namespace {
@@ -19,7 +19,8 @@ namespace {
 using Publisher::PublisherServices;
 
 std::filesystem::path FreshFolder(const std::string& name) {
-    auto folder = std::filesystem::temp_directory_path() / ("swell_ads_" + std::to_string(::getpid()) + "_" + name);
+    auto folder =
+        std::filesystem::temp_directory_path() / ("swell_ads_" + std::to_string(::getpid()) + "_" + name);
     std::filesystem::remove_all(folder);
     return folder;
 }
@@ -33,10 +34,11 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
 
 // Two level scenes with the hub, the level manager and the sender.
 class AnalyticsTest : public ::testing::Test {
-protected:
+  protected:
     engine::ManualClock clock;
     engine::CaptureLog log;
-    std::filesystem::path folder = FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path folder =
+        FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::optional<engine::Runtime> runtime;
 
     void Start(std::optional<std::filesystem::path> settingsFile) {

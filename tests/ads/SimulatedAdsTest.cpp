@@ -1,6 +1,5 @@
-#include "ads/SimulatedAdsImpl.h"
-
 #include "AdsFixture.h"
+#include "ads/SimulatedAdsImpl.h"
 
 namespace ads_tests {
 namespace {
@@ -8,7 +7,7 @@ namespace {
 using Templates::Ads::SimulatedAdsImpl;
 
 class SimulatedAdsTest : public AdsFixture {
-protected:
+  protected:
     void Start(const std::string& mode) {
         ASSERT_TRUE(Templates::Ads::SelectAdsImpl(mode));
         LoadLevel();

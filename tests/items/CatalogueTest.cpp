@@ -10,10 +10,11 @@
 namespace items_tests {
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+const std::filesystem::path kAssets =
+    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
 
 class CatalogueTest : public ::testing::Test {
-protected:
+  protected:
     engine::ManualClock clock;
     engine::CaptureLog log;
     engine::Runtime runtime{engine::RuntimeOptions{std::nullopt, &clock, 1}};

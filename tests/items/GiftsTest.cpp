@@ -7,13 +7,13 @@ using Status = gifts::GiftItem::GiftStatus;
 using gifts::UnlockType;
 
 class GiftsTest : public ItemsFixture {
-protected:
+  protected:
     void SetUp() override {
         auto red = ItemData("Red"), hat = ItemData("Hat"), crown = ItemData("Crown"), cape = ItemData("Cape");
         catalogue.inventoryGroups = {InventoryGroup("All", {red, hat, crown, cape})};
-        catalogue.shopGroups = {ShopGroup("All", {ShopEntry(red, CurrencyType::Coin, 1), ShopEntry(hat, CurrencyType::Video, 2),
-                                                  ShopEntry(crown, CurrencyType::Coin, 300),
-                                                  ShopEntry(cape, CurrencyType::Video, 1)})};
+        catalogue.shopGroups = {ShopGroup(
+            "All", {ShopEntry(red, CurrencyType::Coin, 1), ShopEntry(hat, CurrencyType::Video, 2),
+                    ShopEntry(crown, CurrencyType::Coin, 300), ShopEntry(cape, CurrencyType::Video, 1)})};
         catalogue.gifts = {
             Gift(red, UnlockType::UnlockToUse, 34, true, 50),
             Gift(hat, UnlockType::UnlockToShop, 50),
@@ -103,7 +103,8 @@ TEST_F(GiftsTest, AReceivedGiftOfAnUndefinedTypeHasNoStatus) {
 TEST_F(GiftsTest, AGiftWhoseItemTheShopDoesNotListFailsAfterTheFlagIsStored) {
     catalogue.gifts.push_back(Gift(ItemData("Ghost"), UnlockType::UnlockToShop, 100));
     LoadLevel();
-    EXPECT_EQ(ErrorOf([&] { GiftAt(3).IncreaseProgress(); }), "The given key 'Ghost' was not present in the dictionary.");
+    EXPECT_EQ(ErrorOf([&] { GiftAt(3).IncreaseProgress(); }),
+              "The given key 'Ghost' was not present in the dictionary.");
     EXPECT_TRUE(GiftAt(3).IsReceived());
 }
 

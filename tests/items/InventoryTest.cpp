@@ -4,7 +4,7 @@ namespace items_tests {
 namespace {
 
 class InventoryTest : public ItemsFixture {
-protected:
+  protected:
     void SetUp() override {
         catalogue.inventoryGroups = {
             InventoryGroup("Colors", {ItemData("Blue", true), ItemData("Red"), ItemData("Green")}),
@@ -43,7 +43,8 @@ TEST_F(InventoryTest, EquippingIsExclusivePerGroupAndPersists) {
     inventory().GetItem("Red").SetAsEquipped();
     EXPECT_EQ(Equipped({"Blue", "Red", "Green"}), (std::vector<bool>{false, true, false}));
     // Every other item of the group is written, also the one that was never equipped.
-    for (const char* key : {"BlueIsEquipped", "GreenIsEquipped"}) EXPECT_EQ(settings().GetInt(key, -1), 0) << key;
+    for (const char* key : {"BlueIsEquipped", "GreenIsEquipped"})
+        EXPECT_EQ(settings().GetInt(key, -1), 0) << key;
     EXPECT_EQ(Equipped({"Cap", "Crown"}), (std::vector<bool>{false, true}));
 
     LoadLevel();
@@ -62,13 +63,16 @@ TEST_F(InventoryTest, ADuplicateNameKeepsTheItemsBeforeItForTheScene) {
     EXPECT_EQ(ErrorOf([&] { inventory().GetItem("Blue"); }),
               "An item with the same key has already been added. Key: Blue");
     EXPECT_FALSE(inventory().GetItem("Green").IsUnlockedToUse());
-    EXPECT_EQ(ErrorOf([&] { inventory().GetItem("Cap"); }), "The given key 'Cap' was not present in the dictionary.");
+    EXPECT_EQ(ErrorOf([&] { inventory().GetItem("Cap"); }),
+              "The given key 'Cap' was not present in the dictionary.");
 }
 
 TEST_F(InventoryTest, UnknownNamesRaise) {
-    EXPECT_EQ(ErrorOf([&] { inventory().GetItem("Nope"); }), "The given key 'Nope' was not present in the dictionary.");
+    EXPECT_EQ(ErrorOf([&] { inventory().GetItem("Nope"); }),
+              "The given key 'Nope' was not present in the dictionary.");
     EXPECT_EQ(ErrorOf([&] { inventory().GetItemsGroup("Nope"); }), "Sequence contains no matching element");
-    EXPECT_EQ(ErrorOf([&] { inventory().IsAllItemsUnlockedToUse("Nope"); }), "Sequence contains no matching element");
+    EXPECT_EQ(ErrorOf([&] { inventory().IsAllItemsUnlockedToUse("Nope"); }),
+              "Sequence contains no matching element");
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ namespace shop = Templates::ItemSystems::ShopSystem;
 namespace gifts = Templates::ItemSystems::GiftSystem;
 using Templates::CurrencyType;
 
-inline std::shared_ptr<inv::InventoryItemData> ItemData(const std::string& name, bool ownedByDefault = false) {
+inline std::shared_ptr<inv::InventoryItemData> ItemData(const std::string& name,
+                                                        bool ownedByDefault = false) {
     auto data = std::make_shared<inv::InventoryItemData>();
     data->Name = name;
     data->Icon = name + "Icon";
@@ -32,16 +33,17 @@ inline std::shared_ptr<inv::InventoryItemData> ItemData(const std::string& name,
     return data;
 }
 
-inline std::shared_ptr<inv::InventoryItemsGroup> InventoryGroup(const std::string& name,
-                                                                std::vector<std::shared_ptr<inv::InventoryItemData>> items) {
+inline std::shared_ptr<inv::InventoryItemsGroup> InventoryGroup(
+    const std::string& name, std::vector<std::shared_ptr<inv::InventoryItemData>> items) {
     auto group = std::make_shared<inv::InventoryItemsGroup>();
     group->Name = name;
     group->Items = std::move(items);
     return group;
 }
 
-inline std::shared_ptr<shop::ShopItemData> ShopEntry(std::shared_ptr<inv::InventoryItemData> item, CurrencyType currency,
-                                                     int price, bool onOfferByDefault = false) {
+inline std::shared_ptr<shop::ShopItemData> ShopEntry(std::shared_ptr<inv::InventoryItemData> item,
+                                                     CurrencyType currency, int price,
+                                                     bool onOfferByDefault = false) {
     auto entry = std::make_shared<shop::ShopItemData>();
     entry->InventoryData = std::move(item);
     entry->currencyType = currency;
@@ -50,16 +52,17 @@ inline std::shared_ptr<shop::ShopItemData> ShopEntry(std::shared_ptr<inv::Invent
     return entry;
 }
 
-inline std::shared_ptr<shop::ShopItemsGroup> ShopGroup(const std::string& name,
-                                                       std::vector<std::shared_ptr<shop::ShopItemData>> entries) {
+inline std::shared_ptr<shop::ShopItemsGroup> ShopGroup(
+    const std::string& name, std::vector<std::shared_ptr<shop::ShopItemData>> entries) {
     auto group = std::make_shared<shop::ShopItemsGroup>();
     group->Name = name;
     group->Items = std::move(entries);
     return group;
 }
 
-inline std::shared_ptr<gifts::GiftItemData> Gift(std::shared_ptr<inv::InventoryItemData> item, gifts::UnlockType type,
-                                                 int increase, bool canBeBoosted = false, int boost = 0) {
+inline std::shared_ptr<gifts::GiftItemData> Gift(std::shared_ptr<inv::InventoryItemData> item,
+                                                 gifts::UnlockType type, int increase,
+                                                 bool canBeBoosted = false, int boost = 0) {
     auto gift = std::make_shared<gifts::GiftItemData>();
     gift->InventoryData = std::move(item);
     gift->UnlockType = type;
@@ -79,7 +82,7 @@ struct Catalogue {
 };
 
 class ItemsFixture : public ::testing::Test {
-protected:
+  protected:
     engine::ManualClock clock;
     engine::CaptureLog log;
     engine::Runtime runtime{engine::RuntimeOptions{std::nullopt, &clock, 1}};

@@ -4,15 +4,17 @@ namespace items_tests {
 namespace {
 
 class ShopTest : public ItemsFixture {
-protected:
+  protected:
     void SetUp() override {
         owned = ItemData("Blue", true);
         hat = ItemData("Hat");
         crown = ItemData("Crown");
         cape = ItemData("Cape");
         catalogue.shopGroups = {
-            ShopGroup("Colors", {ShopEntry(owned, CurrencyType::Coin, 100), ShopEntry(hat, CurrencyType::Video, 3)}),
-            ShopGroup("Hats", {ShopEntry(crown, CurrencyType::Coin, 1), ShopEntry(cape, CurrencyType::Gem, 1, true)}),
+            ShopGroup("Colors",
+                      {ShopEntry(owned, CurrencyType::Coin, 100), ShopEntry(hat, CurrencyType::Video, 3)}),
+            ShopGroup("Hats",
+                      {ShopEntry(crown, CurrencyType::Coin, 1), ShopEntry(cape, CurrencyType::Gem, 1, true)}),
             ShopGroup("Empty", {}),
         };
         catalogue.currencySprites = {{CurrencyType::Coin, "coin"}, {CurrencyType::Video, "video"}};
@@ -61,13 +63,14 @@ TEST_F(ShopTest, OneVideoMeansAVideoPriceWhoseRemainingAmountIsExactlyOne) {
         bool oneVideo;
     };
     const Case cases[] = {
-        {"Hat", 3, false}, {"Hat", 2, false}, {"Hat", 1, true}, {"Hat", 0, false},
-        {"Crown", 1, false},  // one coin
-        {"Cape", 1, false},   // one gem
+        {"Hat", 3, false},  {"Hat", 2, false},   {"Hat", 1, true},
+        {"Hat", 0, false},  {"Crown", 1, false},  // one coin
+        {"Cape", 1, false},                       // one gem
     };
     for (const Case& c : cases) {
         shopService().GetItem(c.item).SetPriceAmount(c.remaining);
-        EXPECT_EQ(shopService().GetItem(c.item).IsPriceEqualsOneVideo(), c.oneVideo) << c.item << " " << c.remaining;
+        EXPECT_EQ(shopService().GetItem(c.item).IsPriceEqualsOneVideo(), c.oneVideo)
+            << c.item << " " << c.remaining;
     }
 }
 

@@ -6,12 +6,14 @@ namespace items_tests {
 namespace {
 
 const std::string kVideoError =
-    "If the price of the product is a video, then the required number of videos for the purchase of the product "
-    "should automatically decrease after each viewing of the video for this product. Implemented in Universal "
+    "If the price of the product is a video, then the required number of videos for the purchase of the "
+    "product "
+    "should automatically decrease after each viewing of the video for this product. Implemented in "
+    "Universal "
     "Shop Tab.";
 
 class WalletTest : public ItemsFixture {
-protected:
+  protected:
     void SetUp() override {
         catalogue.defaultCoins = 50;
         LoadLevel();
@@ -72,10 +74,8 @@ TEST_F(WalletTest, SignedAndZeroChanges) {
 
 TEST_F(WalletTest, VideoIsNeverABalance) {
     const std::vector<std::function<void()>> refused = {
-        [&] { wallet().GetCurrencyCurrentValue("Video"); },
-        [&] { wallet().GetCurrency("Video"); },
-        [&] { wallet().ChangeCurrency("Video", 1); },
-        [&] { wallet().IncreaseCurrency("Video", 1); },
+        [&] { wallet().GetCurrencyCurrentValue("Video"); }, [&] { wallet().GetCurrency("Video"); },
+        [&] { wallet().ChangeCurrency("Video", 1); },       [&] { wallet().IncreaseCurrency("Video", 1); },
         [&] { wallet().DecreaseCurrency("Video", 1); },
     };
     for (const auto& call : refused) EXPECT_EQ(ErrorOf(call), kVideoError);

@@ -91,7 +91,8 @@ TEST_F(ObjectPoolerTest, AWeightedPickFavoursTheFirstMemberByOne) {
     MakePool("C");
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         std::vector<std::pair<int, std::shared_ptr<Pool>>> members;
-        for (std::size_t m = 0; m < cases[i].weights.size(); ++m) members.push_back({cases[i].weights[m], pools[m]});
+        for (std::size_t m = 0; m < cases[i].weights.size(); ++m)
+            members.push_back({cases[i].weights[m], pools[m]});
         MakeGroup("g" + std::to_string(i), members);
     }
     LoadScene();
@@ -111,9 +112,10 @@ TEST_F(ObjectPoolerTest, AWeightedPickThatFindsNoMemberGivesNone) {
     EXPECT_EQ(pooler().SpawnWeightedRandomObject("empty"), nullptr);
     EXPECT_EQ(pooler().SpawnWeightedRandomObject("empty", {1, 1, 1}, glm::quat(1, 0, 0, 0)), nullptr);
     EXPECT_EQ(pooler().SpawnWeightedRandomObject("negative"), nullptr);
-    EXPECT_EQ(Errors(), (std::vector<std::string>{"Return null with 0 weight. Maybe weight are not assigned.",
-                                                  "Return null with 0 weight. Maybe weight are not assigned.",
-                                                  "Return null with 1 weight. Maybe weight are not assigned."}));
+    EXPECT_EQ(Errors(),
+              (std::vector<std::string>{"Return null with 0 weight. Maybe weight are not assigned.",
+                                        "Return null with 0 weight. Maybe weight are not assigned.",
+                                        "Return null with 1 weight. Maybe weight are not assigned."}));
     // The even pick has nothing to choose from at all.
     EXPECT_NE(ErrorOf([&] { pooler().SpawnRandomObject("empty"); }), "");
 }
@@ -141,8 +143,10 @@ TEST_F(ObjectPoolerTest, UnregisteredTagsAreReportedAndFail) {
     const Case cases[] = {
         {"spawn", [&] { pooler().SpawnObject("B"); }, "Threse is no pool with pooltag == B"},
         {"return", [&] { pooler().ReturnObject(a, "B"); }, "Threse is no pool with pooltag == B"},
-        {"random", [&] { pooler().SpawnRandomObject("cubes"); }, "Threse is no poolgroup with grouptag == cubes"},
-        {"weighted", [&] { pooler().SpawnWeightedRandomObject("cubes"); }, "Threse is no poolgroup with grouptag == cubes"},
+        {"random", [&] { pooler().SpawnRandomObject("cubes"); },
+         "Threse is no poolgroup with grouptag == cubes"},
+        {"weighted", [&] { pooler().SpawnWeightedRandomObject("cubes"); },
+         "Threse is no poolgroup with grouptag == cubes"},
     };
     for (const Case& c : cases) {
         log.Clear();
@@ -168,7 +172,8 @@ TEST_F(ObjectPoolerTest, ARepeatedTagStopsInitialisationThere) {
     pools.push_back(pools[0]);
     MakePool("C");
     LoadScene();
-    EXPECT_EQ(ErrorOf([&] { pooler().InitializePooler(); }), "An item with the same key has already been added. Key: A");
+    EXPECT_EQ(ErrorOf([&] { pooler().InitializePooler(); }),
+              "An item with the same key has already been added. Key: A");
     EXPECT_FALSE(pooler().PoolsDictionary().contains("C"));
 }
 

@@ -1,4 +1,6 @@
 // The demo scene as the game ships it, read from assets/scenes/PoolerDemo.json.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 
 #include "engine/camera/Camera.h"
@@ -6,12 +8,12 @@
 #include "engine/serialize/AssetDatabase.h"
 #include "pooling/ObjectPooler.h"
 #include "pooling/Spawner.h"
-#include <gtest/gtest.h>
 
 namespace pooling_tests {
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+const std::filesystem::path kAssets =
+    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
 
 TEST(PoolerDemoSceneTest, CyclesThroughTheFourSpawnStepsAndReusesItsObjects) {
     engine::TypeRegistry& types = engine::Types();
@@ -48,7 +50,8 @@ TEST(PoolerDemoSceneTest, CyclesThroughTheFourSpawnStepsAndReusesItsObjects) {
 
     // Every pool takes its objects back by itself, so a handful of copies serves the whole run.
     std::size_t copies = 0;
-    for (const auto& pool : ObjectPooler::Instance().pools) copies += pool->parent ? pool->parent->childCount() : 0;
+    for (const auto& pool : ObjectPooler::Instance().pools)
+        copies += pool->parent ? pool->parent->childCount() : 0;
     EXPECT_GT(copies, 5u);
     EXPECT_LT(copies, 20u);
 }

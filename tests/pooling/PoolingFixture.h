@@ -19,7 +19,7 @@
 namespace pooling_tests {
 
 class PoolingFixture : public ::testing::Test {
-protected:
+  protected:
     engine::ManualClock clock;
     engine::CaptureLog log;
     engine::Runtime runtime{engine::RuntimeOptions{std::nullopt, &clock, 1}};
@@ -45,7 +45,8 @@ protected:
         pools.push_back(pool);
         return pool;
     }
-    std::shared_ptr<PoolGroup> MakeGroup(const std::string& tag, std::vector<std::pair<int, std::shared_ptr<Pool>>> members) {
+    std::shared_ptr<PoolGroup> MakeGroup(const std::string& tag,
+                                         std::vector<std::pair<int, std::shared_ptr<Pool>>> members) {
         auto group = std::make_shared<PoolGroup>();
         group->groupTag = tag;
         for (auto& [weight, pool] : members) group->poolsInGroup.push_back({weight, pool});

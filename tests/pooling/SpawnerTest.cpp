@@ -1,12 +1,11 @@
-#include "pooling/Spawner.h"
-
 #include "PoolingFixture.h"
+#include "pooling/Spawner.h"
 
 namespace pooling_tests {
 namespace {
 
 class SpawnerTest : public PoolingFixture {
-protected:
+  protected:
     void SetUp() override {
         for (const char* name : {"1", "2", "3", "RedCube", "BlueCube"}) MakePool(name);
         MakeGroup("cubes", {{1, pools[3]}, {1, pools[4]}});
@@ -38,7 +37,8 @@ protected:
         std::vector<engine::GameObject*> all;
         for (const auto& pool : pools)
             if (pool->parent)
-                for (int i = 0; i < pool->parent->childCount(); ++i) all.push_back(pool->parent->GetChild(i)->gameObject());
+                for (int i = 0; i < pool->parent->childCount(); ++i)
+                    all.push_back(pool->parent->GetChild(i)->gameObject());
         return all;
     }
 };
@@ -48,10 +48,8 @@ TEST_F(SpawnerTest, OneCycleTakesTwoAndAHalfSecondsAndSpawnsSixObjectsInTheSpawn
     const auto lines = RunFor(3.01);
     ASSERT_EQ(lines.size(), 5u);
     const std::vector<std::pair<double, std::string>> expected = {
-        {0.5, "Spawned concrete object 1!"},
-        {1.0, "Spawned concrete object 2!"},
-        {1.5, "Spawned concrete object 3!"},
-        {2.5, "Spawned three random objects from group cubes!"},
+        {0.5, "Spawned concrete object 1!"}, {1.0, "Spawned concrete object 2!"},
+        {1.5, "Spawned concrete object 3!"}, {2.5, "Spawned three random objects from group cubes!"},
         {3.0, "Spawned concrete object 1!"},
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -79,7 +77,8 @@ TEST_F(SpawnerTest, AMissingPoolStopsTheCycleWithThePoolersError) {
     const auto errors = Errors();
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0], "Threse is no pool with pooltag == 2");
-    EXPECT_NE(errors[1].find("The given key '2' was not present in the dictionary."), std::string::npos) << errors[1];
+    EXPECT_NE(errors[1].find("The given key '2' was not present in the dictionary."), std::string::npos)
+        << errors[1];
 }
 
 }  // namespace
