@@ -83,6 +83,21 @@ TEST_F(Layout, AnchorsPivotsAndSizesPlaceRectangles) {
     ExpectRect(corner->ScreenRect(), {1330, 1860}, {1430, 1910}, "corner, wide screen");
 }
 
+TEST_F(Layout, AChildOfAnObjectWithoutRectangleIsLaidOutInTheCanvas) {
+    Canvas::SetScreenSize({540, 960});
+    RectTransform* hint = nullptr;
+    LoadScene("bare", [&](engine::Runtime& rt) {
+        auto* canvas = rt.CreateGameObject("Canvas");  // a canvas written in a file without a RectTransform
+        canvas->AddComponent<Canvas>();
+        auto* group = rt.CreateGameObject("Group", canvas);
+        hint = rt.CreateGameObject("Hint", group)->AddComponent<RectTransform>();
+        hint->anchorMin = hint->anchorMax = {0.5f, 0.25f};
+        hint->sizeDelta = {200, 100};
+    });
+    ExpectRect(hint->CanvasRect(), {440, 430}, {640, 530}, "canvas units");
+    ExpectRect(hint->ScreenRect(), {220, 215}, {320, 265}, "screen pixels");
+}
+
 TEST_F(Layout, TransformMovesTurnsAndScalesAboutThePivot) {
     RectTransform *panel = nullptr, *child = nullptr;
     LoadScene("transform", [&](engine::Runtime& rt) {
