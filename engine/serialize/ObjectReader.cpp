@@ -142,6 +142,9 @@ void ObjectReader::ReadOverrides(const Json& node, GameObject& root, ReadContext
     if (overrides == node.end()) return;
     ReadContext::Step list(context, "overrides");
     if (!overrides->is_object()) detail::FailKind(*overrides, context, "an object of paths");
+    // Two keys may name the same object ("Wall" and "Wall[0]"); each component is changed once, so a
+    // reference read the first time never points into a list replaced the second time.
+    std::vector<const Component*> changed;
     for (auto it = overrides->begin(); it != overrides->end(); ++it) {
         ReadContext::Step step(context, it.key());
         std::string problem;
@@ -153,11 +156,12 @@ void ObjectReader::ReadOverrides(const Json& node, GameObject& root, ReadContext
         std::string name;
         if (ReadKey(change, "name", name, context)) target->SetName(name);
         ReadCommon(change, *target, context);
-        ReadComponentOverrides(change, *target, context);
+        ReadComponentOverrides(change, *target, context, changed);
     }
 }
 
-void ObjectReader::ReadComponentOverrides(const Json& node, GameObject& object, ReadContext& context) {
+void ObjectReader::ReadComponentOverrides(const Json& node, GameObject& object, ReadContext& context,
+                                          std::vector<const Component*>& changed) {
     auto components = node.find("components");
     if (components == node.end()) return;
     ReadContext::Step list(context, "components");
@@ -186,6 +190,9 @@ void ObjectReader::ReadComponentOverrides(const Json& node, GameObject& object, 
             }
         }
         if (!match) context.Fail("object '" + object.name() + "' has no component " + it.key());
+        if (std::find(changed.begin(), changed.end(), match) != changed.end())
+            context.Fail("this component is already overridden under another key");
+        changed.push_back(match);
         if (!it.value().is_object()) detail::FailKind(it.value(), context, "an object of fields");
         type->read(*match, it.value(), context);
     }

@@ -9,6 +9,7 @@
 namespace engine {
 
 class AssetDatabase;
+class Component;
 class GameObject;
 class Runtime;
 
@@ -28,7 +29,8 @@ private:
     void ReadComponents(const Json& node, GameObject& object, ReadContext& context);
     void ReadChildren(const Json& node, GameObject& object, ReadContext& context);
     void ReadOverrides(const Json& node, GameObject& root, ReadContext& context);
-    void ReadComponentOverrides(const Json& node, GameObject& object, ReadContext& context);
+    void ReadComponentOverrides(const Json& node, GameObject& object, ReadContext& context,
+                                std::vector<const Component*>& changed);
 
     Runtime& runtime_;
     AssetDatabase& assets_;

@@ -45,6 +45,7 @@ const BrokenCase kCases[] = {
     {"OverrideOfMissingChild", "{\"objects\": [{\"prefab\": \"Pair\", \"overrides\": {\"Nope\": {}}}]}", "{root}/scenes/Case.json: /objects/0/overrides/Nope: no object 'Nope' in the prefab: no object named 'Nope'"},
     {"OverrideOfMissingComponent", "{\"objects\": [{\"prefab\": \"Pair\", \"overrides\": {\"A\": {\"components\": {\"Probe[1]\": {}}}}}]}", "{root}/scenes/Case.json: /objects/0/overrides/A/components/Probe[1]: object 'A' has no component Probe[1]"},
     {"OverrideWithUnknownField", "{\"objects\": [{\"prefab\": \"Pair\", \"overrides\": {\"A\": {\"components\": {\"Probe\": {\"vlaue\": 2}}}}}]}", "{root}/scenes/Case.json: /objects/0/overrides/A/components/Probe/vlaue: unknown field 'vlaue' of Probe"},
+    {"SameComponentOverriddenTwice", "{\"objects\": [{\"prefab\": \"Pair\", \"overrides\": {\"A\": {\"components\": {\"Probe\": {}}}, \"A[0]\": {\"components\": {\"Probe[0]\": {}}}}}]}", "{root}/scenes/Case.json: /objects/0/overrides/A[0]/components/Probe[0]: this component is already overridden under another key"},
 };
 
 class BrokenFileTest : public SerializeTest, public ::testing::WithParamInterface<BrokenCase> {
