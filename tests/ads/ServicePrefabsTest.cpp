@@ -1,0 +1,54 @@
+// The ads and analytics prefabs the level scenes use, read from assets/prefabs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ads/AdsManager.h"
+#include "ads/AnalyticsEventSender.h"
+#include "ads/SDKInit.h"
+#include "core/LevelManager.h"
+#include "core/Observer.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/serialize/AssetDatabase.h"
+#include "engine/serialize/Instantiate.h"
+
+namespace ads_tests {
+namespace {
+
+const std::filesystem::path kAssets =
+    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+
+TEST(ServicePrefabsTest, TheAdsManagerAndTheAnalyticsSenderComeUpFromTheirFiles) {
+    engine::TypeRegistry& types = engine::Types();
+    types.AddComponent<Templates::Ads::AdsManager>();
+    types.AddComponent<AnalyticsEventSender>();
+    types.AddComponent<SDKInit>();
+
+    engine::ManualClock clock;
+    engine::CaptureLog log;
+    engine::Runtime runtime{engine::RuntimeOptions{std::nullopt, &clock, 1}};
+    engine::AssetDatabase assets(kAssets);
+    runtime.scenes().Add("Level", [&](engine::Runtime& rt, engine::Scene&) {
+        engine::GameObject* services = rt.CreateGameObject("Services");
+        services->AddComponent<Templates::Observer>();
+        services->AddComponent<Templates::LevelManager>();
+        engine::Instantiate(*assets.LoadPrefab("AdsServices"));
+        engine::Instantiate(*assets.LoadPrefab("Analytics"));
+    });
+    runtime.LoadSceneNow("Level");
+    runtime.Step(0.02f);
+    for (const auto& line : log.lines) ASSERT_NE(line.level, engine::LogLevel::Error) << line.text;
+
+    Templates::Ads::AdsManager& ads = Templates::Ads::AdsManager::Instance();
+    EXPECT_GT(ads.interFreezeTime, 0);
+    EXPECT_GT(ads.minLevelToShowInter, 1);
+    EXPECT_EQ(ads.gameObject()->scene()->name(), "DontDestroyOnLoad");
+
+    Templates::Observer::Instance().OnStartGame.Raise();
+    EXPECT_TRUE(log.Contains("Publisher: OnGameStarted level 1"));
+}
+
+}  // namespace
+}  // namespace ads_tests
