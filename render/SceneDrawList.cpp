@@ -61,7 +61,8 @@ void CollectModel(const engine::ModelRenderer& model, float clock, const SceneDr
 void CollectParticles(const engine::ParticleEffect& effect, SceneDrawList& out) {
     for (const engine::Particle& p : effect.particles()) {
         const float life = std::clamp(p.life(), 0.0f, 1.0f);
-        const float size = p.size * (1.0f - life);
+        // The effect already shrinks its particles; the renderer fades them out as well.
+        const float size = p.size;
         if (size <= 0) continue;
         glm::vec4 colour = p.colour;
         colour.a *= 1.0f - life * life;

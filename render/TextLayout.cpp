@@ -49,18 +49,19 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& at) {
     const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(s[i]); };
     const std::uint8_t lead = byte(at);
     const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || at + static_cast<std::size_t>(length) > s.size()) {
+    if (length == 0) {
         ++at;
         return 0xFFFD;
     }
     char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    // A sequence cut short reads as one replacement character.
     for (int i = 1; i < length; ++i) {
-        const std::uint8_t next = byte(at + static_cast<std::size_t>(i));
-        if ((next & 0xC0) != 0x80) {
-            at += static_cast<std::size_t>(i);
+        const std::size_t next = at + static_cast<std::size_t>(i);
+        if (next >= s.size() || (byte(next) & 0xC0) != 0x80) {
+            at = next;
             return 0xFFFD;
         }
-        c = (c << 6) | (next & 0x3F);
+        c = (c << 6) | (byte(next) & 0x3F);
     }
     at += static_cast<std::size_t>(length);
     return c;

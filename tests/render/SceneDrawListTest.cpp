@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "engine/EngineFixture.h"
+#include "engine/particles/ParticleEffect.h"
+#include "render/SceneDrawList.h"
+
+namespace {
+
+using engine::PrimitiveShape;
+
+class SceneDrawList : public ::testing::Test, public testing_engine::EngineFixture {
+protected:
+    void SetUp() override { LoadScene("empty", [](engine::Runtime&) {}); }
+
+    engine::ModelRenderer* Model(const std::string& name, glm::vec3 position, std::vector<engine::Primitive> parts,
+                                 engine::GameObject* parent = nullptr) {
+        engine::GameObject* o = runtime.CreateGameObject(name, parent);
+        o->transform()->SetLocalPosition(position);
+        auto* model = o->AddComponent<engine::ModelRenderer>();
+        model->primitives = std::move(parts);
+        return model;
+    }
+    static engine::Primitive Prim(PrimitiveShape shape, glm::vec4 colour = {1, 0, 0, 1}, glm::vec3 position = {0, 0, 0},
+                                  glm::vec3 scale = {1, 1, 1}) {
+        engine::Primitive p;
+        p.shape = shape;
+        p.colour = colour;
+        p.position = position;
+        p.scale = scale;
+        return p;
+    }
+    render::SceneDrawList Collect(render::SceneDrawSettings settings = {}) {
+        render::SceneDrawList list;
+        render::CollectScene(runtime, 0, settings, list);
+        return list;
+    }
+    static const std::vector<render::MeshInstance>& Of(const render::SceneDrawList& l, PrimitiveShape s) {
+        return l.opaque[static_cast<std::size_t>(s)];
+    }
+};
+
+TEST_F(SceneDrawList, PlacesEachPrimitiveInTheWorldGroupedByShapeAndSkipsWhatIsNotShown) {
+    engine::ModelRenderer* parent = Model("Parent", {10, 0, 0}, {Prim(PrimitiveShape::Box)});
+    parent->transform()->SetLocalScale({2, 2, 2});
+    Model("Child", {1, 0, 0}, {Prim(PrimitiveShape::Sphere, {0, 1, 0, 1}, {0, 1, 0})}, parent->gameObject());
+    Model("Hidden", {0, 0, 0}, {Prim(PrimitiveShape::Box)})->gameObject()->SetActive(false);
+    Model("Disabled", {0, 0, 0}, {Prim(PrimitiveShape::Box)})->SetEnabled(false);
+    Model("Invisible", {0, 0, 0}, {Prim(PrimitiveShape::Cone, {1, 1, 1, 0})});
+    Model("Glass", {0, 0, 5}, {Prim(PrimitiveShape::Cylinder, {1, 1, 1, 0.5f})});
+
+    const render::SceneDrawList list = Collect();
+    ASSERT_EQ(Of(list, PrimitiveShape::Box).size(), 1u);
+    ASSERT_EQ(Of(list, PrimitiveShape::Sphere).size(), 1u);
+    EXPECT_TRUE(Of(list, PrimitiveShape::Cone).empty());
+    // The child's sphere: parent at x 10 scaled 2, child 1 along, primitive 1 up.
+    const render::MeshInstance& sphere = Of(list, PrimitiveShape::Sphere)[0];
+    EXPECT_FLOAT_EQ(sphere.model[3].x, 12);
+    EXPECT_FLOAT_EQ(sphere.model[3].y, 2);
+    EXPECT_FLOAT_EQ(glm::length(glm::vec3(sphere.model[0])), 2);
+    EXPECT_EQ(sphere.colour, glm::vec4(0, 1, 0, 1));
+    ASSERT_EQ(list.transparent.size(), 1u);
+    EXPECT_EQ(list.transparent[0].shape, PrimitiveShape::Cylinder);
+    EXPECT_EQ(list.instanceCount(), 3u);
+}
+
+TEST_F(SceneDrawList, ShadowsLieOnTheGroundUnderTheModelAndFadeAsItRises) {
+    render::SceneDrawSettings settings;
+    settings.groundHeight = 0.5f;
+    engine::ModelRenderer* model = Model("Person", {3, 0.5f, 4}, {Prim(PrimitiveShape::Capsule, {1, 1, 1, 1}, {0, 1, 0}, {0.4f, 0.5f, 0.4f})});
+    Model("Flat", {0, 0.5f, 0}, {Prim(PrimitiveShape::Plane)})->castShadow = false;
+
+    render::SceneDrawList list = Collect(settings);
+    ASSERT_EQ(list.shadows.size(), 1u);
+    const render::BlobShadow onGround = list.shadows[0];
+    EXPECT_EQ(onGround.centre, glm::vec3(3, 0.5f, 4));
+    EXPECT_GT(onGround.radius, 0.1f);
+    EXPECT_NEAR(onGround.strength, settings.shadowStrength, 1e-6f);
+
+    model->transform()->SetLocalPosition({3, 3.5f, 4});
+    list = Collect(settings);
+    ASSERT_EQ(list.shadows.size(), 1u);
+    EXPECT_EQ(list.shadows[0].centre, glm::vec3(3, 0.5f, 4));
+    EXPECT_LT(list.shadows[0].strength, onGround.strength);
+
+    for (float y : {0.5f + settings.shadowFadeHeight, -1.0f}) {  // too high, or under the ground
+        model->transform()->SetLocalPosition({3, y, 4});
+        EXPECT_TRUE(Collect(settings).shadows.empty()) << y;
+    }
+}
+
+TEST_F(SceneDrawList, AWideModelCastsAShadowPerPrimitiveInsteadOfOneHugeBlob) {
+    std::vector<engine::Primitive> trees;
+    for (float x : {-9.0f, 9.0f, 20.0f}) trees.push_back(Prim(PrimitiveShape::Sphere, {0, 1, 0, 1}, {x, 2, 0}, {1.6f, 1.6f, 1.6f}));
+    Model("Scenery", {0, 0, 0}, trees);
+    const render::SceneDrawList list = Collect();
+    ASSERT_EQ(list.shadows.size(), 3u);
+    EXPECT_EQ(list.shadows[2].centre.x, 20);
+    EXPECT_LT(list.shadows[2].radius, 2.0f);
+}
+
+TEST_F(SceneDrawList, LiveParticlesBecomeBillboardsThatShrinkAndFadeWithAge) {
+    auto* effect = runtime.CreateGameObject("Burst")->AddComponent<engine::ParticleEffect>();
+    effect->count = 12;
+    effect->lifetime = 1.0f;
+    effect->size = 0.4f;
+    effect->Play();
+    Frames(1);
+    const render::SceneDrawList young = Collect();
+    ASSERT_EQ(young.particles.size(), 12u);
+    Frames(40);
+    const render::SceneDrawList old = Collect();
+    ASSERT_EQ(old.particles.size(), 12u);
+    EXPECT_LT(old.particles[0].size, young.particles[0].size);
+    EXPECT_LT(old.particles[0].colour.a, young.particles[0].colour.a);
+    Frames(30);
+    EXPECT_TRUE(Collect().particles.empty());
+}
+
+}  // namespace
