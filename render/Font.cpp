@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string_view>
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
@@ -33,12 +34,19 @@ std::vector<unsigned char> ReadFile(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+bool LooksLikeAFont(const std::vector<unsigned char>& data) {
+    if (data.size() < 256) return false;
+    const std::string_view tag(reinterpret_cast<const char*>(data.data()), 4);
+    return tag == std::string_view("\0\1\0\0", 4) || tag == "true" || tag == "OTTO";
+}
+
 }  // namespace
 
 Font::Font(const std::filesystem::path& file, float bakedPixelHeight) : bakedPixelHeight_(bakedPixelHeight) {
     const std::vector<unsigned char> data = ReadFile(file);
+    // stb_truetype trusts its input: only a file that starts like a font reaches it.
     stbtt_fontinfo info;
-    if (data.empty() || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)))
+    if (!LooksLikeAFont(data) || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)))
         throw std::runtime_error("not a TrueType font: " + file.string());
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);

@@ -127,7 +127,7 @@ TEST_P(StatePoses, EachStateHasItsOwnMotion) {
 INSTANTIATE_TEST_SUITE_P(States, StatePoses,
                          ::testing::Values(StateCase{"Idle", 0.5f, false, false}, StateCase{"Walk", 0.5f, false, false},
                                            StateCase{"React", 0.3f, true, true}, StateCase{"React", 0.6f, false, false},
-                                           StateCase{"Float", 0.5f, true, false}, StateCase{"Dance", 0.25f, true, true},
+                                           StateCase{"Float", 0.5f, true, false}, StateCase{"Dance", 0.125f, true, true},
                                            StateCase{"Win", 0.25f, true, true}, StateCase{"NoSuchState", 0.5f, false, false}),
                          [](const auto& test) { return std::string(test.param.state) + std::to_string(test.index); });
 
