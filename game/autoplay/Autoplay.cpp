@@ -17,6 +17,7 @@
 #include "gameplay/finish/WinTrigger.h"
 #include "gameplay/inflation/Food.h"
 #include "gameplay/inflation/Inflating.h"
+#include "gameplay/obstacles/Wall.h"
 #include "gameplay/player/SplineSideMovement.h"
 
 namespace game {
@@ -122,6 +123,7 @@ LevelResult PlayOne(engine::Runtime& runtime, Stepper& stepper, const AutoplayOp
     observer.OnLoseLevel.Join(&token, [&] { lost = true; });
     Level::WinTrigger::OnFinish.Join(&token, [&] { finished = true; });
     Food::OnAbsorb.Join(&token, [&] { ++result.eaten; });
+    Obstacles::Wall::OnHit.Join(&token, [&] { ++result.wallHits; });
 
     Finger finger(runtime.input());
     for (int i = 0; i < 10; ++i) stepper.Step();
@@ -147,6 +149,7 @@ LevelResult PlayOne(engine::Runtime& runtime, Stepper& stepper, const AutoplayOp
 
     Level::WinTrigger::OnFinish.Leave(&token);
     Food::OnAbsorb.Leave(&token);
+    Obstacles::Wall::OnHit.Leave(&token);
     if (runtime.FindObjectOfType<Templates::Observer>() == &observer) {
         observer.OnStartGame.Leave(&token);
         observer.OnWinLevel.Leave(&token);

@@ -25,6 +25,7 @@ struct LevelResult {
     float seconds = 0;
     float size = 0;
     int eaten = 0;
+    int wallHits = 0;  // not printed: how well the steering went
 };
 
 std::string FormatResult(const LevelResult& result);

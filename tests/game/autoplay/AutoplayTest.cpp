@@ -47,17 +47,23 @@ TEST(AutoplayTest, TheSteeringBotWinsEveryLevelOfTheListInOrder) {
     EXPECT_NE(played.output.find("level 1 Level1 won "), std::string::npos) << played.output;
 }
 
-TEST(AutoplayTest, ABotThatDoesNotSteerEatsFewer) {
+TEST(AutoplayTest, ABotThatDoesNotSteerEatsFewerAndRunsIntoWalls) {
     const Played steering = Play(true, 3);
     const Played straight = Play(false, 3);
     ASSERT_EQ(steering.results.size(), 3u) << steering.output;
     ASSERT_EQ(straight.results.size(), 3u) << straight.output;
-    for (std::size_t i = 0; i < 3; ++i)
+    int steeringHits = 0, straightHits = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_LT(straight.results[i].eaten, steering.results[i].eaten) << straight.output << steering.output;
+        steeringHits += steering.results[i].wallHits;
+        straightHits += straight.results[i].wallHits;
+    }
+    EXPECT_EQ(steeringHits, 0) << "the walls are steered around";
+    EXPECT_GT(straightHits, 0);
 }
 
 TEST(AutoplayTest, ResultLineReadsAsTheExecutablePrintsIt) {
-    game::LevelResult r{4, "Level4Boss", true, 23.34f, 3, 31};
+    game::LevelResult r{4, "Level4Boss", true, 23.34f, 3, 31, 0};
     EXPECT_EQ(game::FormatResult(r), "level 4 Level4Boss won 23.3s size 3.00 eaten 31");
     r.won = false;
     EXPECT_EQ(game::FormatResult(r), "level 4 Level4Boss lost 23.3s size 3.00 eaten 31");
