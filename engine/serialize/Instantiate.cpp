@@ -25,8 +25,8 @@ struct ComponentPair {
 void CheckCopyable(const GameObject& original) {
     for (auto& component : original.components()) {
         if (component.get() == original.transform() || !component->IsAlive()) continue;
-        if (!Types().FindComponent(std::type_index(typeid(*component))))
-            throw GameError("Cannot copy '" + original.name() + "': its component " + RuntimeTypeName(typeid(*component)) +
+        if (!Types().FindComponent(DynamicType(*component)))
+            throw GameError("Cannot copy '" + original.name() + "': its component " + RuntimeTypeName(DynamicType(*component)) +
                             " is not registered");
     }
     for (auto& child : original.children())
@@ -50,7 +50,7 @@ GameObject* CopyStructure(Runtime& runtime, const GameObject& original, GameObje
     context.copies[&from] = &to;
     for (auto& component : original.components()) {
         if (component.get() == &from || !component->IsAlive()) continue;
-        const ComponentType* type = Types().FindComponent(std::type_index(typeid(*component)));
+        const ComponentType* type = Types().FindComponent(DynamicType(*component));
         Component* made = copy->Attach(type->create());
         context.copies[component.get()] = made;
         pairs.push_back({type, made, component.get()});

@@ -183,7 +183,7 @@ void ObjectReader::ReadComponentOverrides(const Json& node, GameObject& object, 
         Component* match = nullptr;
         std::size_t seen = 0;
         for (auto& component : object.components()) {
-            if (std::type_index(typeid(*component)) != type->type) continue;
+            if (DynamicType(*component) != type->type) continue;
             if (seen++ == index) {
                 match = component.get();
                 break;

@@ -22,10 +22,10 @@ Json WriteObject(GameObject& object, const WriteContext& context, const TypeRegi
     Json components = Json::array();
     for (auto& component : object.components()) {
         if (component.get() == &transform || !component->IsAlive()) continue;
-        const ComponentType* type = types.FindComponent(std::type_index(typeid(*component)));
+        const ComponentType* type = types.FindComponent(DynamicType(*component));
         if (!type)
             detail::FailWrite("'" + object.name() + "': a component type that is not registered (" +
-                              RuntimeTypeName(typeid(*component)) + ")");
+                              RuntimeTypeName(DynamicType(*component)) + ")");
         Json entry = Json::object();
         entry[type->name] = type->write(*component, context);
         components.push_back(std::move(entry));

@@ -12,7 +12,7 @@ TypeRegistry& Types() {
     return registry;
 }
 
-std::string RuntimeTypeName(const std::type_info& type) {
+std::string RuntimeTypeName(std::type_index type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                      std::free);

@@ -80,8 +80,11 @@ private:
 // The process-wide registry: the set of types is a property of the program.
 TypeRegistry& Types();
 
+// The dynamic type of a component.
+inline std::type_index DynamicType(const Component& component) { return typeid(component); }
+
 // "Templates.LevelManager" for a type known only at run time, as in messages.
-std::string RuntimeTypeName(const std::type_info& type);
+std::string RuntimeTypeName(std::type_index type);
 
 namespace detail {
 template <class T>
