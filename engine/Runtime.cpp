@@ -25,9 +25,17 @@ Runtime::Runtime(RuntimeOptions options)
 
 Runtime::~Runtime() {
     Quit();
-    // Scenes go first, while the services their objects may refer to still exist.
-    active_.reset();
+    // Scenes go first, with their disable and destroy hooks, while the services their objects may
+    // refer to still exist; static lists are left by their subscribers as at any scene change.
+    Runtime* outer = current_;
+    current_ = this;
+    UnloadActiveScene();
+    std::vector<Ref<GameObject>> kept;
+    for (auto& root : persistent_->roots_) kept.emplace_back(root.get());
+    for (auto& root : kept)
+        if (root) DestroyNow(root.Get());
     persistent_.reset();
+    current_ = outer;
     if (current_ == this) current_ = previous_;
 }
 

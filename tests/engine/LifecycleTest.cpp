@@ -7,8 +7,12 @@ using engine::GameObject;
 
 namespace {
 
-struct Lifecycle : ::testing::Test, EngineFixture {
+// The recorder outlives the runtime, whose shutdown still calls hooks.
+struct RecorderHolder {
     Recorder recorder;
+};
+
+struct Lifecycle : ::testing::Test, RecorderHolder, EngineFixture {
     HookProbe* Probe(GameObject* go, const std::string& label) {
         return go->AddComponent<HookProbe>(&recorder, label);
     }
