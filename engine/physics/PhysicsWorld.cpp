@@ -28,6 +28,8 @@ constexpr float kMaxLinearSpeed = 200.0f;
 constexpr float kMaxAngularSpeed = 50.0f;
 // Approach speed below which contacts do not bounce, so resting bodies settle.
 constexpr float kBounceThreshold = 1.0f;
+// Per second, on the spin of bodies in contact.
+constexpr float kContactSpinDamping = 1.5f;
 
 glm::vec3 ClampLength(glm::vec3 v, float maxLength) {
     const float len2 = glm::dot(v, v);
@@ -105,6 +107,7 @@ struct PhysicsWorld::Impl {
         bool dynamic = false;  // moved by the simulation (awake or asleep)
         bool awake = false;
         bool hasShape = false;
+        bool touching = false;  // has a contact this step
     };
     struct Entry {
         Collider* collider;
@@ -354,18 +357,19 @@ void PhysicsWorld::Step(float dt) {
         if (!awakeA && !awakeB) continue;
         Manifold m;
         if (!physics::Collide(a.shape, b.shape, m)) continue;
-        // A moving body wakes a sleeping one it runs into.
-        auto wake = [&](Impl::Body* sleeper, const Impl::Body* mover) {
-            if (glm::length(mover->velocity) < s.sleepLinearSpeed * 2.0f &&
-                glm::length(mover->angularVelocity) < s.sleepAngularSpeed * 2.0f)
+        // A moving body wakes a sleeping one it runs into; a slow one rests on it as on the ground.
+        // (The mover's speed as the last step left it: this step's gravity is not yet resolved.)
+        auto wakes = [&](Impl::Body* sleeper, const Impl::Body* mover) {
+            if (glm::length(mover->rigidbody->velocity) < s.sleepLinearSpeed * 2.0f &&
+                glm::length(mover->rigidbody->angularVelocity) < s.sleepAngularSpeed * 2.0f)
                 return false;
             sleeper->awake = true;
             sleeper->rigidbody->WakeUp();
             return true;
         };
-        if (da && !awakeA && !wake(ba, bb)) continue;
-        if (db && !awakeB && !wake(bb, ba)) continue;
-        const int ia = da ? a.body : -1, ib = db ? b.body : -1;
+        const bool moveA = da && (awakeA || wakes(ba, bb));
+        const bool moveB = db && (awakeB || wakes(bb, ba));
+        const int ia = moveA ? a.body : -1, ib = moveB ? b.body : -1;
         const int slotA = ia >= 0 ? ia : staticSlot, slotB = ib >= 0 ? ib : staticSlot;
         const std::uint64_t key = PairKey(*a.collider, *b.collider);
         const auto known = w.remembered.find(key);
@@ -399,6 +403,8 @@ void PhysicsWorld::Step(float dt) {
             }
             p.feature = m.features[k];
             w.points.push_back(p);
+            if (ia >= 0) ba->touching = true;
+            if (ib >= 0) bb->touching = true;
         }
         w.overlaps.push_back({ia, ib, m.normal, m.maxDepth(), key, firstPoint, m.count});
     }
@@ -440,6 +446,8 @@ void PhysicsWorld::Step(float dt) {
     // Move, then push overlapping shapes apart by a share of their overlap.
     for (Impl::Body& b : w.bodies) {
         if (!b.dynamic || !b.awake) continue;
+        // Rolling resistance: spin fades while a body touches something, so balls stop rolling.
+        if (b.touching) b.angularVelocity /= 1.0f + kContactSpinDamping * dt;
         b.velocity = ClampLength(b.velocity, kMaxLinearSpeed);
         b.angularVelocity = ClampLength(b.angularVelocity, kMaxAngularSpeed);
         b.position += b.velocity * dt;

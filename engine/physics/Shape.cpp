@@ -127,70 +127,94 @@ float BoxRadiusAlong(const WorldShape& box, const BoxAxes& axes, glm::vec3 axis)
     return r;
 }
 
-bool InsideBox(const WorldShape& box, const BoxAxes& axes, glm::vec3 p, float margin) {
-    const glm::vec3 d = p - box.centre;
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(glm::dot(d, axes.axis[i])) > box.halfExtents[i] + margin) return false;
-    return true;
+// Clips a convex polygon to the half space dot(p, normal) <= offset.
+int ClipPolygon(const glm::vec3* in, int count, glm::vec3 normal, float offset, glm::vec3* out) {
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        const glm::vec3 p = in[i], q = in[(i + 1) % count];
+        const float dp = glm::dot(p, normal) - offset, dq = glm::dot(q, normal) - offset;
+        if (dp <= 0.0f) out[n++] = p;
+        if ((dp < 0.0f) != (dq < 0.0f) && dp != dq) out[n++] = p + (q - p) * (dp / (dp - dq));
+    }
+    return n;
 }
 
-void Corners(const WorldShape& box, const BoxAxes& axes, glm::vec3 (&corners)[8]) {
-    const glm::vec3 x = axes.axis[0] * box.halfExtents.x, y = axes.axis[1] * box.halfExtents.y,
-                    z = axes.axis[2] * box.halfExtents.z;
-    for (int i = 0; i < 8; ++i)
-        corners[i] = box.centre + ((i & 1) ? x : -x) + ((i & 2) ? y : -y) + ((i & 4) ? z : -z);
+// The contact of two boxes along a face of one (the reference): the most opposed face of the other
+// (the incident face) clipped to the reference face's sides, each corner left with its depth.
+void FaceContact(const WorldShape& ref, const BoxAxes& refAxes, int face, glm::vec3 normal, const WorldShape& inc,
+                 const BoxAxes& incAxes, int featureBase, Manifold& out) {
+    int k = 0;
+    for (int i = 1; i < 3; ++i)
+        if (std::abs(glm::dot(incAxes.axis[i], normal)) > std::abs(glm::dot(incAxes.axis[k], normal))) k = i;
+    const float side = glm::dot(incAxes.axis[k], normal) > 0.0f ? -1.0f : 1.0f;
+    const glm::vec3 centre = inc.centre + incAxes.axis[k] * (side * inc.halfExtents[k]);
+    const glm::vec3 e1 = incAxes.axis[(k + 1) % 3] * inc.halfExtents[(k + 1) % 3];
+    const glm::vec3 e2 = incAxes.axis[(k + 2) % 3] * inc.halfExtents[(k + 2) % 3];
+    glm::vec3 polygon[8] = {centre + e1 + e2, centre - e1 + e2, centre - e1 - e2, centre + e1 - e2};
+    glm::vec3 clipped[8];
+    int count = 4;
+    for (int axis : {(face + 1) % 3, (face + 2) % 3}) {
+        const glm::vec3 u = refAxes.axis[axis];
+        const float reach = ref.halfExtents[axis];
+        count = ClipPolygon(polygon, count, u, glm::dot(ref.centre, u) + reach, clipped);
+        count = ClipPolygon(clipped, count, -u, -glm::dot(ref.centre, u) + reach, polygon);
+    }
+    constexpr float kSpeculative = 0.005f;  // corners this close count, so resting contacts hold steady
+    const float plane = glm::dot(ref.centre, normal) + ref.halfExtents[face];
+    for (int i = 0; i < count; ++i) {
+        const float depth = plane - glm::dot(polygon[i], normal);
+        if (depth > -kSpeculative)
+            out.Add(polygon[i] + normal * (depth * 0.5f), std::max(0.0f, depth), featureBase + i);
+    }
 }
 
-// Separating axes; the axis of least overlap gives the normal, corners inside the other box the
-// points. Face axes win ties so resting boxes keep a steady normal.
+// Separating axes; the axis of least overlap gives the normal. Face axes win near-ties (and faces
+// of the first box those of the second) so resting boxes keep a steady contact.
 bool CollideBoxes(const WorldShape& a, const WorldShape& b, Manifold& out) {
     const BoxAxes axesA(a), axesB(b);
     const glm::vec3 between = b.centre - a.centre;
-    float bestOverlap = 1e30f;
+    float bestScore = 1e30f, bestOverlap = 0.0f;
     glm::vec3 bestAxis(0, 1, 0);
-    auto test = [&](glm::vec3 axis, float bias) {
+    int bestKind = 0, bestI = 0, bestJ = 0;  // kind 0: face of a, 1: face of b, 2: edge pair
+    auto test = [&](glm::vec3 axis, float bias, int kind, int i, int j) {
         const float len2 = glm::dot(axis, axis);
         if (len2 < 1e-8f) return true;
         axis /= std::sqrt(len2);
         const float overlap =
             BoxRadiusAlong(a, axesA, axis) + BoxRadiusAlong(b, axesB, axis) - std::abs(glm::dot(between, axis));
         if (overlap <= 0.0f) return false;
-        if (overlap * bias < bestOverlap) {
-            bestOverlap = overlap * bias;
+        if (overlap * bias < bestScore) {
+            bestScore = overlap * bias;
+            bestOverlap = overlap;
             bestAxis = glm::dot(between, axis) < 0.0f ? -axis : axis;
+            bestKind = kind;
+            bestI = i;
+            bestJ = j;
         }
         return true;
     };
     for (int i = 0; i < 3; ++i)
-        if (!test(axesA.axis[i], 1.0f) || !test(axesB.axis[i], 1.0f)) return false;
+        if (!test(axesA.axis[i], 1.0f, 0, i, 0) || !test(axesB.axis[i], 1.01f, 1, i, 0)) return false;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            if (!test(glm::cross(axesA.axis[i], axesB.axis[j]), 1.05f)) return false;
+            if (!test(glm::cross(axesA.axis[i], axesB.axis[j]), 1.05f, 2, i, j)) return false;
 
     out.count = 0;
     out.normal = bestAxis;
-    const float aTop = glm::dot(a.centre, bestAxis) + BoxRadiusAlong(a, axesA, bestAxis);
-    const float bBottom = glm::dot(b.centre, bestAxis) - BoxRadiusAlong(b, axesB, bestAxis);
-    constexpr float kMargin = 0.01f;
-    glm::vec3 corners[8];
-    Corners(a, axesA, corners);
-    for (int i = 0; i < 8; ++i)
-        if (InsideBox(b, axesB, corners[i], kMargin))
-            out.Add(corners[i], std::max(0.0f, glm::dot(corners[i], bestAxis) - bBottom), i);
-    Corners(b, axesB, corners);
-    for (int i = 0; i < 8; ++i)
-        if (InsideBox(a, axesA, corners[i], kMargin))
-            out.Add(corners[i], std::max(0.0f, aTop - glm::dot(corners[i], bestAxis)), 8 + i);
+    if (bestKind == 0) FaceContact(a, axesA, bestI, bestAxis, b, axesB, 0, out);
+    if (bestKind == 1) FaceContact(b, axesB, bestI, -bestAxis, a, axesA, 8, out);
     if (out.count == 0) {
-        // Edge against edge: one point between the deepest points of both boxes.
-        glm::vec3 deepA = a.centre, deepB = b.centre;
-        for (int i = 0; i < 3; ++i) {
-            const glm::vec3 axis = axesA.axis[i] * a.halfExtents[i];
-            deepA += glm::dot(axis, bestAxis) >= 0.0f ? axis : -axis;
-            const glm::vec3 axisB = axesB.axis[i] * b.halfExtents[i];
-            deepB += glm::dot(axisB, bestAxis) <= 0.0f ? axisB : -axisB;
+        // Edge against edge: the nearest points of the two edges that meet.
+        glm::vec3 edgeA = a.centre, edgeB = b.centre;
+        for (int k = 0; k < 3; ++k) {
+            if (k != bestI) edgeA += axesA.axis[k] * (a.halfExtents[k] * (glm::dot(axesA.axis[k], bestAxis) >= 0.0f ? 1.0f : -1.0f));
+            if (k != bestJ) edgeB += axesB.axis[k] * (b.halfExtents[k] * (glm::dot(axesB.axis[k], bestAxis) <= 0.0f ? 1.0f : -1.0f));
         }
-        out.Add((deepA + deepB) * 0.5f, std::max(0.0f, aTop - bBottom), 16);
+        const glm::vec3 alongA = axesA.axis[bestI] * a.halfExtents[bestI];
+        const glm::vec3 alongB = axesB.axis[bestJ] * b.halfExtents[bestJ];
+        glm::vec3 onA, onB;
+        ClosestBetweenSegments(edgeA - alongA, edgeA + alongA, edgeB - alongB, edgeB + alongB, onA, onB);
+        out.Add((onA + onB) * 0.5f, bestOverlap, 16 + bestI * 3 + bestJ);
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "PhysicsFixture.h"
@@ -64,6 +65,34 @@ TEST_F(DynamicsTest, WallPiecesFlyFallTumbleAndComeToRestOnTheGround) {
             ++tumbled;
     }
     EXPECT_GT(tumbled, static_cast<int>(pieces.size()) / 2) << "they turned over on the way";
+}
+
+TEST_F(DynamicsTest, APileOfMixedShapesSettlesWithoutSinkingOrBlowingUp) {
+    std::vector<Rigidbody*> bodies;
+    LoadScene("pile", [&](engine::Runtime&) {
+        Ground();
+        engine::Random random(3);
+        for (int i = 0; i < 60; ++i) {
+            GameObject* o = Object("thing", {random.Range(-1.5f, 1.5f), 1.0f + i * 0.6f, random.Range(-1.5f, 1.5f)});
+            o->transform()->SetEulerAngles({random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f), 0});
+            switch (i % 3) {
+                case 0: Box(o, {0.6f, 0.4f, 0.8f}); break;
+                case 1: Sphere(o, 0.3f); break;
+                default: o->AddComponent<engine::CapsuleCollider>()->radius = 0.25f; break;
+            }
+            bodies.push_back(Body(o));
+        }
+    });
+    Seconds(20.0f);
+    int asleep = 0;
+    for (Rigidbody* b : bodies) {
+        const glm::vec3 at = b->transform()->position();
+        EXPECT_FALSE(std::isnan(at.x) || std::isnan(at.y) || std::isnan(at.z));
+        EXPECT_GT(at.y, 0.15f) << "above the ground";
+        EXPECT_LT(glm::length(glm::vec2(at.x, at.z)), 15.0f) << "nothing was flung away";
+        asleep += b->IsSleeping() ? 1 : 0;
+    }
+    EXPECT_GE(asleep, static_cast<int>(bodies.size()) * 9 / 10) << "the pile comes to rest";
 }
 
 TEST_F(DynamicsTest, DroppedShapesSettleOnTheGroundWithoutDrifting) {
