@@ -163,6 +163,25 @@ TEST_F(TriggerTest, CollidersOfOneBodyOrOneObjectNeverTouchEachOther) {
     EXPECT_TRUE(probe->events.empty());
 }
 
+TEST_F(TriggerTest, AFailingHookIsLoggedAndTheOtherReceiversStillHear) {
+    struct Failing : engine::Behaviour {
+        void OnTriggerEnter(engine::Collider&) override { throw engine::GameError("hook failed"); }
+    };
+    LoadScene("failing", [&](engine::Runtime&) {
+        zone = Object("zone", {0, 0, 0});
+        Box(zone, {2, 2, 2}, true);
+        zone->AddComponent<Failing>();
+        zoneProbe = zone->AddComponent<ContactProbe>();
+        mover = Object("mover", {10, 0, 0});
+        Sphere(mover, 0.5f);
+        moverProbe = mover->AddComponent<ContactProbe>();
+    });
+    MoveTo({0, 0, 0});
+    EXPECT_EQ(log.Count("hook failed"), 1);
+    EXPECT_EQ(zoneProbe->events, (Events{"enter mover"}));
+    EXPECT_EQ(moverProbe->events, (Events{"enter zone"}));
+}
+
 TEST_F(TriggerTest, AHookThatSwitchesOffTheOtherColliderEndsThatContactAtOnce) {
     // The zone turns the mover's collider off as soon as it enters.
     struct Switcher : engine::Behaviour {

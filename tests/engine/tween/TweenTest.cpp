@@ -153,6 +153,20 @@ TEST_F(TweenFixture, ValueTweensDriveTheirSetter) {
     EXPECT_EQ(v3, glm::vec3(2, 4, 6));
 }
 
+TEST_F(TweenFixture, AFailingCallbackIsLoggedAndTheOtherTweensRunOn) {
+    bool secondDone = false;
+    tw::Move(*object, {1, 0, 0}, 0.2f).OnComplete([] { throw engine::GameError("completion failed"); });
+    tw::Value(0.0f, 1.0f, 0.2f, [](float v) {
+        if (v > 0.5f) throw engine::GameError("setter failed");
+    });
+    tw::Scale(*object, 2.0f, 0.2f).OnComplete([&] { secondDone = true; });
+    Seconds(0.5f);
+    EXPECT_TRUE(secondDone);
+    EXPECT_EQ(log.Count("completion failed"), 1);
+    EXPECT_EQ(log.Count("setter failed"), 1) << "a tween whose setter fails ends there";
+    EXPECT_EQ(runtime.tweens().Count(), 0);
+}
+
 TEST_F(TweenFixture, ZeroDurationTweenEndsOnItsFirstUpdate) {
     bool done = false;
     tw::Scale(*object, 0.0f, 0.0f).OnComplete([&] { done = true; });
