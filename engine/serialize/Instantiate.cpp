@@ -15,6 +15,13 @@ struct Pose {
     glm::quat rotation;
 };
 
+void Place(GameObject& object, const Pose& pose) {
+    object.transform()->SetPosition(pose.position);
+    object.transform()->SetRotation(pose.rotation);
+}
+
+GameObject* BuildPrefab(const Prefab& prefab, Transform* parent, std::optional<Pose> pose);
+
 struct ComponentPair {
     const ComponentType* type;
     Component* copy;
@@ -97,10 +104,7 @@ GameObject* CopyObject(GameObject* original, Transform* parent, std::optional<Po
             if (copy) runtime.DestroyImmediate(copy);
             throw;
         }
-        if (pose) {
-            copy->transform()->SetPosition(pose->position);
-            copy->transform()->SetRotation(pose->rotation);
-        }
+        if (pose) Place(*copy, *pose);
         return copy;
     });
 }
@@ -112,7 +116,14 @@ GameObject* Instantiate(GameObject* original, glm::vec3 position, glm::quat rota
     return CopyObject(original, parent, Pose{position, rotation});
 }
 
-GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+GameObject* Instantiate(const Prefab& prefab, Transform* parent) { return BuildPrefab(prefab, parent, std::nullopt); }
+
+GameObject* Instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation, Transform* parent) {
+    return BuildPrefab(prefab, parent, Pose{position, rotation});
+}
+
+namespace {
+GameObject* BuildPrefab(const Prefab& prefab, Transform* parent, std::optional<Pose> pose) {
     Runtime& runtime = parent ? parent->runtime() : Runtime::Current();
     return BuildThenActivate(runtime, [&] {
         ReadContext context(prefab.file(), &prefab.database());
@@ -125,9 +136,11 @@ GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
             if (root) runtime.DestroyImmediate(root);
             throw;
         }
+        if (pose) Place(*root, *pose);
         return root;
     });
 }
+}  // namespace
 
 namespace detail {
 Component* MatchingComponent(const GameObject& original, const GameObject& copy, const Component& component) {

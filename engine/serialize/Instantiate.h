@@ -18,8 +18,9 @@ class Prefab;
 GameObject* Instantiate(GameObject* original, Transform* parent = nullptr);
 // Places the copy at a world position and rotation.
 GameObject* Instantiate(GameObject* original, glm::vec3 position, glm::quat rotation, Transform* parent = nullptr);
-// A new object built from a prefab file.
+// A new object built from a prefab file, optionally placed at a world position and rotation.
 GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+GameObject* Instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation, Transform* parent = nullptr);
 
 // Copies the component's object and returns the copy's matching component.
 template <class T>

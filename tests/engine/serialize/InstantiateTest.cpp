@@ -149,6 +149,8 @@ TEST_F(InstantiateTest, APrefabBuildsAFreshTreeEachTime) {
     EXPECT_NE(second->GetComponent<Probe>()->buddy.Get(), firstB);
     EXPECT_EQ(Probe::Events(), (std::vector<std::string>{"Pair.Awake", "Pair.OnEnable", "B.Awake", "B.OnEnable",
                                                          "Pair.Awake", "Pair.OnEnable", "B.Awake", "B.OnEnable"}));
+    engine::GameObject* placed = engine::Instantiate(*prefab, glm::vec3(4, 0, 0), glm::quat(1, 0, 0, 0), world->transform());
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(placed->transform()->position(), glm::vec3(4, 0, 0), 1e-5f)));
 }
 
 // Inside a scene build the scene's own activation runs the hooks, once.

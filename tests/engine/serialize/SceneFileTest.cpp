@@ -165,7 +165,10 @@ TEST_F(SceneFileTest, HooksRunAfterTheWholeFileIsBuilt) {
 TEST_F(SceneFileTest, WritingAndReadingAgainGivesTheSameScene) {
     ASSERT_EQ(Load("Level"), "");
     engine::Json first = engine::WriteScene(*runtime.activeScene());
-    Write("scenes/Again.json", first.dump(2));
+    const std::string text = engine::FormatJson(first);
+    EXPECT_EQ(engine::Json::parse(text), first);
+    EXPECT_NE(text.find("\"position\": [1, 2, 3],\n"), std::string::npos) << "short arrays stay on one line";
+    Write("scenes/Again.json", text);
     ASSERT_EQ(Load("Again"), "");
     engine::Json second = engine::WriteScene(*runtime.activeScene());
     EXPECT_EQ(first.dump(2), second.dump(2));
