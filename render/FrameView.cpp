@@ -18,6 +18,7 @@ constexpr float kFallbackNear = 0.3f, kFallbackFar = 1000;
 
 FrameView MakeFrameView(const engine::Camera* camera, glm::vec2 viewport) {
     FrameView v;
+    v.viewport = viewport;
     const float aspect = viewport.y > 0 ? viewport.x / viewport.y : 1.0f;
     float farClip = kFallbackFar;
     if (camera) {

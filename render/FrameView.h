@@ -20,6 +20,7 @@ struct FrameView {
     glm::vec3 right{1, 0, 0};
     glm::vec3 up{0, 1, 0};
     glm::vec3 forward{0, 0, 1};
+    glm::vec2 viewport{1, 1};  // pixels
     glm::vec4 clearColour{0.19f, 0.3f, 0.47f, 1.0f};
     float fogStart = 0;
     float fogEnd = 1;

@@ -11,11 +11,17 @@ namespace {
 using engine::PrimitiveShape;
 
 // Rings around y, low enough in detail that a crowd stays cheap on a software rasteriser.
-constexpr int kSlices = 16;
-constexpr int kSphereStacks = 10;
+struct Tessellation {
+    int slices;
+    int stacks;  // of a sphere, pole to pole; even
+};
+constexpr Tessellation kFine{16, 10};
+constexpr Tessellation kCoarse{7, 4};
 
 class Builder {
 public:
+    explicit Builder(Tessellation t = kFine) : slices_(t.slices) {}
+
     std::uint16_t Add(glm::vec3 position, glm::vec3 normal) {
         mesh_.vertices.push_back({position, glm::normalize(normal)});
         return static_cast<std::uint16_t>(mesh_.vertices.size() - 1);
@@ -39,16 +45,16 @@ public:
         const auto first = static_cast<std::uint16_t>(mesh_.vertices.size());
         for (int r = 0; r <= rings; ++r) {
             const glm::vec4 p = profile(r);
-            for (int s = 0; s <= kSlices; ++s) {
-                const float a = glm::two_pi<float>() * static_cast<float>(s) / kSlices;
+            for (int s = 0; s <= slices_; ++s) {
+                const float a = glm::two_pi<float>() * static_cast<float>(s) / slices_;
                 const glm::vec3 around(std::cos(a), 0, std::sin(a));
                 Add(glm::vec3(around.x * p.x, p.y, around.z * p.x),
                     glm::vec3(around.x * p.z, p.w, around.z * p.z));
             }
         }
-        const int row = kSlices + 1;
+        const int row = slices_ + 1;
         for (int r = 0; r < rings; ++r)
-            for (int s = 0; s < kSlices; ++s) {
+            for (int s = 0; s < slices_; ++s) {
                 const auto at = [&](int rr, int ss) { return static_cast<std::uint16_t>(first + rr * row + ss); };
                 const glm::vec3 p0 = mesh_.vertices[at(r, s)].position, p1 = mesh_.vertices[at(r + 1, s)].position;
                 // A ring that has shrunk to a point makes one triangle, not two.
@@ -64,8 +70,8 @@ public:
     void Cap(float y, float facing) {
         const std::uint16_t centre = Add({0, y, 0}, {0, facing, 0});
         std::uint16_t previous = 0;
-        for (int s = 0; s <= kSlices; ++s) {
-            const float a = glm::two_pi<float>() * static_cast<float>(s) / kSlices;
+        for (int s = 0; s <= slices_; ++s) {
+            const float a = glm::two_pi<float>() * static_cast<float>(s) / slices_;
             const std::uint16_t v = Add({0.5f * std::cos(a), y, 0.5f * std::sin(a)}, {0, facing, 0});
             if (s > 0) Triangle(centre, previous, v);
             previous = v;
@@ -74,6 +80,7 @@ public:
     MeshData Take() { return std::move(mesh_); }
 
 private:
+    int slices_;
     MeshData mesh_;
 };
 
@@ -93,11 +100,11 @@ MeshData Box() {
 
 // A sphere of radius 0.5 whose two halves are pulled apart by `stretch` along y: a sphere at 0,
 // a capsule of height 2 at 1.
-MeshData StretchedSphere(float stretch) {
-    Builder b;
-    const int half = kSphereStacks / 2;
+MeshData StretchedSphere(float stretch, Tessellation t) {
+    Builder b(t);
+    const int half = t.stacks / 2;
     const auto ring = [&](int r, int offset) {
-        const float polar = glm::pi<float>() * static_cast<float>(r + offset) / kSphereStacks;  // 0 at the bottom
+        const float polar = glm::pi<float>() * static_cast<float>(r + offset) / t.stacks;  // 0 at the bottom
         const float ny = -std::cos(polar), nr = std::sin(polar);
         const float shift = (r + offset) < half || ((r + offset) == half && offset == 0) ? -stretch * 0.5f : stretch * 0.5f;
         return glm::vec4(0.5f * nr, 0.5f * ny + shift, nr, ny);
@@ -109,16 +116,16 @@ MeshData StretchedSphere(float stretch) {
     return b.Take();
 }
 
-MeshData Cylinder() {
-    Builder b;
+MeshData Cylinder(Tessellation t) {
+    Builder b(t);
     b.Lathe(1, [](int r) { return glm::vec4(0.5f, r == 0 ? -1.0f : 1.0f, 1, 0); });
     b.Cap(-1, -1);
     b.Cap(1, 1);
     return b.Take();
 }
 
-MeshData Cone() {
-    Builder b;
+MeshData Cone(Tessellation t) {
+    Builder b(t);
     // The side's normal leans up by the slope: radius 0.5 over height 1.
     const glm::vec2 n = glm::normalize(glm::vec2(1.0f, 0.5f));
     b.Lathe(1, [&](int r) { return glm::vec4(r == 0 ? 0.5f : 0.0f, r == 0 ? -0.5f : 0.5f, n.x, n.y); });
@@ -136,13 +143,14 @@ MeshData Plane() {
 
 }  // namespace
 
-MeshData BuildPrimitiveMesh(PrimitiveShape shape) {
+MeshData BuildPrimitiveMesh(PrimitiveShape shape, MeshDetail detail) {
+    const Tessellation t = detail == MeshDetail::Fine ? kFine : kCoarse;
     switch (shape) {
         case PrimitiveShape::Box: return Box();
-        case PrimitiveShape::Sphere: return StretchedSphere(0);
-        case PrimitiveShape::Capsule: return StretchedSphere(1);
-        case PrimitiveShape::Cylinder: return Cylinder();
-        case PrimitiveShape::Cone: return Cone();
+        case PrimitiveShape::Sphere: return StretchedSphere(0, t);
+        case PrimitiveShape::Capsule: return StretchedSphere(1, t);
+        case PrimitiveShape::Cylinder: return Cylinder(t);
+        case PrimitiveShape::Cone: return Cone(t);
         case PrimitiveShape::Plane: return Plane();
     }
     return Box();

@@ -22,7 +22,10 @@ struct MeshData {
     std::vector<std::uint16_t> indices;  // three per triangle
 };
 
-MeshData BuildPrimitiveMesh(engine::PrimitiveShape shape);
+// Fine meshes for what is near; coarse ones for models a few pixels tall.
+enum class MeshDetail { Fine, Coarse };
+
+MeshData BuildPrimitiveMesh(engine::PrimitiveShape shape, MeshDetail detail = MeshDetail::Fine);
 
 // Half the height of a shape along its local y: where a limb hung from its top has its joint.
 float HalfHeight(engine::PrimitiveShape shape);

@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "render/Detail.h"
 #include "render/MeshData.h"
 #include "render/Shaders.h"
 
@@ -15,36 +16,118 @@ const glm::vec3 kToLight = glm::normalize(glm::vec3(0.35f, 0.85f, -0.45f));
 constexpr glm::vec3 kSunColour{0.62f, 0.6f, 0.55f};
 constexpr glm::vec3 kSkyColour{0.55f, 0.6f, 0.68f};
 constexpr glm::vec3 kGroundColour{0.32f, 0.3f, 0.28f};
+constexpr int kInstancesPerRow = 256;  // four texels each; the shader knows the same number
+
+struct CopyVertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+    float copy;
+};
 }  // namespace
 
 MeshPass::MeshPass() : program_("mesh", shaders::kMeshVertex, shaders::kMeshFragment) {
-    for (std::size_t s = 0; s < kShapeCount; ++s) {
-        const MeshData data = BuildPrimitiveMesh(static_cast<engine::PrimitiveShape>(s));
-        ShapeMesh& mesh = shapes_[s];
+    for (std::size_t i = 0; i < 2 * kShapeCount; ++i) {
+        const std::size_t s = i % kShapeCount;
+        const bool fine = i < kShapeCount;
+        const MeshData data =
+            BuildPrimitiveMesh(static_cast<engine::PrimitiveShape>(s), fine ? MeshDetail::Fine : MeshDetail::Coarse);
+        std::vector<CopyVertex> vertices;
+        std::vector<std::uint32_t> indices;
+        vertices.reserve(data.vertices.size() * kCopies);
+        indices.reserve(data.indices.size() * kCopies);
+        for (int copy = 0; copy < kCopies; ++copy) {
+            const auto base = static_cast<std::uint32_t>(vertices.size());
+            for (const Vertex& v : data.vertices) vertices.push_back({v.position, v.normal, static_cast<float>(copy)});
+            for (std::uint16_t index : data.indices) indices.push_back(base + index);
+        }
+        ShapeMesh& mesh = fine ? fine_[s] : coarse_[s];
         glGenVertexArrays(1, &mesh.vao);
         glBindVertexArray(mesh.vao);
         mesh.vertices = std::make_unique<GpuBuffer>(GL_ARRAY_BUFFER);
-        mesh.vertices->Upload(data.vertices, GL_STATIC_DRAW);
-        FloatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
-        FloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
+        mesh.vertices->Upload(vertices, GL_STATIC_DRAW);
+        FloatAttribute(0, 3, sizeof(CopyVertex), offsetof(CopyVertex, position));
+        FloatAttribute(1, 3, sizeof(CopyVertex), offsetof(CopyVertex, normal));
+        FloatAttribute(2, 1, sizeof(CopyVertex), offsetof(CopyVertex, copy));
         mesh.indices = std::make_unique<GpuBuffer>(GL_ELEMENT_ARRAY_BUFFER);
-        mesh.indices->Upload(data.indices, GL_STATIC_DRAW);
+        mesh.indices->Upload(indices, GL_STATIC_DRAW);
         mesh.indexCount = static_cast<GLsizei>(data.indices.size());
-        mesh.instances = std::make_unique<GpuBuffer>(GL_ARRAY_BUFFER);
-        mesh.instances->Upload(static_cast<const MeshInstance*>(nullptr), 0);
-        for (GLuint column = 0; column < 4; ++column)
-            FloatAttribute(2 + column, 4, sizeof(MeshInstance), offsetof(MeshInstance, model) + column * sizeof(glm::vec4), true);
-        FloatAttribute(6, 4, sizeof(MeshInstance), offsetof(MeshInstance, colour), true);
     }
     glBindVertexArray(0);
+    glGenTextures(1, &instanceTexture_);
+    glBindTexture(GL_TEXTURE_2D, instanceTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
 MeshPass::~MeshPass() {
-    for (ShapeMesh& mesh : shapes_) glDeleteVertexArrays(1, &mesh.vao);
+    for (ShapeMesh& mesh : fine_) glDeleteVertexArrays(1, &mesh.vao);
+    for (ShapeMesh& mesh : coarse_) glDeleteVertexArrays(1, &mesh.vao);
+    glDeleteTextures(1, &instanceTexture_);
+}
+
+void MeshPass::Add(const ShapeMesh& mesh, const MeshInstance& instance, bool twoSided, std::vector<Draw>& draws) {
+    const int index = static_cast<int>(texels_.size() / 4);
+    const glm::mat4& m = instance.model;
+    for (int row = 0; row < 3; ++row) texels_.emplace_back(m[0][row], m[1][row], m[2][row], m[3][row]);
+    texels_.push_back(instance.colour);
+    // Joins the previous draw when it is of the same mesh, follows on and has room.
+    if (!draws.empty() && draws.back().mesh == &mesh && draws.back().first + draws.back().count == index &&
+        draws.back().count < kCopies) {
+        ++draws.back().count;
+        return;
+    }
+    draws.push_back({&mesh, index, 1, twoSided});
+}
+
+void MeshPass::Prepare(const SceneDrawList& list, const FrameView& view) {
+    texels_.clear();
+    opaque_.clear();
+    transparent_.clear();
+    const DetailChooser chooser(view.view, view.projection, view.viewport.y);
+    for (std::size_t s = 0; s < kShapeCount; ++s) {
+        const auto shape = static_cast<engine::PrimitiveShape>(s);
+        // Fine ones first, then coarse ones, so each mesh's instances lie together.
+        auto& fine = byMesh_[s];
+        auto& coarse = byMesh_[kShapeCount + s];
+        fine.clear();
+        coarse.clear();
+        for (const MeshInstance& instance : list.opaque[s]) {
+            const Detail detail = chooser.Choose(instance.model, shape);
+            if (detail == Detail::Fine) fine.push_back(&instance);
+            else if (detail == Detail::Coarse) coarse.push_back(&instance);
+        }
+        // A plane is seen from both sides.
+        const bool twoSided = shape == engine::PrimitiveShape::Plane;
+        for (const MeshInstance* instance : fine) Add(fine_[s], *instance, twoSided, opaque_);
+        for (const MeshInstance* instance : coarse) Add(coarse_[s], *instance, twoSided, opaque_);
+    }
+
+    sorted_.clear();
+    for (const TransparentInstance& t : list.transparent)
+        if (chooser.Choose(t.instance.model, t.shape) != Detail::Hidden) sorted_.push_back(t);
+    const auto depth = [&](const TransparentInstance& t) { return glm::dot(glm::vec3(t.instance.model[3]) - view.eye, view.forward); };
+    std::stable_sort(sorted_.begin(), sorted_.end(),
+                     [&](const TransparentInstance& a, const TransparentInstance& b) { return depth(a) > depth(b); });
+    for (const TransparentInstance& t : sorted_)
+        Add(fine_[static_cast<std::size_t>(t.shape)], t.instance, t.shape == engine::PrimitiveShape::Plane, transparent_);
+
+    if (texels_.empty()) return;
+    const int instances = static_cast<int>(texels_.size() / 4);
+    const int rows = (instances + kInstancesPerRow - 1) / kInstancesPerRow;
+    texels_.resize(static_cast<std::size_t>(rows) * kInstancesPerRow * 4, glm::vec4(0));
+    glBindTexture(GL_TEXTURE_2D, instanceTexture_);
+    if (rows > textureRows_) {
+        textureRows_ = std::max(rows, textureRows_ * 2);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kInstancesPerRow * 4, textureRows_, 0, GL_RGBA, GL_FLOAT, nullptr);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kInstancesPerRow * 4, rows, GL_RGBA, GL_FLOAT, texels_.data());
 }
 
 void MeshPass::Begin(const FrameView& view) const {
     program_.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, instanceTexture_);
+    glUniform1i(program_.Uniform("uInstances"), 0);
     glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
     glUniform3fv(program_.Uniform("uEye"), 1, glm::value_ptr(view.eye));
     glUniform3fv(program_.Uniform("uToLight"), 1, glm::value_ptr(kToLight));
@@ -55,52 +138,36 @@ void MeshPass::Begin(const FrameView& view) const {
     glUniform3fv(program_.Uniform("uFogColour"), 1, glm::value_ptr(glm::vec3(view.clearColour)));
 }
 
-void MeshPass::DrawInstances(ShapeMesh& mesh, const MeshInstance* instances, std::size_t count) {
-    glBindVertexArray(mesh.vao);
-    mesh.instances->Upload(instances, count);
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
+int MeshPass::Run(const std::vector<Draw>& draws) const {
+    const GLint base = program_.Uniform("uBase");
+    for (const Draw& d : draws) {
+        if (d.twoSided) glDisable(GL_CULL_FACE);
+        glBindVertexArray(d.mesh->vao);
+        glUniform1i(base, d.first);
+        glDrawElements(GL_TRIANGLES, d.mesh->indexCount * d.count, GL_UNSIGNED_INT, nullptr);
+        if (d.twoSided) glEnable(GL_CULL_FACE);
+    }
+    glBindVertexArray(0);
+    return static_cast<int>(draws.size());
 }
 
-int MeshPass::DrawOpaque(const SceneDrawList& list, const FrameView& view) {
+int MeshPass::DrawOpaque(const FrameView& view) {
+    if (opaque_.empty()) return 0;
     Begin(view);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    int calls = 0;
-    for (std::size_t s = 0; s < kShapeCount; ++s) {
-        if (list.opaque[s].empty()) continue;
-        // A plane is seen from both sides.
-        if (static_cast<engine::PrimitiveShape>(s) == engine::PrimitiveShape::Plane) glDisable(GL_CULL_FACE);
-        DrawInstances(shapes_[s], list.opaque[s].data(), list.opaque[s].size());
-        glEnable(GL_CULL_FACE);
-        ++calls;
-    }
-    glBindVertexArray(0);
-    return calls;
+    return Run(opaque_);
 }
 
-int MeshPass::DrawTransparent(const SceneDrawList& list, const FrameView& view) {
-    if (list.transparent.empty()) return 0;
-    sorted_ = list.transparent;
-    const auto depth = [&](const TransparentInstance& t) { return glm::dot(glm::vec3(t.instance.model[3]) - view.eye, view.forward); };
-    std::stable_sort(sorted_.begin(), sorted_.end(),
-                     [&](const TransparentInstance& a, const TransparentInstance& b) { return depth(a) > depth(b); });
+int MeshPass::DrawTransparent(const FrameView& view) {
+    if (transparent_.empty()) return 0;
     Begin(view);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    int calls = 0;
-    // Neighbours in depth order that share a shape go in one draw.
-    for (std::size_t begin = 0; begin < sorted_.size();) {
-        std::size_t end = begin;
-        run_.clear();
-        while (end < sorted_.size() && sorted_[end].shape == sorted_[begin].shape) run_.push_back(sorted_[end++].instance);
-        DrawInstances(shapes_[static_cast<std::size_t>(sorted_[begin].shape)], run_.data(), run_.size());
-        ++calls;
-        begin = end;
-    }
+    const int calls = Run(transparent_);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    glBindVertexArray(0);
     return calls;
 }
 

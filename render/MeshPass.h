@@ -1,6 +1,8 @@
 #pragma once
-// Draws the models: one instanced draw per primitive shape for the opaque parts, then the
-// see-through parts from the farthest to the nearest.
+// Draws the models. Every visible primitive instance becomes four texels of an instance texture;
+// each shape has a fine and a coarse mesh (see Detail.h) stored as runs of copies, so one draw
+// covers up to kCopies instances. Opaque parts go first, by shape and detail; then the see-through
+// parts from the farthest to the nearest.
 #include <array>
 #include <memory>
 #include <vector>
@@ -14,28 +16,43 @@ namespace render {
 
 class MeshPass {
 public:
+    static constexpr int kCopies = 256;
+
     MeshPass();
     ~MeshPass();
     MeshPass(const MeshPass&) = delete;
     MeshPass& operator=(const MeshPass&) = delete;
 
+    // Sorts the frame's instances into draws and uploads them; then the two passes draw.
+    void Prepare(const SceneDrawList& list, const FrameView& view);
     // Each returns the number of draw calls made.
-    int DrawOpaque(const SceneDrawList& list, const FrameView& view);
-    int DrawTransparent(const SceneDrawList& list, const FrameView& view);
+    int DrawOpaque(const FrameView& view);
+    int DrawTransparent(const FrameView& view);
 
 private:
     struct ShapeMesh {
         GLuint vao = 0;
-        std::unique_ptr<GpuBuffer> vertices, indices, instances;
-        GLsizei indexCount = 0;
+        std::unique_ptr<GpuBuffer> vertices, indices;
+        GLsizei indexCount = 0;  // of one copy
+    };
+    struct Draw {
+        const ShapeMesh* mesh;
+        int first;  // instance index in the texture
+        int count;
+        bool twoSided;
     };
     void Begin(const FrameView& view) const;
-    void DrawInstances(ShapeMesh& mesh, const MeshInstance* instances, std::size_t count);
+    void Add(const ShapeMesh& mesh, const MeshInstance& instance, bool twoSided, std::vector<Draw>& draws);
+    int Run(const std::vector<Draw>& draws) const;
 
     ShaderProgram program_;
-    std::array<ShapeMesh, kShapeCount> shapes_;
+    std::array<ShapeMesh, kShapeCount> fine_, coarse_;
+    GLuint instanceTexture_ = 0;
+    int textureRows_ = 0;
+    std::vector<glm::vec4> texels_;
+    std::vector<Draw> opaque_, transparent_;
     std::vector<TransparentInstance> sorted_;
-    std::vector<MeshInstance> run_;
+    std::array<std::vector<const MeshInstance*>, 2 * kShapeCount> byMesh_;
 };
 
 }  // namespace render

@@ -48,7 +48,8 @@ void Renderer::Draw(engine::Runtime& runtime, glm::ivec2 framebuffer) {
     stats_.shadows = list_.shadows.size();
     stats_.particles = list_.particles.size();
 
-    stats_.drawCalls += meshes_->DrawOpaque(list_, view);
+    meshes_->Prepare(list_, view);
+    stats_.drawCalls += meshes_->DrawOpaque(view);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -68,7 +69,7 @@ void Renderer::Draw(engine::Runtime& runtime, glm::ivec2 framebuffer) {
     }
     glDepthMask(GL_TRUE);
 
-    stats_.drawCalls += meshes_->DrawTransparent(list_, view);
+    stats_.drawCalls += meshes_->DrawTransparent(view);
 
     if (!list_.particles.empty()) {
         particleProgram_->Use();

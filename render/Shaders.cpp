@@ -4,14 +4,15 @@ namespace render::shaders {
 
 // Lighting is worked out per vertex: the models are small and flat coloured, and a software
 // rasteriser pays for every fragment.
+// Instance data is fetched from a texture rather than fed per instance: each draw covers a run of
+// copies of the mesh, so a software rasteriser pays its per-draw cost per run, not per primitive.
+// Per instance, four texels: the three rows of its model matrix and its colour.
 const char* const kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aModel0;
-layout(location = 3) in vec4 aModel1;
-layout(location = 4) in vec4 aModel2;
-layout(location = 5) in vec4 aModel3;
-layout(location = 6) in vec4 aColour;
+layout(location = 2) in float aCopy;
+uniform highp sampler2D uInstances;
+uniform int uBase;
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
 uniform vec3 uToLight;
@@ -22,7 +23,13 @@ uniform vec2 uFog;
 out vec4 vColour;
 out float vFog;
 void main() {
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    int index = uBase + int(aCopy + 0.5);
+    ivec2 at = ivec2((index % 256) * 4, index / 256);
+    vec4 row0 = texelFetch(uInstances, at, 0);
+    vec4 row1 = texelFetch(uInstances, at + ivec2(1, 0), 0);
+    vec4 row2 = texelFetch(uInstances, at + ivec2(2, 0), 0);
+    vec4 colour = texelFetch(uInstances, at + ivec2(3, 0), 0);
+    mat4 model = transpose(mat4(row0, row1, row2, vec4(0.0, 0.0, 0.0, 1.0)));
     vec4 world = model * vec4(aPosition, 1.0);
     // The inverse transpose of a rotation times a scale, without inverting a matrix.
     mat3 m = mat3(model);
@@ -30,7 +37,7 @@ void main() {
     vec3 n = normalize(m * (aNormal / max(scale2, vec3(1e-10))));
     float sun = max(dot(n, uToLight), 0.0);
     vec3 light = mix(uGroundColour, uSkyColour, n.y * 0.5 + 0.5) + uLightColour * sun;
-    vColour = vec4(aColour.rgb * light, aColour.a);
+    vColour = vec4(colour.rgb * light, colour.a);
     vFog = clamp((distance(world.xyz, uEye) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
     gl_Position = uViewProjection * world;
 }

@@ -1,0 +1,123 @@
+// The cost of drawing a crowded level at 540 × 960: the first level's scene with a crowd of the
+// real pedestrian prefab standing and walking in front of the camera, drawn with whatever GLES 3
+// the display gives (Mesa's llvmpipe under Xvfb: run as `xvfb-run -a -s "-screen 0 540x960x24"
+// build/bench/render_frame`). RenderFrame is the whole draw, waited for with glFinish;
+// CollectScene is its CPU part, walking the scene and posing every model.
+// With SWELL_RENDER_BENCH_PNG=FILE set, the measured picture is written there too.
+#include <benchmark/benchmark.h>
+#include <GLFW/glfw3.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/AnimatorHashes.h"
+#include "core/Observer.h"
+#include "engine/Clock.h"
+#include "engine/Runtime.h"
+#include "engine/animation/Animator.h"
+#include "engine/serialize/AssetDatabase.h"
+#include "engine/serialize/Instantiate.h"
+#include "engine/ui/Canvas.h"
+#include "game/register/Register.h"
+#include "render/Gl.h"
+#include "render/Renderer.h"
+#include "render/Screenshot.h"
+
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr glm::ivec2 kScreen{540, 960};
+
+// A hidden window whose GLES 3 context stays current for the program's life.
+GLFWwindow* Context() {
+    static GLFWwindow* window = [] {
+        if (!glfwInit()) return static_cast<GLFWwindow*>(nullptr);
+        glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+        glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+        glfwWindowHint(GLFW_DEPTH_BITS, 24);
+        GLFWwindow* w = glfwCreateWindow(kScreen.x, kScreen.y, "render_frame", nullptr, nullptr);
+        if (w) {
+            glfwMakeContextCurrent(w);
+            glfwSwapInterval(0);
+        }
+        return w;
+    }();
+    return window;
+}
+
+struct CrowdScene {
+    engine::CaptureLog quiet;
+    engine::ManualClock clock;
+    engine::Runtime runtime{{std::nullopt, &clock, 1}};
+    engine::AssetDatabase assets{kAssets};
+
+    explicit CrowdScene(int people) {
+        game::RegisterGameTypes();
+        Templates::AnimatorHashes::CacheHashes();
+        engine::ui::Canvas::SetScreenSize(glm::vec2(kScreen));
+        runtime.scenes().Add("Crowd", [this, people](engine::Runtime& rt, engine::Scene& scene) {
+            assets.BuildScene("Level1", rt, scene);
+            auto person = assets.LoadPrefab("gameplay/Pedestrian");
+            // Rows across the road and the grass beside it, from just ahead of the creature on.
+            const int perRow = 25;
+            for (int i = 0; i < people; ++i) {
+                engine::GameObject* copy = engine::Instantiate(*person);
+                const float x = (static_cast<float>(i % perRow) - (perRow - 1) / 2.0f) * 0.9f;
+                const float z = 4.0f + static_cast<float>(i / perRow) * 1.2f;
+                copy->transform()->SetPosition({x, 0, z});
+            }
+        });
+        runtime.LoadSceneNow("Crowd");
+        runtime.Step(kFrame);
+        Templates::Observer::Instance().OnStartGame.Raise();
+        // Half the crowd walks, so legs and arms swing as in a running level.
+        int n = 0;
+        for (engine::Animator* animator : runtime.FindObjectsOfType<engine::Animator>())
+            if (animator->HasParameter(engine::StringToHash("Speed")) && n++ % 2 == 0) animator->SetFloat("Speed", 2.5f);
+        for (int i = 0; i < 10; ++i) {
+            clock.Advance(16);
+            runtime.Step(kFrame);
+        }
+    }
+};
+
+void RenderFrame(benchmark::State& state) {
+    if (!Context()) {
+        state.SkipWithError("no GLES 3 context: run under a display (xvfb-run)");
+        return;
+    }
+    CrowdScene scene(static_cast<int>(state.range(0)));
+    render::RendererOptions look;
+    look.picturesFolder = kAssets / "pictures";
+    render::Renderer renderer(look);
+    for (auto _ : state) {
+        renderer.Draw(scene.runtime, kScreen);
+        glFinish();
+    }
+    state.counters["people"] = static_cast<double>(state.range(0));
+    state.counters["instances"] = static_cast<double>(renderer.stats().instances);
+    state.counters["shadows"] = static_cast<double>(renderer.stats().shadows);
+    state.counters["draws"] = renderer.stats().drawCalls;
+    if (const char* file = std::getenv("SWELL_RENDER_BENCH_PNG")) render::SaveScreenshot(file, kScreen);
+}
+
+void CollectScene(benchmark::State& state) {
+    CrowdScene scene(static_cast<int>(state.range(0)));
+    render::SceneDrawList list;
+    const render::SceneDrawSettings settings;
+    for (auto _ : state) {
+        render::CollectScene(scene.runtime, 1.0f, settings, list);
+        benchmark::DoNotOptimize(list.instanceCount());
+    }
+    state.counters["instances"] = static_cast<double>(list.instanceCount());
+}
+
+}  // namespace
+
+BENCHMARK(RenderFrame)->Arg(0)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(CollectScene)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
