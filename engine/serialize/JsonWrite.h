@@ -79,7 +79,9 @@ Json WriteValue(const F& field, const WriteContext& context) {
         else
             object = target->gameObject();
         auto path = context.PathOf(object);
-        if (!path) detail::FailWrite("a reference to '" + object->name() + "', which lies outside what is written");
+        if (!path)
+            detail::FailWrite("a reference to '" + object->name() +
+                              "': it lies outside what is written, or its path has a name with '/'");
         return Json(*path);
     } else if constexpr (AssetField<F>) {
         if (!field) return Json(nullptr);

@@ -24,7 +24,9 @@ std::vector<GameObject*> ChildrenOf(GameObject& object) {
 std::string Join(const std::string& path, const std::string& step) { return path.empty() ? step : path + "/" + step; }
 }  // namespace
 
+// An object whose name holds a '/' cannot be named by a path, nor can anything below it.
 void WriteContext::Index(GameObject& object, const std::string& path) {
+    if (object.name().find('/') != std::string::npos) return;
     paths_[&object] = path;
     auto children = ChildrenOf(object);
     for (std::size_t i = 0; i < children.size(); ++i) Index(*children[i], Join(path, PathStep(children, i)));
