@@ -126,6 +126,36 @@ TEST_F(DynamicsTest, DroppedShapesSettleOnTheGroundWithoutDrifting) {
     }
 }
 
+TEST_F(DynamicsTest, FrictionHoldsABoxOnAGentleRampAndLetsItSlideOffASteepOne) {
+    struct Case {
+        float angle;
+        float friction;
+        bool slides;
+    };
+    // A box stays when the friction exceeds the tangent of the slope.
+    for (const Case& c : {Case{20, 0.6f, false}, Case{40, 0.3f, true}, Case{30, 0.0f, true}}) {
+        Rigidbody* box = nullptr;
+        LoadScene("ramp " + std::to_string(c.angle) + " " + std::to_string(c.friction), [&](engine::Runtime&) {
+            GameObject* ramp = Object("ramp", {0, 0, 0});
+            ramp->transform()->SetEulerAngles({c.angle, 0, 0});
+            Box(ramp, {4, 0.5f, 20})->friction = c.friction;
+            // On the ramp's top face, near its upper end.
+            GameObject* o = Object("box", ramp->transform()->TransformPoint({0, 0.25f + 0.5f, 5}));
+            o->transform()->SetRotation(ramp->transform()->rotation());
+            Box(o, {1, 1, 1})->friction = c.friction;
+            box = Body(o);
+        });
+        const glm::vec3 start = box->transform()->position();
+        Seconds(1.5f);
+        const float moved = glm::distance(box->transform()->position(), start);
+        if (c.slides) {
+            EXPECT_GT(moved, 1.0f) << c.angle << " " << c.friction;
+        } else {
+            EXPECT_LT(moved, 0.05f) << c.angle << " " << c.friction;
+        }
+    }
+}
+
 TEST_F(DynamicsTest, BoxesStackAndTheStackStands) {
     std::vector<Rigidbody*> boxes;
     LoadScene("stack", [&](engine::Runtime&) {
