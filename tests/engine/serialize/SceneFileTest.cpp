@@ -213,5 +213,11 @@ TEST_F(SceneFileTest, AnObjectWrittenAsAPrefabBuildsTheSameTree) {
     EXPECT_EQ(Get<Probe>("Wall/Right")->buddy.Get(), Get<Probe>("Wall"));
 }
 
+// A reference that leaves the tree being written cannot be written as a path of it.
+TEST_F(SceneFileTest, WritingATreeRefusesReferencesThatLeaveIt) {
+    ASSERT_EQ(Load("Level"), "");
+    EXPECT_THROW(engine::WritePrefab(*Find("Walls/Wall[1]")), engine::GameError);  // Left refers to Hero/Hidden
+}
+
 }  // namespace
 }  // namespace testing_serialize
