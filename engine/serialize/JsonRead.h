@@ -2,7 +2,6 @@
 // Reading field values from JSON with the Fields visitor. Keys that are absent keep the value the
 // object already has (its construction default, or the prefab's value under an override); keys that
 // name no field, and values of the wrong kind, are load errors at their JSON pointer.
-#include <charconv>
 #include <limits>
 #include <string>
 #include <vector>

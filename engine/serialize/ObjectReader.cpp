@@ -169,15 +169,9 @@ void ObjectReader::ReadComponentOverrides(const Json& node, GameObject& object, 
     for (auto it = components->begin(); it != components->end(); ++it) {
         ReadContext::Step step(context, it.key());
         // "Type" is the first component of that type on the object, "Type[1]" the second.
-        std::string name = it.key();
-        std::size_t index = 0;
-        if (auto open = name.rfind('['); open != std::string::npos && name.back() == ']') {
-            std::string digits = name.substr(open + 1, name.size() - open - 2);
-            if (digits.empty() || digits.size() > 6 || !std::all_of(digits.begin(), digits.end(), ::isdigit))
-                context.Fail("expected 'Type' or 'Type[n]'");
-            index = std::stoul(digits);
-            name.resize(open);
-        }
+        const IndexedName key = SplitIndexedName(it.key());
+        const std::string name(key.name);
+        const std::size_t index = key.index.value_or(0);
         const ComponentType* type = assets_.types().FindComponent(name);
         if (!type) context.Fail("unknown component type '" + name + "'");
         Component* match = nullptr;

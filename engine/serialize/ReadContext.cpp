@@ -73,27 +73,22 @@ void ReadContext::ResolveReferences(GameObject* root, const std::vector<GameObje
     }
 }
 
-namespace {
-struct PathStepName {
-    std::string_view name;
-    std::optional<std::size_t> index;
-};
-
-PathStepName ParseStep(std::string_view step) {
-    if (step.size() >= 3 && step.back() == ']') {
-        auto open = step.rfind('[');
-        if (open != std::string_view::npos && open + 2 < step.size() + 0) {
-            std::string_view digits = step.substr(open + 1, step.size() - open - 2);
-            bool allDigits = !digits.empty() && digits.size() < 9;
+IndexedName SplitIndexedName(std::string_view text) {
+    if (text.size() >= 3 && text.back() == ']') {
+        auto open = text.rfind('[');
+        if (open != std::string_view::npos && open + 2 < text.size()) {
+            std::string_view digits = text.substr(open + 1, text.size() - open - 2);
+            bool allDigits = digits.size() < 9;
             for (char c : digits) allDigits = allDigits && c >= '0' && c <= '9';
-            if (allDigits) return {step.substr(0, open), static_cast<std::size_t>(std::stoul(std::string(digits)))};
+            if (allDigits) return {text.substr(0, open), static_cast<std::size_t>(std::stoul(std::string(digits)))};
         }
     }
-    return {step, std::nullopt};
+    return {text, std::nullopt};
 }
 
+namespace {
 GameObject* PickStep(const std::vector<GameObject*>& candidates, std::string_view step, std::string& problem) {
-    PathStepName parsed = ParseStep(step);
+    IndexedName parsed = SplitIndexedName(step);
     std::vector<GameObject*> named;
     for (GameObject* candidate : candidates)
         if (candidate->name() == parsed.name) named.push_back(candidate);

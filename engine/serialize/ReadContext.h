@@ -3,6 +3,7 @@
 // data-asset ids, and the object references that wait until the file's objects exist.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -74,6 +75,13 @@ private:
     std::vector<Pending> pending_;
     bool acceptsReferences_ = true;
 };
+
+// "Name[2]" → {"Name", 2}; "Name" → {"Name", none}. Used by paths and by "Type[1]" override keys.
+struct IndexedName {
+    std::string_view name;
+    std::optional<std::size_t> index;
+};
+IndexedName SplitIndexedName(std::string_view text);
 
 // Finds an object by a '/' path of names; "Name[2]" picks the third of several siblings so named.
 // Returns null and sets problem when there is no such object or the name is ambiguous.
