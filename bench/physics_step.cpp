@@ -47,7 +47,8 @@ void StaticsAndTriggers(benchmark::State& state) {
         for (int i = 0; i < count / 2; ++i) {
             const glm::vec3 at = Cell(i, columns, 3.0f);
             Place(rt, "prop", at + glm::vec3(0, 0.5f, 0))->AddComponent<engine::BoxCollider>();
-            auto* food = Place(rt, "food", at + glm::vec3(0.8f, 0.5f, 0))->AddComponent<engine::SphereCollider>();
+            auto* food =
+                Place(rt, "food", at + glm::vec3(0.8f, 0.5f, 0))->AddComponent<engine::SphereCollider>();
             food->isTrigger = true;
         }
     });

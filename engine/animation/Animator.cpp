@@ -10,10 +10,14 @@ namespace engine {
 namespace {
 const char* TypeName(AnimatorParameterType type) {
     switch (type) {
-        case AnimatorParameterType::Float: return "float";
-        case AnimatorParameterType::Int: return "int";
-        case AnimatorParameterType::Bool: return "bool";
-        case AnimatorParameterType::Trigger: return "trigger";
+        case AnimatorParameterType::Float:
+            return "float";
+        case AnimatorParameterType::Int:
+            return "int";
+        case AnimatorParameterType::Bool:
+            return "bool";
+        case AnimatorParameterType::Trigger:
+            return "trigger";
     }
     return "?";
 }
@@ -24,8 +28,8 @@ void Animator::EnsureBuilt() {
     built_ = true;
     for (const AnimatorParameter& p : parameters)
         values_.push_back({StringToHash(p.name), p.name, p.type, p.defaultFloat, p.defaultBool});
-    const std::string& first = defaultState.empty() ? (states.empty() ? std::string() : states.front().name)
-                                                    : defaultState;
+    const std::string& first =
+        defaultState.empty() ? (states.empty() ? std::string() : states.front().name) : defaultState;
     if (current_.empty()) current_ = first;
 }
 
@@ -52,8 +56,8 @@ Animator::Value* Animator::Find(int id, AnimatorParameterType type, const char* 
     for (Value& v : values_) {
         if (v.id != id) continue;
         if (v.type == type) return &v;
-        Log::Warning(std::string("Animator.") + operation + ": parameter '" + v.name + "' is a " + TypeName(v.type) +
-                     ", not a " + TypeName(type) + ".");
+        Log::Warning(std::string("Animator.") + operation + ": parameter '" + v.name + "' is a " +
+                     TypeName(v.type) + ", not a " + TypeName(type) + ".");
         return nullptr;
     }
     Log::Warning("Parameter with hash " + std::to_string(id) + " does not exist.");
@@ -121,9 +125,13 @@ void Animator::Enter(const std::string& state, float duration, float normalizedT
     if (fadeDuration_ == 0.0f) previous_.clear();
 }
 
-void Animator::Play(const std::string& state, float normalizedTime) { Enter(state, 0.0f, normalizedTime); }
+void Animator::Play(const std::string& state, float normalizedTime) {
+    Enter(state, 0.0f, normalizedTime);
+}
 
-void Animator::CrossFade(const std::string& state, float duration) { Enter(state, duration, 0.0f); }
+void Animator::CrossFade(const std::string& state, float duration) {
+    Enter(state, duration, 0.0f);
+}
 
 float Animator::normalizedTime() const {
     const AnimatorState* s = StateNamed(current_);
@@ -136,7 +144,9 @@ float Animator::crossFadeWeight() const {
     return std::min(1.0f, fadeElapsed_ / fadeDuration_);
 }
 
-void Animator::Awake() { EnsureBuilt(); }
+void Animator::Awake() {
+    EnsureBuilt();
+}
 
 void Animator::Evaluate() {
     for (const AnimatorTransition& t : transitions) {
@@ -147,7 +157,8 @@ void Animator::Evaluate() {
         Value* trigger = nullptr;
         if (!t.condition.empty()) {
             const int id = StringToHash(t.condition);
-            auto it = std::find_if(values_.begin(), values_.end(), [&](const Value& v) { return v.id == id; });
+            auto it =
+                std::find_if(values_.begin(), values_.end(), [&](const Value& v) { return v.id == id; });
             if (it == values_.end()) continue;
             if (it->type == AnimatorParameterType::Trigger) {
                 if (!it->flag) continue;

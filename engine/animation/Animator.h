@@ -46,7 +46,7 @@ struct AnimatorState {
 };
 
 struct AnimatorTransition {
-    std::string from;       // empty: from any state
+    std::string from;  // empty: from any state
     std::string to;
     std::string condition;  // a trigger (consumed) or a bool parameter; empty: none
     bool conditionValue = true;
@@ -65,7 +65,7 @@ struct AnimatorTransition {
 };
 
 class Animator : public Behaviour {
-public:
+  public:
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
@@ -121,7 +121,7 @@ public:
         v("speed", speed);
     }
 
-private:
+  private:
     struct Value {
         int id;
         std::string name;

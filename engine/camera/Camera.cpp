@@ -13,7 +13,8 @@ Camera* Camera::main() {
     Runtime* runtime = Runtime::CurrentOrNull();
     if (!runtime) return nullptr;
     for (Camera* camera : runtime->FindObjectsOfType<Camera>())
-        if (camera->IsAlive() && camera->enabled() && camera->gameObject()->CompareTag("MainCamera")) return camera;
+        if (camera->IsAlive() && camera->enabled() && camera->gameObject()->CompareTag("MainCamera"))
+            return camera;
     return nullptr;
 }
 
@@ -37,7 +38,8 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world, glm::vec2 viewport) const 
 
 Ray Camera::ScreenPointToRay(glm::vec2 pixel, glm::vec2 viewport) const {
     const float aspect = viewport.y > 0.0f ? viewport.x / viewport.y : 1.0f;
-    const glm::vec2 ndc = viewport.x > 0.0f && viewport.y > 0.0f ? pixel / viewport * 2.0f - 1.0f : glm::vec2(0.0f);
+    const glm::vec2 ndc =
+        viewport.x > 0.0f && viewport.y > 0.0f ? pixel / viewport * 2.0f - 1.0f : glm::vec2(0.0f);
     const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
     const glm::vec3 local(ndc.x * tanHalf * aspect, ndc.y * tanHalf, 1.0f);
     const glm::vec3 direction = glm::normalize(transform()->rotation() * local);

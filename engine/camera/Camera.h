@@ -17,7 +17,7 @@ struct Ray {
 };
 
 class Camera : public Behaviour {
-public:
+  public:
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;

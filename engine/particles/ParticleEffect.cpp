@@ -29,7 +29,9 @@ void ParticleEffect::Start() {
     if (playOnAwake) Play();
 }
 
-void ParticleEffect::OnDisable() { Stop(true); }
+void ParticleEffect::OnDisable() {
+    Stop(true);
+}
 
 void ParticleEffect::Emit(int n) {
     // Its own sequence, seeded by identity: effects never shift the game's random draws.

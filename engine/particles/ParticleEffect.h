@@ -23,17 +23,17 @@ struct Particle {
 };
 
 class ParticleEffect : public Behaviour {
-public:
+  public:
     glm::vec4 colour{1, 1, 1, 1};
     int count = 20;
-    float lifetime = 1.0f;   // seconds
-    float speed = 2.0f;      // units per second, in a random direction of the emission cone
-    float size = 0.2f;       // world units at birth; each particle shrinks to nothing over its life
+    float lifetime = 1.0f;  // seconds
+    float speed = 2.0f;     // units per second, in a random direction of the emission cone
+    float size = 0.2f;      // world units at birth; each particle shrinks to nothing over its life
     bool burst = true;
-    float spread = 180.0f;   // half angle of the cone around the object's up axis, degrees
-    float gravity = 0.0f;    // share of the world gravity
-    float duration = 1.0f;   // seconds of emission for continuous effects
-    bool loop = false;       // continuous effects emit until stopped
+    float spread = 180.0f;  // half angle of the cone around the object's up axis, degrees
+    float gravity = 0.0f;   // share of the world gravity
+    float duration = 1.0f;  // seconds of emission for continuous effects
+    bool loop = false;      // continuous effects emit until stopped
     bool playOnAwake = false;
 
     void Play();
@@ -63,7 +63,7 @@ public:
         v("playOnAwake", playOnAwake);
     }
 
-private:
+  private:
     void Emit(int n);
     std::vector<Particle> particles_;
     bool emitting_ = false;

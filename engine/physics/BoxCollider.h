@@ -6,7 +6,7 @@
 namespace engine {
 
 class BoxCollider : public Collider {
-public:
+  public:
     // Full edge lengths in local units, scaled by the object's scale.
     glm::vec3 size{1, 1, 1};
 

@@ -31,7 +31,8 @@ std::uint64_t Key(int x, int y, int z) {
 
 }  // namespace
 
-void BroadPhase::FindPairs(const std::vector<Bounds>& bounds, float cellSize, std::vector<std::pair<int, int>>& pairs) {
+void BroadPhase::FindPairs(const std::vector<Bounds>& bounds, float cellSize,
+                           std::vector<std::pair<int, int>>& pairs) {
     pairs.clear();
     entries_.clear();
     large_.clear();
@@ -39,7 +40,8 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& bounds, float cellSize, st
     const int count = static_cast<int>(bounds.size());
     for (int i = 0; i < count; ++i) {
         const CellRange r = RangeOf(bounds[i], inverseCell);
-        const long cells = static_cast<long>(r.hi[0] - r.lo[0] + 1) * (r.hi[1] - r.lo[1] + 1) * (r.hi[2] - r.lo[2] + 1);
+        const long cells =
+            static_cast<long>(r.hi[0] - r.lo[0] + 1) * (r.hi[1] - r.lo[1] + 1) * (r.hi[2] - r.lo[2] + 1);
         if (cells > kMaxCellsPerBox || cells <= 0) {
             large_.push_back(i);
             continue;

@@ -12,11 +12,12 @@
 namespace engine::physics {
 
 class BroadPhase {
-public:
+  public:
     // Fills pairs (i < j) of indices into bounds whose boxes intersect, each pair once.
-    void FindPairs(const std::vector<Bounds>& bounds, float cellSize, std::vector<std::pair<int, int>>& pairs);
+    void FindPairs(const std::vector<Bounds>& bounds, float cellSize,
+                   std::vector<std::pair<int, int>>& pairs);
 
-private:
+  private:
     struct Entry {
         std::uint64_t cell;
         int index;

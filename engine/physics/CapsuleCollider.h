@@ -7,7 +7,7 @@ namespace engine {
 enum class CapsuleDirection { X, Y, Z };
 
 class CapsuleCollider : public Collider {
-public:
+  public:
     float radius = 0.5f;
     // End to end, caps included; never shorter than the diameter.
     float height = 2.0f;

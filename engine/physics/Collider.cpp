@@ -12,14 +12,24 @@ Collider::~Collider() {
     if (world_) world_->Forget(*this);
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return gameObject()->GetComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+    return gameObject()->GetComponentInParent<Rigidbody>();
+}
 
-Bounds Collider::bounds() const { return physics::BoundsOf(physics::ShapeOf(*this)); }
+Bounds Collider::bounds() const {
+    return physics::BoundsOf(physics::ShapeOf(*this));
+}
 
-glm::vec3 Collider::worldCentre() const { return transform()->TransformPoint(centre); }
+glm::vec3 Collider::worldCentre() const {
+    return transform()->TransformPoint(centre);
+}
 
-void Collider::OnEnable() { runtime().physics().Register(*this); }
+void Collider::OnEnable() {
+    runtime().physics().Register(*this);
+}
 
-void Collider::OnDisable() { runtime().physics().Unregister(*this); }
+void Collider::OnDisable() {
+    runtime().physics().Unregister(*this);
+}
 
 }  // namespace engine

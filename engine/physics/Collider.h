@@ -26,7 +26,7 @@ struct Bounds {
 enum class ColliderShape { Sphere, Box, Capsule };
 
 class Collider : public Behaviour {
-public:
+  public:
     // A trigger reports enter and exit but stops nothing.
     bool isTrigger = false;
     // Shape centre in the object's local space.
@@ -56,7 +56,7 @@ public:
         v("bounciness", bounciness);
     }
 
-private:
+  private:
     friend class PhysicsWorld;
     PhysicsWorld* world_ = nullptr;  // while registered
     int worldIndex_ = -1;            // slot in the world's list while registered

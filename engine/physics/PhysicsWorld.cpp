@@ -39,7 +39,8 @@ glm::vec3 ClampLength(glm::vec3 v, float maxLength) {
 // Principal moments of a solid shape of unit mass, in the shape's own axes.
 glm::vec3 UnitInertia(const WorldShape& s) {
     switch (s.kind) {
-        case ColliderShape::Sphere: return glm::vec3(0.4f * s.radius * s.radius);
+        case ColliderShape::Sphere:
+            return glm::vec3(0.4f * s.radius * s.radius);
         case ColliderShape::Box: {
             const glm::vec3 d = s.halfExtents * 2.0f;
             return glm::vec3(d.y * d.y + d.z * d.z, d.x * d.x + d.z * d.z, d.x * d.x + d.y * d.y) / 12.0f;
@@ -66,10 +67,12 @@ std::vector<Ref<Behaviour>> Receivers(const Collider& collider) {
     std::vector<Ref<Behaviour>> receivers;
     auto collect = [&](const GameObject& object) {
         for (const auto& component : object.components())
-            if (auto* b = dynamic_cast<Behaviour*>(component.get()); b && b->IsAlive()) receivers.emplace_back(b);
+            if (auto* b = dynamic_cast<Behaviour*>(component.get()); b && b->IsAlive())
+                receivers.emplace_back(b);
     };
     collect(*collider.gameObject());
-    if (const Rigidbody* body = collider.attachedRigidbody(); body && body->gameObject() != collider.gameObject())
+    if (const Rigidbody* body = collider.attachedRigidbody();
+        body && body->gameObject() != collider.gameObject())
         collect(*body->gameObject());
     return receivers;
 }
@@ -190,8 +193,12 @@ PhysicsWorld::~PhysicsWorld() {
     for (Rigidbody* b : bodies_) b->world_ = nullptr, b->worldIndex_ = -1;
 }
 
-int PhysicsWorld::colliderCount() const { return static_cast<int>(colliders_.size()); }
-int PhysicsWorld::bodyCount() const { return static_cast<int>(bodies_.size()); }
+int PhysicsWorld::colliderCount() const {
+    return static_cast<int>(colliders_.size());
+}
+int PhysicsWorld::bodyCount() const {
+    return static_cast<int>(bodies_.size());
+}
 
 std::uint64_t PhysicsWorld::PairKey(const Collider& a, const Collider& b) {
     const std::uint64_t x = a.InstanceId(), y = b.InstanceId();
@@ -229,7 +236,8 @@ void PhysicsWorld::Unregister(Collider& collider) {
     // Its contacts end now, while both colliders still exist.
     std::vector<TriggerContact> ended;
     for (auto it = contacts_.begin(); it != contacts_.end();) {
-        if (it->second.a.Get() == &collider || it->second.b.Get() == &collider || !it->second.a || !it->second.b) {
+        if (it->second.a.Get() == &collider || it->second.b.Get() == &collider || !it->second.a ||
+            !it->second.b) {
             ended.push_back(it->second);
             it = contacts_.erase(it);
         } else {
@@ -253,7 +261,9 @@ void PhysicsWorld::WakeBodiesNear(const Bounds& area) {
 void PhysicsWorld::Forget(Collider& collider) {
     if (collider.world_ != this) return;
     RemoveFrom(colliders_, collider);
-    std::erase_if(contacts_, [&](const auto& entry) { return entry.second.a.Get() == &collider || entry.second.b.Get() == &collider; });
+    std::erase_if(contacts_, [&](const auto& entry) {
+        return entry.second.a.Get() == &collider || entry.second.b.Get() == &collider;
+    });
 }
 
 void PhysicsWorld::Register(Rigidbody& body) {
@@ -265,9 +275,13 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     if (body.world_ == this) RemoveFrom(bodies_, body);
 }
 
-void PhysicsWorld::Forget(Rigidbody& body) { Unregister(body); }
+void PhysicsWorld::Forget(Rigidbody& body) {
+    Unregister(body);
+}
 
-void PhysicsWorld::ReportExit(TriggerContact& contact) { DeliverBoth(contact.a, contact.b, false); }
+void PhysicsWorld::ReportExit(TriggerContact& contact) {
+    DeliverBoth(contact.a, contact.b, false);
+}
 
 // ---- the step ----
 
@@ -290,7 +304,8 @@ void PhysicsWorld::Step(float dt) {
             rb.sleeping_ = false;
             continue;
         }
-        const bool pushed = glm::dot(rb.velocity, rb.velocity) > 0.0f || glm::dot(rb.angularVelocity, rb.angularVelocity) > 0.0f ||
+        const bool pushed = glm::dot(rb.velocity, rb.velocity) > 0.0f ||
+                            glm::dot(rb.angularVelocity, rb.angularVelocity) > 0.0f ||
                             glm::dot(rb.force_, rb.force_) > 0.0f || glm::dot(rb.torque_, rb.torque_) > 0.0f;
         if (rb.sleeping_ && pushed) rb.WakeUp();
         b.awake = !rb.sleeping_;
@@ -322,7 +337,9 @@ void PhysicsWorld::Step(float dt) {
             Impl::Body& b = w.bodies[static_cast<std::size_t>(body)];
             if (!b.hasShape && b.dynamic) {
                 b.hasShape = true;
-                b.inverseInertiaLocal = 1.0f / (UnitInertia(w.entries.back().shape) * b.rigidbody->mass);
+                // A flat shape still resists turning a little about its thin axes.
+                const glm::vec3 inertia = glm::max(UnitInertia(w.entries.back().shape), glm::vec3(1e-4f));
+                b.inverseInertiaLocal = 1.0f / (inertia * b.rigidbody->mass);
             }
         }
     }
@@ -331,9 +348,11 @@ void PhysicsWorld::Step(float dt) {
         if (!b.hasShape) b.inverseInertiaLocal = glm::vec3(1.0f / (0.1f * b.rigidbody->mass));
         if (b.rigidbody->freezeRotation) b.inverseInertiaLocal = glm::vec3(0.0f);
         const glm::mat3 r = glm::mat3_cast(b.rotation);
-        b.inverseInertia = r * glm::mat3(glm::vec3(b.inverseInertiaLocal.x, 0, 0), glm::vec3(0, b.inverseInertiaLocal.y, 0),
-                                         glm::vec3(0, 0, b.inverseInertiaLocal.z)) *
-                           glm::transpose(r);
+        b.inverseInertia =
+            r *
+            glm::mat3(glm::vec3(b.inverseInertiaLocal.x, 0, 0), glm::vec3(0, b.inverseInertiaLocal.y, 0),
+                      glm::vec3(0, 0, b.inverseInertiaLocal.z)) *
+            glm::transpose(r);
     }
 
     // Pairs: trigger overlaps and contacts that stop bodies.
@@ -397,7 +416,8 @@ void PhysicsWorld::Step(float dt) {
                     p.normal.impulse = r.normal[q];
                     p.tangent1.impulse = r.tangent1[q];
                     p.tangent2.impulse = r.tangent2[q];
-                    for (const Impl::Row* row : {&p.normal, &p.tangent1, &p.tangent2}) w.Push(p, *row, row->impulse);
+                    for (const Impl::Row* row : {&p.normal, &p.tangent1, &p.tangent2})
+                        w.Push(p, *row, row->impulse);
                     break;
                 }
             }
@@ -417,7 +437,8 @@ void PhysicsWorld::Step(float dt) {
             Impl::Point& p = w.points[static_cast<std::size_t>(iteration % 2 == 0 ? n : pointCount - 1 - n)];
             // The accumulated push stays within its bounds; each step applies only the change.
             auto solve = [&](Impl::Row& row, float target, float low, float high) {
-                const float total = std::clamp(row.impulse + row.mass * (target - w.Speed(p, row)), low, high);
+                const float total =
+                    std::clamp(row.impulse + row.mass * (target - w.Speed(p, row)), low, high);
                 const float change = total - row.impulse;
                 row.impulse = total;
                 w.Push(p, row, change);
@@ -472,7 +493,8 @@ void PhysicsWorld::Step(float dt) {
         rb.transform()->SetRotation(b.rotation);
         rb.velocity = b.velocity;
         rb.angularVelocity = b.angularVelocity;
-        const bool slow = glm::length(b.velocity) < s.sleepLinearSpeed && glm::length(b.angularVelocity) < s.sleepAngularSpeed;
+        const bool slow = glm::length(b.velocity) < s.sleepLinearSpeed &&
+                          glm::length(b.angularVelocity) < s.sleepAngularSpeed;
         rb.restTime_ = slow ? rb.restTime_ + dt : 0.0f;
         if (rb.restTime_ >= s.sleepDelay) rb.Sleep();
     }
@@ -529,7 +551,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
     return best;
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, bool includeTriggers) const {
+std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius,
+                                                   bool includeTriggers) const {
     WorldShape ball;
     ball.kind = ColliderShape::Sphere;
     ball.centre = centre;

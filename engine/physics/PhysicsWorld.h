@@ -45,7 +45,7 @@ struct PhysicsSettings {
 };
 
 class PhysicsWorld {
-public:
+  public:
     explicit PhysicsWorld(Runtime& runtime);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -76,7 +76,7 @@ public:
     // Trigger contacts standing after the last step.
     int triggerContactCount() const { return static_cast<int>(contacts_.size()); }
 
-private:
+  private:
     struct Impl;
     struct TriggerContact {
         Ref<Collider> a;

@@ -15,10 +15,18 @@ Rigidbody::~Rigidbody() {
 void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
     const float inverseMass = mass > 0.0f ? 1.0f / mass : 0.0f;
     switch (mode) {
-        case ForceMode::Force: force_ += force * inverseMass; break;
-        case ForceMode::Acceleration: force_ += force; break;
-        case ForceMode::Impulse: velocity += force * inverseMass; break;
-        case ForceMode::VelocityChange: velocity += force; break;
+        case ForceMode::Force:
+            force_ += force * inverseMass;
+            break;
+        case ForceMode::Acceleration:
+            force_ += force;
+            break;
+        case ForceMode::Impulse:
+            velocity += force * inverseMass;
+            break;
+        case ForceMode::VelocityChange:
+            velocity += force;
+            break;
     }
     WakeUp();
 }
@@ -28,10 +36,18 @@ void Rigidbody::AddTorque(glm::vec3 torque, ForceMode mode) {
     // scaled by the mass for the modes that take one.
     const float inverseMass = mass > 0.0f ? 1.0f / mass : 0.0f;
     switch (mode) {
-        case ForceMode::Force: torque_ += torque * inverseMass; break;
-        case ForceMode::Acceleration: torque_ += torque; break;
-        case ForceMode::Impulse: angularVelocity += torque * inverseMass; break;
-        case ForceMode::VelocityChange: angularVelocity += torque; break;
+        case ForceMode::Force:
+            torque_ += torque * inverseMass;
+            break;
+        case ForceMode::Acceleration:
+            torque_ += torque;
+            break;
+        case ForceMode::Impulse:
+            angularVelocity += torque * inverseMass;
+            break;
+        case ForceMode::VelocityChange:
+            angularVelocity += torque;
+            break;
     }
     WakeUp();
 }
@@ -61,8 +77,12 @@ void Rigidbody::Sleep() {
     force_ = torque_ = glm::vec3(0.0f);
 }
 
-void Rigidbody::OnEnable() { runtime().physics().Register(*this); }
+void Rigidbody::OnEnable() {
+    runtime().physics().Register(*this);
+}
 
-void Rigidbody::OnDisable() { runtime().physics().Unregister(*this); }
+void Rigidbody::OnDisable() {
+    runtime().physics().Unregister(*this);
+}
 
 }  // namespace engine

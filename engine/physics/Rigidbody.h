@@ -18,15 +18,15 @@ enum class ForceMode {
 class PhysicsWorld;
 
 class Rigidbody : public Behaviour {
-public:
+  public:
     ~Rigidbody() override;
 
     bool isKinematic = false;
     bool useGravity = true;
     bool freezeRotation = false;
     float mass = 1.0f;
-    float drag = 0.0f;          // per second, slows the velocity
-    float angularDrag = 0.05f;  // per second, slows the spin
+    float drag = 0.0f;                   // per second, slows the velocity
+    float angularDrag = 0.05f;           // per second, slows the spin
     glm::vec3 velocity{0, 0, 0};         // world units per second
     glm::vec3 angularVelocity{0, 0, 0};  // radians per second, world axes
 
@@ -57,7 +57,7 @@ public:
         v("angularVelocity", angularVelocity);
     }
 
-private:
+  private:
     friend class PhysicsWorld;
     glm::vec3 force_{0, 0, 0};   // accumulated until the next step, as acceleration
     glm::vec3 torque_{0, 0, 0};  // accumulated until the next step, as torque

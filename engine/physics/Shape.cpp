@@ -15,7 +15,9 @@ namespace engine::physics {
 
 namespace {
 
-float MaxAbs(glm::vec3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
+float MaxAbs(glm::vec3 v) {
+    return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+}
 
 glm::vec3 Axis(const WorldShape& box, int i) {
     glm::vec3 e(0.0f);
@@ -32,7 +34,8 @@ glm::vec3 ClosestOnSegment(glm::vec3 a, glm::vec3 b, glm::vec3 p) {
 }
 
 // Nearest points of two segments.
-void ClosestBetweenSegments(glm::vec3 p1, glm::vec3 q1, glm::vec3 p2, glm::vec3 q2, glm::vec3& c1, glm::vec3& c2) {
+void ClosestBetweenSegments(glm::vec3 p1, glm::vec3 q1, glm::vec3 p2, glm::vec3 q2, glm::vec3& c1,
+                            glm::vec3& c2) {
     const glm::vec3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
     const float a = glm::dot(d1, d1), e = glm::dot(d2, d2), f = glm::dot(d2, r);
     float s = 0.0f, t = 0.0f;
@@ -141,8 +144,8 @@ int ClipPolygon(const glm::vec3* in, int count, glm::vec3 normal, float offset, 
 
 // The contact of two boxes along a face of one (the reference): the most opposed face of the other
 // (the incident face) clipped to the reference face's sides, each corner left with its depth.
-void FaceContact(const WorldShape& ref, const BoxAxes& refAxes, int face, glm::vec3 normal, const WorldShape& inc,
-                 const BoxAxes& incAxes, int featureBase, Manifold& out) {
+void FaceContact(const WorldShape& ref, const BoxAxes& refAxes, int face, glm::vec3 normal,
+                 const WorldShape& inc, const BoxAxes& incAxes, int featureBase, Manifold& out) {
     int k = 0;
     for (int i = 1; i < 3; ++i)
         if (std::abs(glm::dot(incAxes.axis[i], normal)) > std::abs(glm::dot(incAxes.axis[k], normal))) k = i;
@@ -180,8 +183,8 @@ bool CollideBoxes(const WorldShape& a, const WorldShape& b, Manifold& out) {
         const float len2 = glm::dot(axis, axis);
         if (len2 < 1e-8f) return true;
         axis /= std::sqrt(len2);
-        const float overlap =
-            BoxRadiusAlong(a, axesA, axis) + BoxRadiusAlong(b, axesB, axis) - std::abs(glm::dot(between, axis));
+        const float overlap = BoxRadiusAlong(a, axesA, axis) + BoxRadiusAlong(b, axesB, axis) -
+                              std::abs(glm::dot(between, axis));
         if (overlap <= 0.0f) return false;
         if (overlap * bias < bestScore) {
             bestScore = overlap * bias;
@@ -207,8 +210,12 @@ bool CollideBoxes(const WorldShape& a, const WorldShape& b, Manifold& out) {
         // Edge against edge: the nearest points of the two edges that meet.
         glm::vec3 edgeA = a.centre, edgeB = b.centre;
         for (int k = 0; k < 3; ++k) {
-            if (k != bestI) edgeA += axesA.axis[k] * (a.halfExtents[k] * (glm::dot(axesA.axis[k], bestAxis) >= 0.0f ? 1.0f : -1.0f));
-            if (k != bestJ) edgeB += axesB.axis[k] * (b.halfExtents[k] * (glm::dot(axesB.axis[k], bestAxis) <= 0.0f ? 1.0f : -1.0f));
+            if (k != bestI)
+                edgeA += axesA.axis[k] *
+                         (a.halfExtents[k] * (glm::dot(axesA.axis[k], bestAxis) >= 0.0f ? 1.0f : -1.0f));
+            if (k != bestJ)
+                edgeB += axesB.axis[k] *
+                         (b.halfExtents[k] * (glm::dot(axesB.axis[k], bestAxis) <= 0.0f ? 1.0f : -1.0f));
         }
         const glm::vec3 alongA = axesA.axis[bestI] * a.halfExtents[bestI];
         const glm::vec3 alongB = axesB.axis[bestJ] * b.halfExtents[bestJ];
@@ -255,7 +262,9 @@ bool CollideCapsuleBox(const WorldShape& capsule, const WorldShape& box, Manifol
     return true;
 }
 
-void Flip(Manifold& m) { m.normal = -m.normal; }
+void Flip(Manifold& m) {
+    m.normal = -m.normal;
+}
 
 }  // namespace
 
@@ -293,7 +302,8 @@ WorldShape ShapeOf(const Collider& collider) {
 
 Bounds BoundsOf(const WorldShape& s) {
     switch (s.kind) {
-        case ColliderShape::Sphere: return {s.centre - glm::vec3(s.radius), s.centre + glm::vec3(s.radius)};
+        case ColliderShape::Sphere:
+            return {s.centre - glm::vec3(s.radius), s.centre + glm::vec3(s.radius)};
         case ColliderShape::Box: {
             glm::vec3 extent(0.0f);
             for (int i = 0; i < 3; ++i) extent += glm::abs(Axis(s, i)) * s.halfExtents[i];
@@ -335,7 +345,8 @@ bool Overlap(const WorldShape& a, const WorldShape& b) {
     return Collide(a, b, ignored);
 }
 
-std::optional<float> RayDistance(const WorldShape& s, glm::vec3 origin, glm::vec3 direction, glm::vec3& normal) {
+std::optional<float> RayDistance(const WorldShape& s, glm::vec3 origin, glm::vec3 direction,
+                                 glm::vec3& normal) {
     auto ball = [&](glm::vec3 c, float r) -> std::optional<float> {
         const glm::vec3 m = origin - c;
         const float b = glm::dot(m, direction);
@@ -349,7 +360,8 @@ std::optional<float> RayDistance(const WorldShape& s, glm::vec3 origin, glm::vec
         return t;
     };
     switch (s.kind) {
-        case ColliderShape::Sphere: return ball(s.centre, s.radius);
+        case ColliderShape::Sphere:
+            return ball(s.centre, s.radius);
         case ColliderShape::Box: {
             const glm::quat inverse = glm::inverse(s.rotation);
             const glm::vec3 o = inverse * (origin - s.centre), d = inverse * direction;

@@ -50,6 +50,7 @@ struct Manifold {
 bool Collide(const WorldShape& a, const WorldShape& b, Manifold& out);
 bool Overlap(const WorldShape& a, const WorldShape& b);
 // Distance along a unit direction to where the ray enters the shape (0 when it starts inside).
-std::optional<float> RayDistance(const WorldShape& shape, glm::vec3 origin, glm::vec3 direction, glm::vec3& normal);
+std::optional<float> RayDistance(const WorldShape& shape, glm::vec3 origin, glm::vec3 direction,
+                                 glm::vec3& normal);
 
 }  // namespace engine::physics

@@ -4,7 +4,7 @@
 namespace engine {
 
 class SphereCollider : public Collider {
-public:
+  public:
     // In local units; the largest axis of the object's scale scales it.
     float radius = 0.5f;
 

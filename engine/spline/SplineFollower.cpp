@@ -19,7 +19,9 @@ void SplineFollower::SetDistance(float distance) {
     endRaised_ = false;
 }
 
-void SplineFollower::SetPercent(float value) { SetDistance(spline ? spline->DistanceAt(value) : 0.0f); }
+void SplineFollower::SetPercent(float value) {
+    SetDistance(spline ? spline->DistanceAt(value) : 0.0f);
+}
 
 void SplineFollower::Start() {
     SetPercent(startPercent);

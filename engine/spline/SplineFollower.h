@@ -8,15 +8,15 @@
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "engine/spline/SplinePath.h"
 #include "engine/serialize/EnumNames.h"
+#include "engine/spline/SplinePath.h"
 
 namespace engine {
 
 enum class SplineWrap { Clamp, Loop };
 
 class SplineFollower : public Behaviour {
-public:
+  public:
     struct Motion {
         glm::vec2 offset{0, 0};
     };
@@ -54,7 +54,7 @@ public:
         v("motionOffset", motion.offset);
     }
 
-private:
+  private:
     float distance_ = 0.0f;
     bool endRaised_ = false;
 };

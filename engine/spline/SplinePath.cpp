@@ -24,27 +24,29 @@ glm::vec3 SplinePath::ControlPoint(int index) const {
     const int n = static_cast<int>(points.size());
     if (closed) return points[static_cast<std::size_t>(((index % n) + n) % n)];
     if (index < 0) return 2.0f * points[0] - points[1];
-    if (index >= n) return 2.0f * points[static_cast<std::size_t>(n - 1)] - points[static_cast<std::size_t>(n - 2)];
+    if (index >= n)
+        return 2.0f * points[static_cast<std::size_t>(n - 1)] - points[static_cast<std::size_t>(n - 2)];
     return points[static_cast<std::size_t>(index)];
 }
 
 glm::vec3 SplinePath::LocalPoint(int segment, float t) const {
-    const glm::vec3 p0 = ControlPoint(segment - 1), p1 = ControlPoint(segment), p2 = ControlPoint(segment + 1),
-                    p3 = ControlPoint(segment + 2);
+    const glm::vec3 p0 = ControlPoint(segment - 1), p1 = ControlPoint(segment),
+                    p2 = ControlPoint(segment + 1), p3 = ControlPoint(segment + 2);
     const float t2 = t * t, t3 = t2 * t;
     return 0.5f * (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
                    (3.0f * p1 - p0 - 3.0f * p2 + p3) * t3);
 }
 
 glm::vec3 SplinePath::LocalDerivative(int segment, float t) const {
-    const glm::vec3 p0 = ControlPoint(segment - 1), p1 = ControlPoint(segment), p2 = ControlPoint(segment + 1),
-                    p3 = ControlPoint(segment + 2);
+    const glm::vec3 p0 = ControlPoint(segment - 1), p1 = ControlPoint(segment),
+                    p2 = ControlPoint(segment + 1), p3 = ControlPoint(segment + 2);
     return 0.5f * ((p2 - p0) + 2.0f * (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t +
                    3.0f * (3.0f * p1 - p0 - 3.0f * p2 + p3) * t * t);
 }
 
 void SplinePath::Rebuild() const {
-    if (cachedPoints_ == points && cachedClosed_ == closed && !(samples_.empty() && SegmentCount() > 0)) return;
+    if (cachedPoints_ == points && cachedClosed_ == closed && !(samples_.empty() && SegmentCount() > 0))
+        return;
     cachedPoints_ = points;
     cachedClosed_ = closed;
     samples_.clear();
@@ -69,9 +71,13 @@ float SplinePath::LocalLength() const {
     return samples_.empty() ? 0.0f : samples_.back().distance;
 }
 
-float SplinePath::WorldScale() const { return std::abs(transform()->lossyScale().x); }
+float SplinePath::WorldScale() const {
+    return std::abs(transform()->lossyScale().x);
+}
 
-float SplinePath::Length() const { return LocalLength() * WorldScale(); }
+float SplinePath::Length() const {
+    return LocalLength() * WorldScale();
+}
 
 void SplinePath::Locate(float localDistance, int& segment, float& t) const {
     const float length = LocalLength();

@@ -10,7 +10,7 @@
 namespace engine {
 
 class SplinePath : public Behaviour {
-public:
+  public:
     std::vector<glm::vec3> points;
     // A closed path runs on from the last point back to the first.
     bool closed = false;
@@ -32,7 +32,7 @@ public:
         v("closed", closed);
     }
 
-private:
+  private:
     struct Sample {
         float distance;  // local arc length at this sample
         int segment;

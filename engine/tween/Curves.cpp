@@ -42,7 +42,8 @@ glm::vec3 PunchCurve::OffsetAt(float progress, Ease ease) const {
     for (std::size_t i = 0; i < targets_.size(); ++i) {
         const float end = begin + shares_[i];
         if (progress < end || i + 1 == targets_.size()) {
-            const float local = shares_[i] > 0.0f ? std::clamp((progress - begin) / shares_[i], 0.0f, 1.0f) : 1.0f;
+            const float local =
+                shares_[i] > 0.0f ? std::clamp((progress - begin) / shares_[i], 0.0f, 1.0f) : 1.0f;
             return from + (targets_[i] - from) * Evaluate(ease, local);
         }
         from = targets_[i];

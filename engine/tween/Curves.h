@@ -10,7 +10,7 @@ namespace engine::tween {
 // A punch swings from the start to +punch, back past the start by elasticity, and so on with a
 // falling strength, and ends on the start. The swings get longer as they get smaller.
 class PunchCurve {
-public:
+  public:
     PunchCurve(glm::vec3 punch, float duration, int vibrato, float elasticity);
     // Offset from the start value at progress 0 … 1; the ease shapes each swing.
     glm::vec3 OffsetAt(float progress, Ease ease) const;
@@ -18,7 +18,7 @@ public:
     const std::vector<glm::vec3>& targets() const { return targets_; }
     const std::vector<float>& shares() const { return shares_; }
 
-private:
+  private:
     std::vector<glm::vec3> targets_;
     std::vector<float> shares_;
 };

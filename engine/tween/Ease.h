@@ -4,6 +4,7 @@
 
 namespace engine::tween {
 
+// clang-format off
 enum class Ease {
     Linear,
     InSine, OutSine, InOutSine,
@@ -17,6 +18,7 @@ enum class Ease {
     InBack, OutBack, InOutBack,
     InBounce, OutBounce, InOutBounce,
 };
+// clang-format on
 
 // What a tween uses when none is set.
 inline constexpr Ease kDefaultEase = Ease::OutQuad;

@@ -10,7 +10,9 @@
 
 namespace engine::tween {
 
-bool TweenState::Orphaned() const { return (target == nullptr && !isValue) || (hasLink && !link); }
+bool TweenState::Orphaned() const {
+    return (target == nullptr && !isValue) || (hasLink && !link);
+}
 
 namespace {
 
@@ -18,18 +20,27 @@ enum class Vec3Property { Position, LocalPosition, LocalScale };
 
 glm::vec3 Read(const Transform& t, Vec3Property property) {
     switch (property) {
-        case Vec3Property::Position: return t.position();
-        case Vec3Property::LocalPosition: return t.localPosition();
-        case Vec3Property::LocalScale: return t.localScale();
+        case Vec3Property::Position:
+            return t.position();
+        case Vec3Property::LocalPosition:
+            return t.localPosition();
+        case Vec3Property::LocalScale:
+            return t.localScale();
     }
     return {};
 }
 
 void Write(Transform& t, Vec3Property property, glm::vec3 value) {
     switch (property) {
-        case Vec3Property::Position: t.SetPosition(value); break;
-        case Vec3Property::LocalPosition: t.SetLocalPosition(value); break;
-        case Vec3Property::LocalScale: t.SetLocalScale(value); break;
+        case Vec3Property::Position:
+            t.SetPosition(value);
+            break;
+        case Vec3Property::LocalPosition:
+            t.SetLocalPosition(value);
+            break;
+        case Vec3Property::LocalScale:
+            t.SetLocalScale(value);
+            break;
     }
 }
 
@@ -120,7 +131,9 @@ Tween MakeValue(T from, T to, float duration, std::function<void(T)> setter) {
 
 // ---- handle ----
 
-bool Tween::IsActive() const { return state_ && !state_->ended; }
+bool Tween::IsActive() const {
+    return state_ && !state_->ended;
+}
 
 Tween& Tween::SetEase(Ease ease) {
     if (IsActive()) state_->ease = ease;
@@ -149,8 +162,12 @@ void Tween::Kill(bool complete) {
     if (IsActive()) Tweens::End(*state_, complete);
 }
 
-float Tween::duration() const { return state_ ? state_->duration : 0.0f; }
-float Tween::elapsed() const { return state_ ? state_->elapsed : 0.0f; }
+float Tween::duration() const {
+    return state_ ? state_->duration : 0.0f;
+}
+float Tween::elapsed() const {
+    return state_ ? state_->elapsed : 0.0f;
+}
 
 // ---- makers ----
 
@@ -199,8 +216,14 @@ Tween Value(glm::vec3 from, glm::vec3 to, float duration, std::function<void(glm
     return MakeValue(from, to, duration, std::move(setter));
 }
 
-int Complete(Transform& transform) { return transform.runtime().tweens().Kill(transform, true); }
-int Kill(Transform& transform, bool complete) { return transform.runtime().tweens().Kill(transform, complete); }
-int CountOf(const Transform& transform) { return transform.runtime().tweens().CountOf(transform); }
+int Complete(Transform& transform) {
+    return transform.runtime().tweens().Kill(transform, true);
+}
+int Kill(Transform& transform, bool complete) {
+    return transform.runtime().tweens().Kill(transform, complete);
+}
+int CountOf(const Transform& transform) {
+    return transform.runtime().tweens().CountOf(transform);
+}
 
 }  // namespace engine::tween

@@ -21,7 +21,7 @@ namespace engine::tween {
 struct TweenState;
 
 class Tween {
-public:
+  public:
     Tween() = default;
     explicit Tween(std::shared_ptr<TweenState> state) : state_(std::move(state)) {}
 
@@ -45,7 +45,7 @@ public:
     float duration() const;
     float elapsed() const;  // seconds of the tween's own time, after the delay
 
-private:
+  private:
     std::shared_ptr<TweenState> state_;
 };
 
@@ -63,7 +63,8 @@ Tween Scale(Transform& transform, glm::vec3 target, float duration);
 Tween Scale(Transform& transform, float uniform, float duration);
 // Shakes the local scale by punch and back to where it started: vibrato swings per second,
 // elasticity (0 … 1) how far each swing goes back past the start. The ease shapes each swing.
-Tween PunchScale(Transform& transform, glm::vec3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
+Tween PunchScale(Transform& transform, glm::vec3 punch, float duration, int vibrato = 10,
+                 float elasticity = 1.0f);
 // Moves the world position to end in jumps: numJumps arcs, each jumpPower high above the
 // straight line; the ease shapes the whole run.
 Tween Jump(Transform& transform, glm::vec3 end, float jumpPower, int numJumps, float duration);

@@ -10,7 +10,9 @@ namespace engine {
 
 Tweens::~Tweens() = default;
 
-void Tweens::Add(std::shared_ptr<tween::TweenState> tween) { running_.push_back(std::move(tween)); }
+void Tweens::Add(std::shared_ptr<tween::TweenState> tween) {
+    running_.push_back(std::move(tween));
+}
 
 void Tweens::End(tween::TweenState& tween, bool complete) {
     if (tween.ended) return;
@@ -72,7 +74,9 @@ int Tweens::Kill(const Transform& transform, bool complete) {
     return static_cast<int>(matching.size());
 }
 
-int Tweens::Complete(const Transform& transform) { return Kill(transform, true); }
+int Tweens::Complete(const Transform& transform) {
+    return Kill(transform, true);
+}
 
 int Tweens::CountOf(const Transform& transform) const {
     return static_cast<int>(std::count_if(running_.begin(), running_.end(), [&](const auto& tween) {

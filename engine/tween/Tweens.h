@@ -13,7 +13,7 @@ struct TweenState;
 }
 
 class Tweens {
-public:
+  public:
     explicit Tweens(Runtime& runtime) : runtime_(runtime) {}
     ~Tweens();
     Tweens(const Tweens&) = delete;
@@ -31,7 +31,7 @@ public:
     // Ends one tween; with complete, at its end value and with its completion.
     static void End(tween::TweenState& tween, bool complete);
 
-private:
+  private:
     Runtime& runtime_;
     std::vector<std::shared_ptr<tween::TweenState>> running_;
 };

@@ -51,7 +51,8 @@ TEST_F(AnimatorTest, UnknownOrMistypedParametersWarnAndChangeNothing) {
     EXPECT_EQ(animator->GetFloat("Missing"), 0.0f);
     animator->SetFloat("Running", 1.0f);
     EXPECT_FALSE(animator->GetBool("Running"));
-    EXPECT_EQ(log.Count("Parameter with hash " + std::to_string(StringToHash("Missing")) + " does not exist."), 2);
+    EXPECT_EQ(
+        log.Count("Parameter with hash " + std::to_string(StringToHash("Missing")) + " does not exist."), 2);
     EXPECT_TRUE(log.Contains("Animator.SetFloat: parameter 'Running' is a bool, not a float."));
     animator->AddParameter("Missing", AnimatorParameterType::Float, 0.5f);
     EXPECT_EQ(animator->GetFloat("Missing"), 0.5f);

@@ -42,7 +42,8 @@ TEST(SmoothDamp, MaxSpeedLimitsTheStepAndVectorsMatchFloats) {
     EXPECT_NEAR(p.x, fx, 1e-5f);
     EXPECT_EQ(p.y, 0.0f);
     glm::vec3 still(0);
-    const glm::vec3 reached = engine::SmoothDamp(glm::vec3(1, 2, 3), glm::vec3(1, 2, 3), still, 0.3f, 1 / 60.0f);
+    const glm::vec3 reached =
+        engine::SmoothDamp(glm::vec3(1, 2, 3), glm::vec3(1, 2, 3), still, 0.3f, 1 / 60.0f);
     EXPECT_EQ(reached, glm::vec3(1, 2, 3));
 }
 

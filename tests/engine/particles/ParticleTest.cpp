@@ -33,7 +33,8 @@ TEST_F(ParticleTest, BurstEmitsItsCountWhichFliesOutShrinksAndDies) {
     for (const engine::Particle& p : effect->particles()) {
         const glm::vec3 travelled = p.position - glm::vec3(1, 2, 3);
         EXPECT_NEAR(glm::length(travelled), 1.0f, 1e-3f);
-        EXPECT_GE(travelled.y / glm::length(travelled), std::cos(glm::radians(30.0f)) - 1e-4f) << "inside the cone";
+        EXPECT_GE(travelled.y / glm::length(travelled), std::cos(glm::radians(30.0f)) - 1e-4f)
+            << "inside the cone";
         EXPECT_NEAR(p.size, effect->size * 0.5f, 1e-3f);
     }
     Frames(16);

@@ -34,9 +34,11 @@ TEST_F(DynamicsTest, WallPiecesFlyFallTumbleAndComeToRestOnTheGround) {
             }
     });
     Seconds(0.5f);
-    for (Rigidbody* p : pieces) EXPECT_NEAR(p->transform()->position().y, p->transform()->position().y, 0) << "held";
+    for (Rigidbody* p : pieces)
+        EXPECT_NEAR(p->transform()->position().y, p->transform()->position().y, 0) << "held";
     const float startY = pieces.back()->transform()->position().y;
-    EXPECT_EQ(pieces.back()->transform()->position(), glm::vec3(1.0f, 1.75f, 5)) << "kinematic pieces stay put";
+    EXPECT_EQ(pieces.back()->transform()->position(), glm::vec3(1.0f, 1.75f, 5))
+        << "kinematic pieces stay put";
 
     // The burst: forward, up and sideways, spinning at a tenth of that.
     engine::Random random(7);
@@ -73,12 +75,19 @@ TEST_F(DynamicsTest, APileOfMixedShapesSettlesWithoutSinkingOrBlowingUp) {
         Ground();
         engine::Random random(3);
         for (int i = 0; i < 60; ++i) {
-            GameObject* o = Object("thing", {random.Range(-1.5f, 1.5f), 1.0f + i * 0.6f, random.Range(-1.5f, 1.5f)});
+            GameObject* o =
+                Object("thing", {random.Range(-1.5f, 1.5f), 1.0f + i * 0.6f, random.Range(-1.5f, 1.5f)});
             o->transform()->SetEulerAngles({random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f), 0});
             switch (i % 3) {
-                case 0: Box(o, {0.6f, 0.4f, 0.8f}); break;
-                case 1: Sphere(o, 0.3f); break;
-                default: o->AddComponent<engine::CapsuleCollider>()->radius = 0.25f; break;
+                case 0:
+                    Box(o, {0.6f, 0.4f, 0.8f});
+                    break;
+                case 1:
+                    Sphere(o, 0.3f);
+                    break;
+                default:
+                    o->AddComponent<engine::CapsuleCollider>()->radius = 0.25f;
+                    break;
             }
             bodies.push_back(Body(o));
         }
@@ -135,16 +144,17 @@ TEST_F(DynamicsTest, FrictionHoldsABoxOnAGentleRampAndLetsItSlideOffASteepOne) {
     // A box stays when the friction exceeds the tangent of the slope.
     for (const Case& c : {Case{20, 0.6f, false}, Case{40, 0.3f, true}, Case{30, 0.0f, true}}) {
         Rigidbody* box = nullptr;
-        LoadScene("ramp " + std::to_string(c.angle) + " " + std::to_string(c.friction), [&](engine::Runtime&) {
-            GameObject* ramp = Object("ramp", {0, 0, 0});
-            ramp->transform()->SetEulerAngles({c.angle, 0, 0});
-            Box(ramp, {4, 0.5f, 20})->friction = c.friction;
-            // On the ramp's top face, near its upper end.
-            GameObject* o = Object("box", ramp->transform()->TransformPoint({0, 0.25f + 0.5f, 5}));
-            o->transform()->SetRotation(ramp->transform()->rotation());
-            Box(o, {1, 1, 1})->friction = c.friction;
-            box = Body(o);
-        });
+        LoadScene("ramp " + std::to_string(c.angle) + " " + std::to_string(c.friction),
+                  [&](engine::Runtime&) {
+                      GameObject* ramp = Object("ramp", {0, 0, 0});
+                      ramp->transform()->SetEulerAngles({c.angle, 0, 0});
+                      Box(ramp, {4, 0.5f, 20})->friction = c.friction;
+                      // On the ramp's top face, near its upper end.
+                      GameObject* o = Object("box", ramp->transform()->TransformPoint({0, 0.25f + 0.5f, 5}));
+                      o->transform()->SetRotation(ramp->transform()->rotation());
+                      Box(o, {1, 1, 1})->friction = c.friction;
+                      box = Body(o);
+                  });
         const glm::vec3 start = box->transform()->position();
         Seconds(1.5f);
         const float moved = glm::distance(box->transform()->position(), start);
@@ -305,7 +315,8 @@ TEST_F(DynamicsTest, ExplosionPushesAwayAndFadesWithDistance) {
             (*slot)->useGravity = false;
         }
     });
-    for (Rigidbody* b : {near, far, outside}) b->AddExplosionForce(10, {0, 0, 0}, 5, 0, engine::ForceMode::VelocityChange);
+    for (Rigidbody* b : {near, far, outside})
+        b->AddExplosionForce(10, {0, 0, 0}, 5, 0, engine::ForceMode::VelocityChange);
     EXPECT_NEAR(near->velocity.x, 10 * (1 - 1 / 5.0f), 1e-4f);
     EXPECT_NEAR(far->velocity.x, 10 * (1 - 3 / 5.0f), 1e-4f);
     EXPECT_EQ(outside->velocity, glm::vec3(0));

@@ -14,14 +14,19 @@ namespace testing_engine {
 
 // Records "enter <other>" and "exit <other>" as its object hears them.
 class ContactProbe : public engine::Behaviour {
-public:
+  public:
     std::vector<std::string> events;
-    void OnTriggerEnter(engine::Collider& other) override { events.push_back("enter " + other.gameObject()->name()); }
-    void OnTriggerExit(engine::Collider& other) override { events.push_back("exit " + other.gameObject()->name()); }
+    void OnTriggerEnter(engine::Collider& other) override {
+        events.push_back("enter " + other.gameObject()->name());
+    }
+    void OnTriggerExit(engine::Collider& other) override {
+        events.push_back("exit " + other.gameObject()->name());
+    }
 };
 
 struct PhysicsFixture : EngineFixture {
-    engine::GameObject* Object(const std::string& name, glm::vec3 position, engine::GameObject* parent = nullptr) {
+    engine::GameObject* Object(const std::string& name, glm::vec3 position,
+                               engine::GameObject* parent = nullptr) {
         engine::GameObject* o = runtime.CreateGameObject(name, parent);
         o->transform()->SetPosition(position);
         return o;

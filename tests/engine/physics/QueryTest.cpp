@@ -29,7 +29,8 @@ TEST(BroadPhase, FindsExactlyTheIntersectingPairsOnce) {
         engine::Random random(11);
         std::vector<Bounds> bounds;
         for (int i = 0; i < 400; ++i) {
-            const glm::vec3 at(random.Range(-20.0f, 20.0f), random.Range(-5.0f, 5.0f), random.Range(-20.0f, 20.0f));
+            const glm::vec3 at(random.Range(-20.0f, 20.0f), random.Range(-5.0f, 5.0f),
+                               random.Range(-20.0f, 20.0f));
             const glm::vec3 half(random.Range(0.05f, c.maxBoxSize / 2), random.Range(0.05f, c.maxBoxSize / 2),
                                  random.Range(0.05f, c.maxBoxSize / 2));
             bounds.push_back({at - half, at + half});
@@ -87,13 +88,16 @@ TEST(Shapes, OverlapOfEachKindOfPair) {
         {"sphere by a box corner", sphere({1.6f, 1.6f, 0}, 0.8f), box({0, 0, 0}, {1, 1, 1}), false},
         {"sphere on a box face", sphere({0, 1.7f, 0}, 0.8f), box({0, 0, 0}, {1, 1, 1}), true},
         {"sphere inside a box", sphere({0.2f, 0, 0}, 0.1f), box({0, 0, 0}, {1, 1, 1}), true},
-        {"boxes apart on a diagonal", box({0, 0, 0}, {1, 1, 1}, {0, 45, 0}), box({2.5f, 0, 0}, {1, 1, 1}), false},
-        {"turned box corner into a box", box({0, 0, 0}, {1, 1, 1}, {0, 45, 0}), box({2.3f, 0, 0}, {1, 1, 1}), true},
+        {"boxes apart on a diagonal", box({0, 0, 0}, {1, 1, 1}, {0, 45, 0}), box({2.5f, 0, 0}, {1, 1, 1}),
+         false},
+        {"turned box corner into a box", box({0, 0, 0}, {1, 1, 1}, {0, 45, 0}), box({2.3f, 0, 0}, {1, 1, 1}),
+         true},
         {"boxes crossed edge to edge", box({0, 0, 0}, {2, 0.1f, 0.1f}, {0, 0, 0}),
          box({0, 0.15f, 0}, {0.1f, 0.1f, 2}, {0, 0, 0}), true},
         {"capsule past a sphere", capsule({-2, 0, 0}, {2, 0, 0}, 0.5f), sphere({0, 1.6f, 0}, 1), false},
         {"capsule through a sphere", capsule({-2, 0, 0}, {2, 0, 0}, 0.5f), sphere({0, 1.4f, 0}, 1), true},
-        {"crossed capsules", capsule({-2, 0, 0}, {2, 0, 0}, 0.3f), capsule({0, -2, 0.5f}, {0, 2, 0.5f}, 0.3f), true},
+        {"crossed capsules", capsule({-2, 0, 0}, {2, 0, 0}, 0.3f), capsule({0, -2, 0.5f}, {0, 2, 0.5f}, 0.3f),
+         true},
         {"capsule over a box", capsule({-2, 1.6f, 0}, {2, 1.6f, 0}, 0.5f), box({0, 0, 0}, {1, 1, 1}), false},
         {"capsule end in a box", capsule({0.5f, 0.5f, 0}, {3, 3, 0}, 0.2f), box({0, 0, 0}, {1, 1, 1}), true},
     };
@@ -126,7 +130,8 @@ TEST_F(QueryTest, RaycastFindsTheNearestSolidColliderAndOverlapSphereTheTouchedO
     EXPECT_EQ(side->distance, 0.0f);
 
     std::vector<std::string> names;
-    for (engine::Collider* c : runtime.physics().OverlapSphere({0, 0, 4}, 2.5f)) names.push_back(c->gameObject()->name());
+    for (engine::Collider* c : runtime.physics().OverlapSphere({0, 0, 4}, 2.5f))
+        names.push_back(c->gameObject()->name());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"near ball", "trigger"}));
 }

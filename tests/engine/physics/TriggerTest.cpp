@@ -48,7 +48,8 @@ TEST_F(TriggerTest, EnterAndExitOncePerContactOnBothSides) {
     EXPECT_EQ(zoneProbe->events, (Events{"enter mover", "exit mover"}));
     EXPECT_EQ(moverProbe->events, (Events{"enter zone", "exit zone"}));
     MoveTo({0, 0, 0});
-    EXPECT_EQ(zoneProbe->events, (Events{"enter mover", "exit mover", "enter mover"})) << "a new contact enters again";
+    EXPECT_EQ(zoneProbe->events, (Events{"enter mover", "exit mover", "enter mover"}))
+        << "a new contact enters again";
 }
 
 TEST_F(TriggerTest, ContactIsReportedInThePhysicsStepNotBefore) {
@@ -68,11 +69,17 @@ TEST_F(TriggerTest, ContactEndsWhenEitherSideIsSwitchedOffOrDestroyed) {
         Events zoneHears;
     };
     const Case cases[] = {
-        {"mover collider disabled", [](TriggerTest& t) { t.mover->GetComponent<engine::Collider>()->SetEnabled(false); },
+        {"mover collider disabled",
+         [](TriggerTest& t) { t.mover->GetComponent<engine::Collider>()->SetEnabled(false); },
          {"enter mover", "exit mover"}},
-        {"mover deactivated", [](TriggerTest& t) { t.mover->SetActive(false); }, {"enter mover", "exit mover"}},
-        {"mover destroyed", [](TriggerTest& t) { t.runtime.Destroy(t.mover); }, {"enter mover", "exit mover"}},
-        {"zone collider disabled", [](TriggerTest& t) { t.zone->GetComponent<engine::Collider>()->SetEnabled(false); },
+        {"mover deactivated",
+         [](TriggerTest& t) { t.mover->SetActive(false); },
+         {"enter mover", "exit mover"}},
+        {"mover destroyed",
+         [](TriggerTest& t) { t.runtime.Destroy(t.mover); },
+         {"enter mover", "exit mover"}},
+        {"zone collider disabled",
+         [](TriggerTest& t) { t.zone->GetComponent<engine::Collider>()->SetEnabled(false); },
          {"enter mover", "exit mover"}},
     };
     for (const Case& c : cases) {

@@ -50,7 +50,7 @@ TEST_F(SplineTest, PathPassesThroughItsPointsAndIsMeasuredInWorldUnits) {
     Build({{0, 0, 0}, {0, 0, 4}, {0, 0, 10}}, {5, 1, 0}, 2);
     EXPECT_NEAR(path->Length(), 20.0f, 1e-3f) << "straight points, doubled by the scale";
     ExpectNear(path->PositionAt(0), {5, 1, 0}, 1e-5f);
-    ExpectNear(path->PositionAt(8), {5, 1, 8}, 1e-3f);  // through the middle point
+    ExpectNear(path->PositionAt(8), {5, 1, 8}, 1e-3f);    // through the middle point
     ExpectNear(path->PositionAt(50), {5, 1, 20}, 1e-4f);  // clamped at the end
     ExpectNear(path->TangentAt(3), {0, 0, 1}, 1e-4f);
     EXPECT_NEAR(path->NearestDistance({9, 7, 12.5f}), 12.5f, 1e-2f);
@@ -109,7 +109,8 @@ TEST_F(SplineTest, EndOfTheRoadClampsOrLoops) {
         float expectedDistance;  // after 6 s at 2 units per second on a 10 unit path
         int endEvents;
     };
-    for (const Case& c : {Case{engine::SplineWrap::Clamp, false, 10.0f, 1}, Case{engine::SplineWrap::Loop, false, 2.0f, 0}}) {
+    for (const Case& c :
+         {Case{engine::SplineWrap::Clamp, false, 10.0f, 1}, Case{engine::SplineWrap::Loop, false, 2.0f, 0}}) {
         Build({{0, 0, 0}, {0, 0, 10}});
         follower->wrap = c.wrap;
         int ends = 0;

@@ -40,12 +40,25 @@ struct TransformCase {
 
 TEST_F(TweenFixture, TransformTweensFollowTheDefaultEaseAndLandExactlyOnTheirEnd) {
     const TransformCase cases[] = {
-        {"move", [](engine::Transform& t) { return tw::Move(t, {10, 0, 0}, 1.0f); },
-         [](const engine::Transform& t) { return t.position(); }, {0, 0, 0}, {10, 0, 0}},
-        {"local move", [](engine::Transform& t) { return tw::LocalMove(t, {0, 4, 0}, 1.0f); },
-         [](const engine::Transform& t) { return t.localPosition(); }, {0, 0, 0}, {0, 4, 0}},
-        {"scale", [](engine::Transform& t) { return tw::Scale(t, 3.0f, 1.0f); },
-         [](const engine::Transform& t) { return t.localScale(); }, {1, 1, 1}, {3, 3, 3}},
+        {"move",
+         [](engine::Transform& t) {
+             return tw::Move(t, {10, 0, 0}, 1.0f);
+         },
+         [](const engine::Transform& t) { return t.position(); },
+         {0, 0, 0},
+         {10, 0, 0}},
+        {"local move",
+         [](engine::Transform& t) {
+             return tw::LocalMove(t, {0, 4, 0}, 1.0f);
+         },
+         [](const engine::Transform& t) { return t.localPosition(); },
+         {0, 0, 0},
+         {0, 4, 0}},
+        {"scale",
+         [](engine::Transform& t) { return tw::Scale(t, 3.0f, 1.0f); },
+         [](const engine::Transform& t) { return t.localScale(); },
+         {1, 1, 1},
+         {3, 3, 3}},
     };
     for (const TransformCase& c : cases) {
         SetUp();
@@ -64,7 +77,9 @@ TEST_F(TweenFixture, TransformTweensFollowTheDefaultEaseAndLandExactlyOnTheirEnd
 
 TEST_F(TweenFixture, StartValueIsReadAfterTheDelayAndCompletionRunsOnce) {
     int completions = 0;
-    tw::Move(*object, {10, 0, 0}, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f).OnComplete([&] { ++completions; });
+    tw::Move(*object, {10, 0, 0}, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f).OnComplete([&] {
+        ++completions;
+    });
     Seconds(0.3f);
     object->SetPosition({2, 0, 0});  // moved while the tween waits: it starts from here
     Seconds(0.2f);
@@ -128,7 +143,9 @@ TEST_F(TweenFixture, TweensOfADestroyedTransformOrLinkedObjectEndSilently) {
     float value = 0;
     tw::Tween move = tw::Move(*doomed->transform(), {1, 0, 0}, 0.5f).OnComplete([&] { ++completions; });
     tw::Tween linked =
-        tw::Value(0.0f, 1.0f, 0.5f, [&](float v) { value = v; }).SetLink(*owner).OnComplete([&] { ++completions; });
+        tw::Value(0.0f, 1.0f, 0.5f, [&](float v) { value = v; }).SetLink(*owner).OnComplete([&] {
+            ++completions;
+        });
     Seconds(0.1f);
     runtime.Destroy(doomed);
     runtime.Destroy(owner);
@@ -214,16 +231,20 @@ TEST(JumpCurve, ArcsRiseToThePowerAndLandOnTheLine) {
         int jumps;
         float height;
     };
-    const Case cases[] = {{0.0f, 1, 0.0f}, {0.5f, 1, 8.0f}, {0.25f, 1, 8.0f * 0.75f}, {0.75f, 1, 8.0f * 0.75f},
-                          {1.0f, 1, 0.0f}, {0.25f, 2, 8.0f},        {0.5f, 2, 0.0f},         {0.75f, 2, 8.0f}};
+    const Case cases[] = {{0.0f, 1, 0.0f},          {0.5f, 1, 8.0f}, {0.25f, 1, 8.0f * 0.75f},
+                          {0.75f, 1, 8.0f * 0.75f}, {1.0f, 1, 0.0f}, {0.25f, 2, 8.0f},
+                          {0.5f, 2, 0.0f},          {0.75f, 2, 8.0f}};
     for (const Case& c : cases)
-        EXPECT_NEAR(tw::JumpHeight(c.progress, 8.0f, c.jumps), c.height, 1e-4f) << c.progress << " " << c.jumps;
+        EXPECT_NEAR(tw::JumpHeight(c.progress, 8.0f, c.jumps), c.height, 1e-4f)
+            << c.progress << " " << c.jumps;
 }
 
 TEST_F(TweenFixture, PunchScaleReturnsToTheStartScale) {
     object->SetLocalScale({1, 1, 1});
     bool done = false;
-    tw::PunchScale(*object, {0.2f, 0.2f, 0.2f}, 0.4f, 1, 3.0f).SetEase(Ease::OutQuad).OnComplete([&] { done = true; });
+    tw::PunchScale(*object, {0.2f, 0.2f, 0.2f}, 0.4f, 1, 3.0f).SetEase(Ease::OutQuad).OnComplete([&] {
+        done = true;
+    });
     float peak = 0;
     for (int i = 0; i < 41; ++i) {  // 40 steps of 0.01 s fall a rounding short of 0.4 s
         Frames(1, 0.01f);
