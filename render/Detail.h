@@ -18,8 +18,8 @@ public:
     Detail Choose(const glm::mat4& model, engine::PrimitiveShape shape) const;
 
     // Below this height in pixels an instance is not drawn; below coarseBelow it is drawn coarse.
-    float hiddenBelow = 0.5f;
-    float coarseBelow = 14.0f;
+    float hiddenBelow = 0.75f;
+    float coarseBelow = 40.0f;
 
 private:
     glm::mat4 view_;

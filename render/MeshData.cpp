@@ -10,13 +10,14 @@ namespace {
 
 using engine::PrimitiveShape;
 
-// Rings around y, low enough in detail that a crowd stays cheap on a software rasteriser.
+// Rings around y, low enough in detail that a crowd stays cheap on a software rasteriser. Slices
+// come in fours so that the shapes reach their full width along x and z.
 struct Tessellation {
     int slices;
     int stacks;  // of a sphere, pole to pole; even
 };
-constexpr Tessellation kFine{16, 10};
-constexpr Tessellation kCoarse{7, 4};
+constexpr Tessellation kFine{12, 8};
+constexpr Tessellation kCoarse{8, 4};
 
 class Builder {
 public:

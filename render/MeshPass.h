@@ -16,7 +16,7 @@ namespace render {
 
 class MeshPass {
 public:
-    static constexpr int kCopies = 256;
+    static constexpr int kCopies = 16;
 
     MeshPass();
     ~MeshPass();

@@ -19,42 +19,44 @@ class PrimitiveMesh : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(PrimitiveMesh, HasTheSizeOfTheSceneDataAndIsAClosedSurfaceFacingOutwards) {
     const ShapeCase c = GetParam();
-    const render::MeshData mesh = render::BuildPrimitiveMesh(c.shape);
-    ASSERT_FALSE(mesh.indices.empty());
-    ASSERT_EQ(mesh.indices.size() % 3, 0u);
+    for (render::MeshDetail detail : {render::MeshDetail::Fine, render::MeshDetail::Coarse}) {
+        SCOPED_TRACE(detail == render::MeshDetail::Fine ? "fine" : "coarse");
+        const render::MeshData mesh = render::BuildPrimitiveMesh(c.shape, detail);
+        ASSERT_FALSE(mesh.indices.empty());
+        ASSERT_EQ(mesh.indices.size() % 3, 0u);
 
-    glm::vec3 lo(1e9f), hi(-1e9f);
-    for (const render::Vertex& v : mesh.vertices) {
-        lo = glm::min(lo, v.position);
-        hi = glm::max(hi, v.position);
-        EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
-    }
-    for (int axis = 0; axis < 3; ++axis) {
-        EXPECT_NEAR(lo[axis], c.min[axis], 1e-4f) << "axis " << axis;
-        EXPECT_NEAR(hi[axis], c.max[axis], 1e-4f) << "axis " << axis;
-    }
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        for (const render::Vertex& v : mesh.vertices) {
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
+            EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
+        }
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(lo[axis], c.min[axis], 1e-4f) << "axis " << axis;
+            EXPECT_NEAR(hi[axis], c.max[axis], 1e-4f) << "axis " << axis;
+        }
 
-    // Every shape is convex around the origin (a plane faces +y), so each triangle's right-hand
-    // normal points away from the origin; summed, the triangles give the enclosed volume.
-    double volume = 0;
-    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-        ASSERT_LT(mesh.indices[i + 2], mesh.vertices.size());
-        const glm::vec3 a = mesh.vertices[mesh.indices[i]].position;
-        const glm::vec3 b = mesh.vertices[mesh.indices[i + 1]].position;
-        const glm::vec3 d = mesh.vertices[mesh.indices[i + 2]].position;
-        const glm::vec3 face = glm::cross(b - a, d - a);
-        const glm::vec3 centroid = (a + b + d) / 3.0f;
-        if (c.shape == PrimitiveShape::Plane) {
-            EXPECT_GT(face.y, 0);
+        // Every shape is convex around the origin (a plane faces +y), so each triangle's right-hand
+        // normal points away from the origin; summed, the triangles give the enclosed volume.
+        double volume = 0;
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+            ASSERT_LT(mesh.indices[i + 2], mesh.vertices.size());
+            const glm::vec3 a = mesh.vertices[mesh.indices[i]].position;
+            const glm::vec3 b = mesh.vertices[mesh.indices[i + 1]].position;
+            const glm::vec3 d = mesh.vertices[mesh.indices[i + 2]].position;
+            const glm::vec3 face = glm::cross(b - a, d - a);
+            const glm::vec3 centroid = (a + b + d) / 3.0f;
+            if (c.shape == PrimitiveShape::Plane) {
+                EXPECT_GT(face.y, 0);
+            } else if (glm::length(face) > 1e-7f) {
+                EXPECT_GT(glm::dot(face, centroid), 0) << "triangle " << i / 3;
+            }
+            volume += glm::dot(a, glm::cross(b, d)) / 6.0;
         }
-        else if (glm::length(face) > 1e-7f) {
-            EXPECT_GT(glm::dot(face, centroid), 0) << "triangle " << i / 3;
-        }
-        volume += glm::dot(a, glm::cross(b, d)) / 6.0;
+        if (c.shape == PrimitiveShape::Plane) continue;
+        EXPECT_LT(volume, c.volume * 1.0001);
+        EXPECT_GT(volume, c.volume * (detail == render::MeshDetail::Fine ? 0.9 : 0.6));
     }
-    if (c.shape == PrimitiveShape::Plane) return;
-    EXPECT_LT(volume, c.volume * 1.0001);
-    EXPECT_GT(volume, c.volume * 0.93);
 }
 
 constexpr float kPi = glm::pi<float>();
@@ -62,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     Shapes, PrimitiveMesh,
     ::testing::Values(ShapeCase{PrimitiveShape::Box, glm::vec3(-0.5f), glm::vec3(0.5f), 1.0f},
                       ShapeCase{PrimitiveShape::Sphere, glm::vec3(-0.5f), glm::vec3(0.5f), kPi / 6},
-                      ShapeCase{PrimitiveShape::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, kPi / 6 + kPi / 4},
+                      ShapeCase{
+                          PrimitiveShape::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, kPi / 6 + kPi / 4},
                       ShapeCase{PrimitiveShape::Cylinder, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, kPi / 2},
                       ShapeCase{PrimitiveShape::Cone, glm::vec3(-0.5f), glm::vec3(0.5f), kPi / 12},
                       ShapeCase{PrimitiveShape::Plane, {-0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, 0}),
