@@ -11,6 +11,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/serialize/AssetDatabase.h"
+#include "engine/serialize/Instantiate.h"
 #include "game/SceneList.h"
 #include "game/register/Register.h"
 
@@ -118,6 +119,34 @@ void LoadCrowd(benchmark::State& state) {
     std::filesystem::remove_all(root, ignored);
 }
 BENCHMARK(LoadCrowd)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+// Copies of the pedestrian, as pools and spawners make them: from a template object in the scene
+// (range 0) or from its prefab file (range 1). Hooks included; copies are cleared every 500.
+void CopyPedestrian(benchmark::State& state) {
+    Game game(AssetsDir());
+    game.runtime.LoadSceneNow(game.scenes.at(1));
+    auto prefab = game.assets.LoadPrefab("gameplay/Pedestrian");
+    engine::GameObject* holder = game.runtime.CreateGameObject("Copies");
+    engine::GameObject* original = engine::Instantiate(*prefab);
+    original->SetActive(false);  // a template waits inactive, its copies start active
+    const bool fromFile = state.range(0) == 1;
+    state.SetLabel(fromFile ? "from the prefab file" : "from a template object");
+    std::vector<engine::GameObject*> copies;
+    for (auto _ : state) {
+        engine::GameObject* copy = fromFile ? engine::Instantiate(*prefab, holder->transform())
+                                            : engine::Instantiate(original, holder->transform());
+        if (!fromFile) copy->SetActive(true);
+        copies.push_back(copy);
+        if (copies.size() == 500) {
+            state.PauseTiming();
+            for (auto* c : copies) game.runtime.DestroyImmediate(c);
+            copies.clear();
+            state.ResumeTiming();
+        }
+    }
+    Report(state, CountObjects(*original));
+}
+BENCHMARK(CopyPedestrian)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

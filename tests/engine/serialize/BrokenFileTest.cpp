@@ -38,6 +38,7 @@ const BrokenCase kCases[] = {
     {"AssetOfAnotherType", "{\"objects\": [{\"components\": [{\"Everything\": {\"tuning\": \"other\"}}]}]}", "{root}/scenes/Case.json: /objects/0/components/0/Everything/tuning: asset 'other' is a OtherTuning, not a Tuning"},
     {"BadAssetFile", "{\"objects\": [{\"components\": [{\"Everything\": {\"tuning\": \"bad\"}}]}]}", "{root}/data/bad.json: /Tuning/value: expected a whole number, found a string"},
     {"UnknownAssetType", "{\"objects\": [{\"components\": [{\"Everything\": {\"tuning\": \"odd\"}}]}]}", "{root}/data/odd.json: /Oddity: unknown asset type 'Oddity'"},
+    {"AssetReferringToAnObject", "{\"objects\": [{\"components\": [{\"Everything\": {\"tuning\": \"owned\"}}]}]}", "{root}/data/owned.json: /Tuning/owner: a data asset cannot refer to scene objects"},
     {"UnsafeAssetId", "{\"objects\": [{\"components\": [{\"Everything\": {\"tuning\": \"../secret\"}}]}]}", "{root}/scenes/Case.json: /objects/0/components/0/Everything/tuning: invalid asset id '../secret'"},
     {"MissingPrefab", "{\"objects\": [{\"prefab\": \"Ghost\"}]}", "{root}/scenes/Case.json: /objects/0/prefab: no prefab 'Ghost' ({root}/prefabs/Ghost.json)"},
     {"PrefabContainsItself", "{\"objects\": [{\"prefab\": \"Loop\"}]}", "{root}/prefabs/Loop.json: /children/0/prefab: prefab 'Loop' contains itself"},
@@ -54,6 +55,7 @@ protected:
         Write("data/other.json", R"({"OtherTuning": {}})");
         Write("data/bad.json", R"({"Tuning": {"value": "x"}})");
         Write("data/odd.json", R"({"Oddity": {}})");
+        Write("data/owned.json", R"({"Tuning": {"owner": "Somebody"}})");
         Write("prefabs/Loop.json", R"({"name": "L", "children": [{"prefab": "Loop"}]})");
         Write("prefabs/Broken.json", R"({"components": [{"Probe": {"value": true}}]})");
         Write("prefabs/Pair.json", R"({"name": "Pair", "children": [{"name": "A", "components": [{"Probe": {}}]}]})");

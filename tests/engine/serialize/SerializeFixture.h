@@ -37,11 +37,13 @@ public:
     int value = 0;
     std::vector<std::string> names;
     std::shared_ptr<Tuning> next;
+    engine::Ref<engine::GameObject> owner;  // never allowed in a file
     template <class V>
     void Fields(V& v) {
         v("value", value);
         v("names", names);
         v("next", next);
+        v("owner", owner);
     }
 };
 
