@@ -53,8 +53,8 @@ void CollectModel(const engine::ModelRenderer& model, float clock, const SceneDr
         return;
     }
     for (const auto& p : model.primitives) {
-        const glm::vec3 at = transform.TransformPoint(p.position);
-        AddShadow(settings, at, 0.6f * 0.5f * std::max(std::abs(p.scale.x), std::abs(p.scale.z)) * across, out);
+        const float radius = 0.5f * std::max(std::abs(p.scale.x), std::abs(p.scale.z)) * across;
+        if (radius <= settings.maxShadowRadius) AddShadow(settings, transform.TransformPoint(p.position), 0.6f * radius, out);
     }
 }
 

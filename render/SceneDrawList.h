@@ -55,8 +55,11 @@ struct SceneDrawSettings {
     float groundHeight = 0;      // blob shadows lie on this plane
     float shadowFadeHeight = 6;  // above the ground by this much a shadow has faded out
     float shadowStrength = 0.35f;
-    // A model wider than this casts one shadow per primitive (a row of trees), not one blob.
+    // A model wider than this casts one shadow per primitive (a row of trees), not one blob; of
+    // those, parts wider than maxShadowRadius (a gate's beam, a stair's steps) cast none, since a
+    // blob under a long thing reads as a stain, not a shadow.
     float singleShadowRadius = 2.5f;
+    float maxShadowRadius = 1.5f;
 };
 
 // Fills `out` (cleared first) from the active objects of the loaded scenes; `clock` is the game

@@ -130,7 +130,7 @@ void main() {
 }
 )";
 
-// aShape: x the kind, (y, z) the rectangle's size in pixels for the drawn shapes.
+// aShape: x the kind, (y, z) the rectangle's size in pixels for the drawn shapes, w the corner radius.
 const char* const kUiFragment = R"(#version 300 es
 precision mediump float;
 uniform sampler2D uPicture;
@@ -157,7 +157,7 @@ void main() {
         float d = length(vUv * 2.0 - 1.0);
         alpha = clamp((1.0 - d) * 0.5 * min(size.x, size.y) + 0.5, 0.0, 1.0);
     } else if (kind == 4) {
-        float radius = min(size.x, size.y) * 0.3;
+        float radius = vShape.w;
         alpha = clamp(0.5 - RoundedBox(p, size * 0.5, radius), 0.0, 1.0);
     } else if (kind == 5) {
         // A banner whose two ends are cut with a notch.

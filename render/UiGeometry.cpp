@@ -1,7 +1,9 @@
 #include "render/UiGeometry.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Fill.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -52,7 +54,9 @@ void AppendImage(const engine::ui::UiDrawItem& item, const Picture& picture, std
         frame.origin = centre - 0.5f * (frame.across + frame.up);
         size *= fit;
     }
-    const glm::vec4 shape(KindOf(picture.kind), size.x, size.y, 0);
+    // Rounded corners keep one radius however large the box, as a designer drawing it would.
+    const float corner = std::min(std::min(size.x, size.y) * 0.3f, 56.0f * engine::ui::Canvas::ScaleFactor());
+    const glm::vec4 shape(KindOf(picture.kind), size.x, size.y, corner);
     const auto vertex = [&](glm::vec2 unit) { return UiVertex{frame.At(unit), unit, item.colour, shape}; };
     for (std::size_t i = 0; i + 1 < fan.rim.size(); ++i) {
         out.push_back(vertex(fan.centre));

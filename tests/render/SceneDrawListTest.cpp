@@ -91,6 +91,7 @@ TEST_F(SceneDrawList, ShadowsLieOnTheGroundUnderTheModelAndFadeAsItRises) {
 TEST_F(SceneDrawList, AWideModelCastsAShadowPerPrimitiveInsteadOfOneHugeBlob) {
     std::vector<engine::Primitive> trees;
     for (float x : {-9.0f, 9.0f, 20.0f}) trees.push_back(Prim(PrimitiveShape::Sphere, {0, 1, 0, 1}, {x, 2, 0}, {1.6f, 1.6f, 1.6f}));
+    trees.push_back(Prim(PrimitiveShape::Box, {1, 0, 0, 1}, {0, 4, 0}, {12, 0.4f, 0.4f}));  // a beam: no blob
     Model("Scenery", {0, 0, 0}, trees);
     const render::SceneDrawList list = Collect();
     ASSERT_EQ(list.shadows.size(), 3u);

@@ -50,7 +50,8 @@ TEST_F(UiGeometry, AFilledImageCoversOnlyItsFilledPartOfTheScreenRectangle) {
     for (const auto& v : quarter) {
         EXPECT_EQ(v.colour, image->colour);
         // The rounded shape is cut from the whole rectangle, not squeezed into the filled part.
-        EXPECT_EQ(v.shape, glm::vec4(render::shaders::kUiRounded, 200, 50, 0));
+        EXPECT_EQ(glm::vec3(v.shape), glm::vec3(render::shaders::kUiRounded, 200, 50));
+        EXPECT_NEAR(v.shape.w, 15, 1e-4f);  // corners of three tenths of the short side
         EXPECT_LE(v.uv.x, 0.25f + 1e-6f);
     }
 
