@@ -17,22 +17,63 @@ template <class F>
 void CopyValue(F& to, const F& from, const CopyContext& context);
 
 namespace detail {
+// Field addresses of the original, kept inline for the usual short lists.
 struct FieldAddresses {
-    std::vector<const void*> addresses;
+    static constexpr std::size_t kInline = 48;
+    const void* inlined[kInline];
+    std::vector<const void*> more;
+    std::size_t count = 0;
     template <class F>
     void operator()(std::string_view, F& field) {
-        addresses.push_back(&field);
+        if (count < kInline)
+            inlined[count] = &field;
+        else
+            more.push_back(&field);
+        ++count;
     }
+    const void* At(std::size_t i) const { return i < kInline ? inlined[i] : more[i - kInline]; }
 };
 struct PairedFieldCopier {
-    const std::vector<const void*>& from;
+    const FieldAddresses& from;
     const CopyContext& context;
     std::size_t next = 0;
     template <class F>
     void operator()(std::string_view, F& field) {
-        CopyValue(field, *static_cast<const F*>(from[next++]), context);
+        CopyValue(field, *static_cast<const F*>(from.At(next++)), context);
     }
 };
+
+template <class F>
+bool HoldsReferences();
+
+struct ReferenceFinder {
+    bool found = false;
+    template <class F>
+    void operator()(std::string_view, F&) {
+        found = found || HoldsReferences<F>();
+    }
+};
+
+// Whether a value of this type can hold an object reference that a copy must point elsewhere;
+// worked out once per type. Values that cannot are copied whole.
+template <class F>
+bool HoldsReferences() {
+    if constexpr (RefField<F>) {
+        return true;
+    } else if constexpr (VectorField<F>) {
+        return HoldsReferences<typename F::value_type>();
+    } else if constexpr (RecordField<F>) {
+        static const bool holds = [] {
+            F probe{};
+            ReferenceFinder finder;
+            VisitFields(probe, finder);
+            return finder.found;
+        }();
+        return holds;
+    } else {
+        return false;
+    }
+}
 }  // namespace detail
 
 // Both objects are of the same type, so their lists visit the same fields in the same order.
@@ -40,7 +81,7 @@ template <class T>
 void CopyFields(T& to, const T& from, const CopyContext& context) {
     detail::FieldAddresses addresses;
     VisitFields(const_cast<T&>(from), addresses);  // the visit only takes addresses
-    detail::PairedFieldCopier copier{addresses.addresses, context};
+    detail::PairedFieldCopier copier{addresses, context};
     VisitFields(to, copier);
 }
 
@@ -53,15 +94,20 @@ void CopyValue(F& to, const F& from, const CopyContext& context) {
             to = from;
         else
             to = dynamic_cast<Target*>(it->second);
+    } else if constexpr (VectorField<F> && std::is_same_v<F, std::vector<bool>>) {
+        to = from;
     } else if constexpr (VectorField<F>) {
-        if constexpr (std::is_same_v<typename F::value_type, bool>) {
+        if (!detail::HoldsReferences<F>()) {
             to = from;
         } else {
             to.resize(from.size());
             for (std::size_t i = 0; i < from.size(); ++i) CopyValue(to[i], from[i], context);
         }
     } else if constexpr (RecordField<F>) {
-        if constexpr (std::is_copy_assignable_v<F>) to = from;  // members outside the list too
+        if constexpr (std::is_copy_assignable_v<F>) {
+            to = from;  // members outside the list too
+            if (!detail::HoldsReferences<F>()) return;
+        }
         CopyFields(to, from, context);
     } else {
         to = from;
