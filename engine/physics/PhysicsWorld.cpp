@@ -28,6 +28,8 @@ constexpr float kMaxLinearSpeed = 200.0f;
 constexpr float kMaxAngularSpeed = 50.0f;
 // Approach speed below which contacts do not bounce, so resting bodies settle.
 constexpr float kBounceThreshold = 1.0f;
+// Gaps wider than this are left to the next step.
+constexpr float kMaxLookAhead = 0.5f;
 // Per second, on the spin of bodies in contact.
 constexpr float kContactSpinDamping = 1.5f;
 
@@ -53,6 +55,19 @@ glm::vec3 UnitInertia(const WorldShape& s) {
         }
     }
     return glm::vec3(0.1f);
+}
+
+// How far a point of the shape can be from its centre.
+float Radius(const WorldShape& s) {
+    switch (s.kind) {
+        case ColliderShape::Sphere:
+            return s.radius;
+        case ColliderShape::Box:
+            return glm::length(s.halfExtents);
+        case ColliderShape::Capsule:
+            return glm::length(s.segmentB - s.segmentA) * 0.5f + s.radius;
+    }
+    return 0.0f;
 }
 
 void Tangents(glm::vec3 n, glm::vec3& t1, glm::vec3& t2) {
@@ -335,6 +350,15 @@ void PhysicsWorld::Step(float dt) {
         w.bounds.push_back(physics::BoundsOf(w.entries.back().shape));
         if (body >= 0 && !c->isTrigger) {
             Impl::Body& b = w.bodies[static_cast<std::size_t>(body)];
+            if (b.dynamic && b.awake) {
+                // Where it may get to this step, so gaps it can close are seen.
+                const float reach = std::min((glm::length(b.velocity) + glm::length(b.angularVelocity) *
+                                                                            Radius(w.entries.back().shape)) *
+                                                 dt,
+                                             kMaxLookAhead);
+                w.bounds.back().min -= glm::vec3(reach);
+                w.bounds.back().max += glm::vec3(reach);
+            }
             if (!b.hasShape && b.dynamic) {
                 b.hasShape = true;
                 // A flat shape still resists turning a little about its thin axes.
@@ -374,8 +398,14 @@ void PhysicsWorld::Step(float dt) {
         const bool da = ba && ba->dynamic, db = bb && bb->dynamic;
         const bool awakeA = da && ba->awake, awakeB = db && bb->awake;
         if (!awakeA && !awakeB) continue;
+        // Look as far ahead as the pair can close in one step.
+        const glm::vec3 still(0.0f);
+        const float reach = glm::length((ba ? ba->velocity : still) - (bb ? bb->velocity : still)) +
+                            glm::length(ba ? ba->angularVelocity : still) * Radius(a.shape) +
+                            glm::length(bb ? bb->angularVelocity : still) * Radius(b.shape);
+        const float margin = std::min(reach * dt, kMaxLookAhead);
         Manifold m;
-        if (!physics::Collide(a.shape, b.shape, m)) continue;
+        if (!physics::CollideAhead(a.shape, b.shape, margin, m)) continue;
         // A moving body wakes a sleeping one it runs into; a slow one rests on it as on the ground.
         // (The mover's speed as the last step left it: this step's gravity is not yet resolved.)
         auto wakes = [&](Impl::Body* sleeper, const Impl::Body* mover) {
@@ -409,6 +439,8 @@ void PhysicsWorld::Step(float dt) {
             p.friction = friction;
             const float approach = w.Speed(p, p.normal);
             p.bias = approach < -kBounceThreshold ? -bounce * approach : 0.0f;
+            // A gap may close at most so far this step.
+            if (m.depths[k] < 0.0f && p.bias <= 0.0f) p.bias = m.depths[k] / dt;
             if (known != w.remembered.end()) {
                 const Impl::Remembered& r = known->second;
                 for (int q = 0; q < r.count; ++q) {

@@ -41,7 +41,7 @@ struct PhysicsSettings {
     float cellSize = 2.0f;
     // Penetration left alone, and the share of the rest corrected each step.
     float penetrationSlop = 0.005f;
-    float penetrationCorrection = 0.4f;
+    float penetrationCorrection = 0.8f;
 };
 
 class PhysicsWorld {

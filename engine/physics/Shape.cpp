@@ -166,8 +166,7 @@ void FaceContact(const WorldShape& ref, const BoxAxes& refAxes, int face, glm::v
     const float plane = glm::dot(ref.centre, normal) + ref.halfExtents[face];
     for (int i = 0; i < count; ++i) {
         const float depth = plane - glm::dot(polygon[i], normal);
-        if (depth > -kSpeculative)
-            out.Add(polygon[i] + normal * (depth * 0.5f), std::max(0.0f, depth), featureBase + i);
+        if (depth > -kSpeculative) out.Add(polygon[i] + normal * (depth * 0.5f), depth, featureBase + i);
     }
 }
 
@@ -338,6 +337,21 @@ bool Collide(const WorldShape& a, const WorldShape& b, Manifold& out) {
                                              : CollideCapsuleBox(round, box, out);
     if (hit && boxFirst) Flip(out);
     return hit;
+}
+
+WorldShape Grown(WorldShape s, float margin) {
+    if (s.kind == ColliderShape::Box) {
+        s.halfExtents += glm::vec3(margin);
+    } else {
+        s.radius += margin;
+    }
+    return s;
+}
+
+bool CollideAhead(const WorldShape& a, const WorldShape& b, float margin, Manifold& out) {
+    if (!Collide(Grown(a, margin), b, out)) return false;
+    for (int i = 0; i < out.count; ++i) out.depths[i] -= margin;
+    return true;
 }
 
 bool Overlap(const WorldShape& a, const WorldShape& b) {

@@ -39,6 +39,7 @@ struct Manifold {
             ++count;
         }
     }
+    // The deepest overlap, 0 when every point is a gap.
     float maxDepth() const {
         float d = 0.0f;
         for (int i = 0; i < count; ++i) d = depths[i] > d ? depths[i] : d;
@@ -48,6 +49,11 @@ struct Manifold {
 
 // Whether the shapes touch; fills the manifold when they do.
 bool Collide(const WorldShape& a, const WorldShape& b, Manifold& out);
+// The first shape grown by margin all round.
+WorldShape Grown(WorldShape shape, float margin);
+// Also the points that are less than margin apart, with a negative depth: the gap. Bodies that
+// close a gap within a step are stopped where they meet instead of sinking in first.
+bool CollideAhead(const WorldShape& a, const WorldShape& b, float margin, Manifold& out);
 bool Overlap(const WorldShape& a, const WorldShape& b);
 // Distance along a unit direction to where the ray enters the shape (0 when it starts inside).
 std::optional<float> RayDistance(const WorldShape& shape, glm::vec3 origin, glm::vec3 direction,

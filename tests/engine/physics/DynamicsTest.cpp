@@ -104,6 +104,36 @@ TEST_F(DynamicsTest, APileOfMixedShapesSettlesWithoutSinkingOrBlowingUp) {
     EXPECT_GE(asleep, static_cast<int>(bodies.size()) * 9 / 10) << "the pile comes to rest";
 }
 
+TEST_F(DynamicsTest, FastBodiesStopWhereTheyMeetTheGroundInsteadOfSinkingIn) {
+    struct Case {
+        const char* name;
+        bool box;
+        float speed;
+    };
+    // At 20 m/s a body covers 0.4 m in a physics step, more than the ball's radius.
+    for (const Case& c : {Case{"ball", false, 20}, Case{"box", true, 20}, Case{"slow ball", false, 2}}) {
+        Rigidbody* body = nullptr;
+        LoadScene(std::string("fast ") + c.name, [&](engine::Runtime&) {
+            Ground();
+            GameObject* o = Object(c.name, {0, 3, 0});
+            if (c.box) {
+                Box(o, {0.4f, 0.4f, 0.4f});
+            } else {
+                Sphere(o, 0.2f);
+            }
+            body = Body(o);
+        });
+        body->velocity = {0, -c.speed, 0};
+        float lowest = 10;
+        for (int frame = 0; frame < 120; ++frame) {
+            Frames(1);
+            lowest = std::min(lowest, body->transform()->position().y);
+        }
+        EXPECT_GT(lowest, 0.2f - 0.01f) << c.name;
+        EXPECT_NEAR(body->transform()->position().y, 0.2f, 0.01f) << c.name;
+    }
+}
+
 TEST_F(DynamicsTest, DroppedShapesSettleOnTheGroundWithoutDrifting) {
     struct Case {
         const char* name;
