@@ -51,6 +51,7 @@ MeshPass::MeshPass() : program_("mesh", shaders::kMeshVertex, shaders::kMeshFrag
         mesh.indices = std::make_unique<GpuBuffer>(GL_ELEMENT_ARRAY_BUFFER);
         mesh.indices->Upload(indices, GL_STATIC_DRAW);
         mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+        mesh.vertexCount = data.vertices.size();
     }
     glBindVertexArray(0);
     glGenTextures(1, &instanceTexture_);
@@ -67,6 +68,7 @@ MeshPass::~MeshPass() {
 
 void MeshPass::Add(const ShapeMesh& mesh, const MeshInstance& instance, bool twoSided, std::vector<Draw>& draws) {
     const int index = static_cast<int>(texels_.size() / 4);
+    vertices_ += mesh.vertexCount;
     const glm::mat4& m = instance.model;
     for (int row = 0; row < 3; ++row) texels_.emplace_back(m[0][row], m[1][row], m[2][row], m[3][row]);
     texels_.push_back(instance.colour);
@@ -81,6 +83,7 @@ void MeshPass::Add(const ShapeMesh& mesh, const MeshInstance& instance, bool two
 
 void MeshPass::Prepare(const SceneDrawList& list, const FrameView& view) {
     texels_.clear();
+    vertices_ = 0;
     opaque_.clear();
     transparent_.clear();
     const DetailChooser chooser(view.view, view.projection, view.viewport.y);
@@ -111,8 +114,9 @@ void MeshPass::Prepare(const SceneDrawList& list, const FrameView& view) {
     for (const TransparentInstance& t : sorted_)
         Add(fine_[static_cast<std::size_t>(t.shape)], t.instance, t.shape == engine::PrimitiveShape::Plane, transparent_);
 
+    drawn_ = texels_.size() / 4;
     if (texels_.empty()) return;
-    const int instances = static_cast<int>(texels_.size() / 4);
+    const int instances = static_cast<int>(drawn_);
     const int rows = (instances + kInstancesPerRow - 1) / kInstancesPerRow;
     texels_.resize(static_cast<std::size_t>(rows) * kInstancesPerRow * 4, glm::vec4(0));
     glBindTexture(GL_TEXTURE_2D, instanceTexture_);

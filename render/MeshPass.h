@@ -28,12 +28,16 @@ public:
     // Each returns the number of draw calls made.
     int DrawOpaque(const FrameView& view);
     int DrawTransparent(const FrameView& view);
+    // Vertices the prepared draws send through the vertex shader, and instances they show.
+    std::size_t vertexCount() const { return vertices_; }
+    std::size_t drawnInstances() const { return drawn_; }
 
 private:
     struct ShapeMesh {
         GLuint vao = 0;
         std::unique_ptr<GpuBuffer> vertices, indices;
         GLsizei indexCount = 0;  // of one copy
+        std::size_t vertexCount = 0;
     };
     struct Draw {
         const ShapeMesh* mesh;
@@ -49,6 +53,8 @@ private:
     std::array<ShapeMesh, kShapeCount> fine_, coarse_;
     GLuint instanceTexture_ = 0;
     int textureRows_ = 0;
+    std::size_t vertices_ = 0;
+    std::size_t drawn_ = 0;
     std::vector<glm::vec4> texels_;
     std::vector<Draw> opaque_, transparent_;
     std::vector<TransparentInstance> sorted_;

@@ -49,6 +49,8 @@ void Renderer::Draw(engine::Runtime& runtime, glm::ivec2 framebuffer) {
     stats_.particles = list_.particles.size();
 
     meshes_->Prepare(list_, view);
+    stats_.drawnInstances = meshes_->drawnInstances();
+    stats_.vertices = meshes_->vertexCount();
     stats_.drawCalls += meshes_->DrawOpaque(view);
 
     glEnable(GL_BLEND);

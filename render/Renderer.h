@@ -29,7 +29,9 @@ struct RendererOptions {
 };
 
 struct FrameStats {
-    std::size_t instances = 0;
+    std::size_t instances = 0;       // primitive instances of the visible models
+    std::size_t drawnInstances = 0;  // of those, the ones in view and at least a pixel large
+    std::size_t vertices = 0;        // vertices the model draws send through the vertex shader
     std::size_t shadows = 0;
     std::size_t particles = 0;
     std::size_t uiItems = 0;
