@@ -100,20 +100,19 @@ MeshData Box() {
 }
 
 // A sphere of radius 0.5 whose two halves are pulled apart by `stretch` along y: a sphere at 0,
-// a capsule of height 2 at 1.
+// a capsule of height 2 at 1. One sweep from pole to pole; a capsule repeats the equator, once
+// for each half, and the straight band joins the two.
 MeshData StretchedSphere(float stretch, Tessellation t) {
     Builder b(t);
     const int half = t.stacks / 2;
-    const auto ring = [&](int r, int offset) {
-        const float polar = glm::pi<float>() * static_cast<float>(r + offset) / t.stacks;  // 0 at the bottom
+    const int band = stretch > 0 ? 1 : 0;
+    b.Lathe(t.stacks + band, [&](int r) {
+        const bool upper = r > half;
+        const int step = upper ? r - band : r;
+        const float polar = glm::pi<float>() * static_cast<float>(step) / static_cast<float>(t.stacks);  // 0 at the bottom
         const float ny = -std::cos(polar), nr = std::sin(polar);
-        const float shift = (r + offset) < half || ((r + offset) == half && offset == 0) ? -stretch * 0.5f : stretch * 0.5f;
-        return glm::vec4(0.5f * nr, 0.5f * ny + shift, nr, ny);
-    };
-    b.Lathe(half, [&](int r) { return ring(r, 0); });
-    b.Lathe(half, [&](int r) { return ring(r, half); });
-    if (stretch > 0)
-        b.Lathe(1, [&](int r) { return glm::vec4(0.5f, (r == 0 ? -0.5f : 0.5f) * stretch, 1, 0); });
+        return glm::vec4(0.5f * nr, 0.5f * ny + (upper ? 0.5f : -0.5f) * stretch, nr, ny);
+    });
     return b.Take();
 }
 
