@@ -74,10 +74,14 @@ Json WriteValue(const F& field, const WriteContext& context) {
         auto* target = field.Get();
         if (!target) return Json(nullptr);
         const GameObject* object = nullptr;
-        if constexpr (std::is_base_of_v<GameObject, typename detail::IsRef<F>::Target>)
+        if constexpr (std::is_base_of_v<GameObject, typename detail::IsRef<F>::Target>) {
             object = target;
-        else
+        } else {
             object = target->gameObject();
+            // A path names the first such component of its object; any other would read back wrong.
+            if (object->template GetComponent<typename detail::IsRef<F>::Target>() != target)
+                detail::FailWrite("a reference to a second component of one type on '" + object->name() + "'");
+        }
         auto path = context.PathOf(object);
         if (!path)
             detail::FailWrite("a reference to '" + object->name() +

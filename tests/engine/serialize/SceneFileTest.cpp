@@ -213,10 +213,15 @@ TEST_F(SceneFileTest, AnObjectWrittenAsAPrefabBuildsTheSameTree) {
     EXPECT_EQ(Get<Probe>("Wall/Right")->buddy.Get(), Get<Probe>("Wall"));
 }
 
-// A reference that leaves the tree being written cannot be written as a path of it.
-TEST_F(SceneFileTest, WritingATreeRefusesReferencesThatLeaveIt) {
+// A reference that leaves the tree being written, or names a second component of one type, has no
+// path that reads back as the same target.
+TEST_F(SceneFileTest, WritingRefusesReferencesItCannotNameByPath) {
     ASSERT_EQ(Load("Level"), "");
     EXPECT_THROW(engine::WritePrefab(*Find("Walls/Wall[1]")), engine::GameError);  // Left refers to Hero/Hidden
+    // Nor can it name the second of two components of one type on an object.
+    auto* left = Find("Walls/Wall[0]/Left");
+    Get<Probe>("Walls/Wall[0]")->buddy = left->AddComponent<Probe>();
+    EXPECT_THROW(engine::WritePrefab(*Find("Walls/Wall[0]")), engine::GameError);
 }
 
 }  // namespace
