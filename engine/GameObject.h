@@ -28,7 +28,8 @@ public:
     void SetLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date on activation and re-parenting, so hooks and lookups need no parent walk.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     Transform* transform() const { return transform_; }
@@ -96,6 +97,7 @@ private:
         for (auto& child : children_) child->CollectInChildren(found, includeInactive);
     }
     std::unique_ptr<GameObject> DetachFromOwner();
+    void RefreshActiveInHierarchy();
 
     Runtime* runtime_;
     Scene* scene_;
@@ -104,6 +106,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

@@ -71,7 +71,8 @@ void Runtime::FlushStarts() {
         b->started_ = true;
         Guarded([&] { b->Start(); });
     }
-    std::erase_if(pendingStart_, [](const Ref<Behaviour>& r) { return !r || r->started_; });
+    // One not running now comes back through CallEnable when it is enabled again.
+    std::erase_if(pendingStart_, [](const Ref<Behaviour>& r) { return !r || r->started_ || !r->isActiveAndEnabled(); });
 }
 
 void Runtime::Step(float realDelta) {
@@ -133,7 +134,6 @@ void Runtime::AwakeAndEnable(Behaviour& b) {
         if (!b.listed_) {
             b.listed_ = true;
             behaviours_.push_back(ref);
-            pendingStart_.push_back(ref);
         }
         Guarded([&] { b.Awake(); });
     }
@@ -142,6 +142,7 @@ void Runtime::AwakeAndEnable(Behaviour& b) {
 
 void Runtime::CallEnable(Behaviour& b) {
     b.enabledCalled_ = true;
+    if (!b.started_) pendingStart_.emplace_back(&b);
     Guarded([&] { b.OnEnable(); });
 }
 
@@ -186,6 +187,7 @@ GameObject* Runtime::CreateGameObject(const std::string& name, GameObject* paren
     GameObject* raw = object.get();
     if (parent) {
         raw->parent_ = parent;
+        raw->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(std::move(object));
     } else {
         scene->roots_.push_back(std::move(object));

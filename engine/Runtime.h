@@ -111,6 +111,7 @@ public:
 private:
     friend class GameObject;
     friend class Behaviour;
+    friend class Transform;
 
     void OnComponentAttached(Component& component);
     void Deactivate(GameObject* root);

@@ -6,6 +6,7 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "engine/Scene.h"
 
 namespace engine {
@@ -98,6 +99,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     glm::vec3 worldPosition = position();
     glm::quat worldRotation = rotation();
     glm::vec3 worldScale = lossyScale();
+    const bool wasActive = self->activeInHierarchy();
     std::unique_ptr<GameObject> owned = self->DetachFromOwner();
     if (newParent) {
         GameObject* p = newParent->gameObject();
@@ -107,6 +109,16 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     } else {
         self->parent_ = nullptr;
         self->scene_->roots_.push_back(std::move(owned));
+    }
+    self->RefreshActiveInHierarchy();
+    // Moving under an inactive parent (or out of one) switches the object's hooks as SetActive would.
+    Runtime& runtime = self->runtime();
+    if (!runtime.building() && wasActive != self->activeInHierarchy()) {
+        if (wasActive) {
+            runtime.Deactivate(self);
+        } else {
+            runtime.Activate(self);
+        }
     }
     if (worldPositionStays) {
         SetPosition(worldPosition);

@@ -163,3 +163,30 @@ TEST_F(Lifecycle, ErrorInOneHookIsLoggedAndTheNextBehaviourStillRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Lifecycle, MovingUnderAnInactiveParentSwitchesHooksAsActivationDoes) {
+    GameObject* off = nullptr;
+    GameObject* mover = nullptr;
+    LoadScene("A", [&](engine::Runtime& rt) {
+        off = rt.CreateGameObject("off");
+        off->SetActive(false);
+        mover = rt.CreateGameObject("mover");
+        Probe(mover, "m");
+    });
+    recorder.events.clear();
+    mover->transform()->SetParent(off->transform());
+    EXPECT_FALSE(mover->activeInHierarchy());
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"m.OnDisable"}));
+    Frames(1);
+    EXPECT_EQ(recorder.events.size(), 1u);  // not started while inactive
+    mover->transform()->SetParent(nullptr);
+    EXPECT_TRUE(mover->activeInHierarchy());
+    EXPECT_EQ(recorder.events.back(), "m.OnEnable");
+    runtime.time().SetFixedDeltaTime(1.0f);
+    Frames(1);
+    EXPECT_EQ(recorder.events[2], "m.Start");
+}
+
+}  // namespace
