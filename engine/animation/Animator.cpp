@@ -21,6 +21,19 @@ const char* TypeName(AnimatorParameterType type) {
     }
     return "?";
 }
+bool Passes(float value, AnimatorComparison comparison, float threshold) {
+    switch (comparison) {
+        case AnimatorComparison::Greater:
+            return value > threshold;
+        case AnimatorComparison::Less:
+            return value < threshold;
+        case AnimatorComparison::Equals:
+            return value == threshold;
+        case AnimatorComparison::NotEqual:
+            return value != threshold;
+    }
+    return false;
+}
 }  // namespace
 
 void Animator::EnsureBuilt() {
@@ -165,7 +178,7 @@ void Animator::Evaluate() {
                 trigger = &*it;
             } else if (it->type == AnimatorParameterType::Bool) {
                 if (it->flag != t.conditionValue) continue;
-            } else {
+            } else if (!Passes(it->number, t.comparison, t.threshold)) {
                 continue;
             }
         }

@@ -2,8 +2,8 @@
 // Animation state and parameters of a model. It poses nothing itself: the renderer reads the
 // parameters, the current and previous state, the cross-fade weight and the time in state, and poses
 // the model procedurally. Parameters are addressed by name or by StringToHash(name).
-// Transitions move between states when a trigger is set or a bool parameter has a value, or when
-// the state's normalised time reaches an exit time.
+// Transitions move between states when a trigger is set, a bool parameter has a value or a number
+// parameter passes a threshold, or when the state's normalised time reaches an exit time.
 #include <string>
 #include <vector>
 
@@ -45,11 +45,18 @@ struct AnimatorState {
     }
 };
 
+// How a float or int parameter is held against a transition's threshold.
+enum class AnimatorComparison { Greater, Less, Equals, NotEqual };
+
 struct AnimatorTransition {
     std::string from;  // empty: from any state
     std::string to;
-    std::string condition;  // a trigger (consumed) or a bool parameter; empty: none
+    // A trigger (consumed), a bool parameter (held against conditionValue) or a float or int
+    // parameter (held against threshold); empty: none.
+    std::string condition;
     bool conditionValue = true;
+    AnimatorComparison comparison = AnimatorComparison::Greater;
+    float threshold = 0.0f;
     float exitTime = -1.0f;  // normalised time that must be reached first; negative: none
     float duration = 0.1f;   // cross-fade seconds
 
@@ -59,6 +66,8 @@ struct AnimatorTransition {
         v("to", to);
         v("condition", condition);
         v("conditionValue", conditionValue);
+        v("comparison", comparison);
+        v("threshold", threshold);
         v("exitTime", exitTime);
         v("duration", duration);
     }
@@ -155,5 +164,15 @@ struct engine::EnumNames<engine::AnimatorParameterType> {
         {engine::AnimatorParameterType::Int, "Int"},
         {engine::AnimatorParameterType::Bool, "Bool"},
         {engine::AnimatorParameterType::Trigger, "Trigger"},
+    };
+};
+
+template <>
+struct engine::EnumNames<engine::AnimatorComparison> {
+    static constexpr engine::EnumName<engine::AnimatorComparison> names[] = {
+        {engine::AnimatorComparison::Greater, "Greater"},
+        {engine::AnimatorComparison::Less, "Less"},
+        {engine::AnimatorComparison::Equals, "Equals"},
+        {engine::AnimatorComparison::NotEqual, "NotEqual"},
     };
 };

@@ -24,10 +24,11 @@ struct AnimatorTest : ::testing::Test, EngineFixture {
                                 {"Run", 0.5f, true, 1.0f},
                                 {"Jump", 0.8f, false, 1.0f},
                                 {"Dance", 2.0f, true, 1.0f}};
-            animator->transitions = {{"Idle", "Run", "Running", true, -1, 0.2f},
-                                     {"Run", "Idle", "Running", false, -1, 0.2f},
-                                     {"", "Jump", "Jump", true, -1, 0.1f},
-                                     {"Jump", "Idle", "", true, 1.0f, 0.25f}};
+            using C = engine::AnimatorComparison;
+            animator->transitions = {{"Idle", "Run", "Running", true, C::Greater, 0, -1, 0.2f},
+                                     {"Run", "Idle", "Running", false, C::Greater, 0, -1, 0.2f},
+                                     {"", "Jump", "Jump", true, C::Greater, 0, -1, 0.1f},
+                                     {"Jump", "Idle", "", true, C::Greater, 0, 1.0f, 0.25f}};
         });
     }
 };
@@ -78,6 +79,26 @@ TEST_F(AnimatorTest, TransitionsFollowBoolsTriggersAndExitTimes) {
     animator->SetTrigger("Win");
     Frames(5);
     EXPECT_TRUE(animator->IsTriggerSet(StringToHash("Win"))) << "no transition takes it: it stays set";
+}
+
+TEST_F(AnimatorTest, NumberParametersPassThresholds) {
+    animator->transitions = {
+        {"Idle", "Run", "FatValue", true, engine::AnimatorComparison::Greater, 0.5f, -1, 0},
+        {"Run", "Idle", "FatValue", true, engine::AnimatorComparison::Less, 0.2f, -1, 0},
+        {"", "Dance", "Level", true, engine::AnimatorComparison::Equals, 7, -1, 0},
+    };
+    struct Step {
+        float fat;
+        int level;
+        const char* state;
+    };
+    for (const Step& step : {Step{0.5f, 3, "Idle"}, Step{0.6f, 3, "Run"}, Step{0.3f, 3, "Run"},
+                             Step{0.1f, 3, "Idle"}, Step{0.1f, 7, "Dance"}}) {
+        animator->SetFloat("FatValue", step.fat);
+        animator->SetInteger("Level", step.level);
+        Frames(1);
+        EXPECT_EQ(animator->currentState(), step.state) << step.fat << " " << step.level;
+    }
 }
 
 TEST_F(AnimatorTest, PlayAndCrossFadeKeepWhatTheRendererReads) {
