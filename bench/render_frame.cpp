@@ -1,5 +1,6 @@
 // The cost of drawing a crowded level at 540 × 960: the first level's scene with a crowd of the
-// real pedestrian prefab standing and walking in front of the camera, drawn with whatever GLES 3
+// real pedestrian prefab, either packed in front of the camera (all of it on screen) or spread
+// along 1200 units of road as a long level would have it, drawn with whatever GLES 3
 // the display gives (Mesa's llvmpipe under Xvfb: run as `xvfb-run -a -s "-screen 0 540x960x24"
 // build/bench/render_frame`). RenderFrame is the whole draw, waited for with glFinish;
 // CollectScene is its CPU part, walking the scene and posing every model.
@@ -7,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <GLFW/glfw3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -54,19 +56,20 @@ struct CrowdScene {
     engine::Runtime runtime{{std::nullopt, &clock, 1}};
     engine::AssetDatabase assets{kAssets};
 
-    explicit CrowdScene(int people) {
+    // packed: rows of 25 from just ahead of the creature on; else 7 lanes along 1200 units.
+    CrowdScene(int people, bool packed) {
         game::RegisterGameTypes();
         Templates::AnimatorHashes::CacheHashes();
         engine::ui::Canvas::SetScreenSize(glm::vec2(kScreen));
-        runtime.scenes().Add("Crowd", [this, people](engine::Runtime& rt, engine::Scene& scene) {
+        runtime.scenes().Add("Crowd", [this, people, packed](engine::Runtime& rt, engine::Scene& scene) {
             assets.BuildScene("Level1", rt, scene);
             auto person = assets.LoadPrefab("gameplay/Pedestrian");
-            // Rows across the road and the grass beside it, from just ahead of the creature on.
-            const int perRow = 25;
+            const int perRow = packed ? 25 : 7;
+            const float rowStep = packed ? 1.2f : 1200.0f * perRow / static_cast<float>(std::max(people, 1));
             for (int i = 0; i < people; ++i) {
                 engine::GameObject* copy = engine::Instantiate(*person);
-                const float x = (static_cast<float>(i % perRow) - (perRow - 1) / 2.0f) * 0.9f;
-                const float z = 4.0f + static_cast<float>(i / perRow) * 1.2f;
+                const float x = (static_cast<float>(i % perRow) - static_cast<float>(perRow - 1) / 2.0f) * 0.9f;
+                const float z = 4.0f + static_cast<float>(i / perRow) * rowStep;
                 copy->transform()->SetPosition({x, 0, z});
             }
         });
@@ -89,7 +92,7 @@ void RenderFrame(benchmark::State& state) {
         state.SkipWithError("no GLES 3 context: run under a display (xvfb-run)");
         return;
     }
-    CrowdScene scene(static_cast<int>(state.range(0)));
+    CrowdScene scene(static_cast<int>(state.range(0)), state.range(1) != 0);
     render::RendererOptions look;
     look.picturesFolder = kAssets / "pictures";
     render::Renderer renderer(look);
@@ -98,6 +101,7 @@ void RenderFrame(benchmark::State& state) {
         glFinish();
     }
     state.counters["people"] = static_cast<double>(state.range(0));
+    state.counters["packed"] = static_cast<double>(state.range(1));
     state.counters["instances"] = static_cast<double>(renderer.stats().instances);
     state.counters["drawn"] = static_cast<double>(renderer.stats().drawnInstances);
     state.counters["vertices"] = static_cast<double>(renderer.stats().vertices);
@@ -107,7 +111,7 @@ void RenderFrame(benchmark::State& state) {
 }
 
 void CollectScene(benchmark::State& state) {
-    CrowdScene scene(static_cast<int>(state.range(0)));
+    CrowdScene scene(static_cast<int>(state.range(0)), true);
     render::SceneDrawList list;
     const render::SceneDrawSettings settings;
     for (auto _ : state) {
@@ -119,7 +123,14 @@ void CollectScene(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(RenderFrame)->Arg(0)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(RenderFrame)
+    ->ArgNames({"people", "packed"})
+    ->Args({0, 1})
+    ->Args({500, 1})
+    ->Args({2000, 1})
+    ->Args({2000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 BENCHMARK(CollectScene)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
