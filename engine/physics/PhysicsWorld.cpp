@@ -169,6 +169,7 @@ struct PhysicsWorld::Impl {
     std::vector<Overlap> overlaps;
     std::vector<std::pair<int, int>> triggerPairs;
     physics::BroadPhase broadPhase;
+    int staticSlot = 0;  // the static world's slot in bodies: no mass, never moves
 
     Body& At(int slot) { return bodies[static_cast<std::size_t>(slot)]; }
 
@@ -201,7 +202,7 @@ struct PhysicsWorld::Impl {
     }
 };
 
-PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime), impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld(Runtime& /*runtime*/) : impl_(std::make_unique<Impl>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
     for (Collider* c : colliders_) c->world_ = nullptr, c->worldIndex_ = -1;
@@ -301,8 +302,16 @@ void PhysicsWorld::ReportExit(TriggerContact& contact) {
 // ---- the step ----
 
 void PhysicsWorld::Step(float dt) {
-    (void)runtime_;
     if (dt <= 0.0f) return;
+    PrepareBodies(dt);
+    GatherColliders(dt);
+    FindContacts(dt);
+    SolveContacts();
+    MoveBodies(dt);
+    UpdateTriggers();
+}
+
+void PhysicsWorld::PrepareBodies(float dt) {
     Impl& w = *impl_;
     const PhysicsSettings& s = settings;
 
@@ -336,8 +345,12 @@ void PhysicsWorld::Step(float dt) {
     }
 
     // The static world's slot: no mass, never moves.
-    const int staticSlot = static_cast<int>(bodies_.size());
+    w.staticSlot = static_cast<int>(bodies_.size());
     w.bodies.push_back(Impl::Body{});
+}
+
+void PhysicsWorld::GatherColliders(float dt) {
+    Impl& w = *impl_;
 
     // Colliders in world space.
     w.entries.clear();
@@ -378,6 +391,11 @@ void PhysicsWorld::Step(float dt) {
                       glm::vec3(0, 0, b.inverseInertiaLocal.z)) *
             glm::transpose(r);
     }
+}
+
+void PhysicsWorld::FindContacts(float dt) {
+    Impl& w = *impl_;
+    const PhysicsSettings& s = settings;
 
     // Pairs: trigger overlaps and contacts that stop bodies.
     w.broadPhase.FindPairs(w.bounds, s.cellSize, w.pairs);
@@ -419,7 +437,7 @@ void PhysicsWorld::Step(float dt) {
         const bool moveA = da && (awakeA || wakes(ba, bb));
         const bool moveB = db && (awakeB || wakes(bb, ba));
         const int ia = moveA ? a.body : -1, ib = moveB ? b.body : -1;
-        const int slotA = ia >= 0 ? ia : staticSlot, slotB = ib >= 0 ? ib : staticSlot;
+        const int slotA = ia >= 0 ? ia : w.staticSlot, slotB = ib >= 0 ? ib : w.staticSlot;
         const std::uint64_t key = PairKey(*a.collider, *b.collider);
         const auto known = w.remembered.find(key);
         const int firstPoint = static_cast<int>(w.points.size());
@@ -455,11 +473,16 @@ void PhysicsWorld::Step(float dt) {
             }
             p.feature = m.features[k];
             w.points.push_back(p);
-            if (ia >= 0) ba->touching = true;
-            if (ib >= 0) bb->touching = true;
+            if (m.depths[k] >= 0.0f && ia >= 0) ba->touching = true;
+            if (m.depths[k] >= 0.0f && ib >= 0) bb->touching = true;
         }
         w.overlaps.push_back({ia, ib, m.normal, m.maxDepth(), key, firstPoint, m.count});
     }
+}
+
+void PhysicsWorld::SolveContacts() {
+    Impl& w = *impl_;
+    const PhysicsSettings& s = settings;
 
     // Sequential impulses: normal pushes only apart, friction up to the normal push times friction.
     // Alternate sweeps forwards and backwards, so the order of the contacts tilts nothing.
@@ -495,6 +518,11 @@ void PhysicsWorld::Step(float dt) {
         }
     }
     std::swap(w.remembered, w.rememberedNext);
+}
+
+void PhysicsWorld::MoveBodies(float dt) {
+    Impl& w = *impl_;
+    const PhysicsSettings& s = settings;
 
     // Move, then push overlapping shapes apart by a share of their overlap.
     for (Impl::Body& b : w.bodies) {
@@ -530,8 +558,6 @@ void PhysicsWorld::Step(float dt) {
         rb.restTime_ = slow ? rb.restTime_ + dt : 0.0f;
         if (rb.restTime_ >= s.sleepDelay) rb.Sleep();
     }
-
-    UpdateTriggers();
 }
 
 void PhysicsWorld::UpdateTriggers() {

@@ -46,6 +46,7 @@ struct PhysicsSettings {
 
 class PhysicsWorld {
   public:
+    // The runtime owns the world and steps it.
     explicit PhysicsWorld(Runtime& runtime);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -85,14 +86,19 @@ class PhysicsWorld {
     };
     static std::uint64_t PairKey(const Collider& a, const Collider& b);
     void ReportExit(TriggerContact& contact);
-    void UpdateTriggers();
+    // The phases of a step, in order.
+    void PrepareBodies(float dt);    // poses from the transforms, forces, gravity, drag
+    void GatherColliders(float dt);  // world shapes and bounds, inertia
+    void FindContacts(float dt);     // trigger overlaps and contact points
+    void SolveContacts();            // sequential impulses
+    void MoveBodies(float dt);       // integrate, push out of overlaps, store, sleep
+    void UpdateTriggers();           // enter and exit reports
     void WakeBodiesNear(const Bounds& area);
     template <class T>
     static void AddTo(std::vector<T*>& list, T& item, PhysicsWorld* world);
     template <class T>
     static void RemoveFrom(std::vector<T*>& list, T& item);
 
-    Runtime& runtime_;
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::unordered_map<std::uint64_t, TriggerContact> contacts_;

@@ -33,7 +33,6 @@ void Tweens::End(tween::TweenState& tween, bool complete) {
 }
 
 void Tweens::Update(float dt) {
-    (void)runtime_;
     const std::size_t count = running_.size();
     for (std::size_t i = 0; i < count; ++i) {
         std::shared_ptr<tween::TweenState> tween = running_[i];

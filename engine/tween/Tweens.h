@@ -14,7 +14,8 @@ struct TweenState;
 
 class Tweens {
   public:
-    explicit Tweens(Runtime& runtime) : runtime_(runtime) {}
+    // The runtime owns its tweens and advances them.
+    explicit Tweens(Runtime& /*runtime*/) {}
     ~Tweens();
     Tweens(const Tweens&) = delete;
     Tweens& operator=(const Tweens&) = delete;
@@ -32,7 +33,6 @@ class Tweens {
     static void End(tween::TweenState& tween, bool complete);
 
   private:
-    Runtime& runtime_;
     std::vector<std::shared_ptr<tween::TweenState>> running_;
 };
 
