@@ -67,6 +67,11 @@ protected:
         Write("prefabs/Wall.json", kWallPrefab);
         Write("scenes/Level.json", kLevel);
     }
+    // The two tunings refer to each other; the circle is broken so nothing outlives the test.
+    void TearDown() override {
+        for (const char* id : {"tuning/A", "tuning/B"})
+            std::static_pointer_cast<Tuning>(assets->LoadAsset(id))->next.reset();
+    }
 };
 
 TEST_F(SceneFileTest, ReadsEveryKindOfField) {
@@ -122,7 +127,6 @@ TEST_F(SceneFileTest, DataAssetsAreLoadedOnceAndShared) {
     a->value = 99;
     ASSERT_EQ(Load("Level"), "");
     EXPECT_EQ(Get<Everything>("Hero")->tuning->value, 99);
-    a->next.reset();  // break the circle so the test leaks nothing
 }
 
 TEST_F(SceneFileTest, PrefabInstancesTakeOverridesAndKeepTheirOwnReferences) {
