@@ -58,4 +58,11 @@ TEST_F(ParticleTest, ContinuousEffectEmitsItsRateUntilStopped) {
     EXPECT_TRUE(effect->particles().empty()) << "switching the object off clears it";
 }
 
+TEST_F(ParticleTest, EffectsNeverShiftTheGamesRandomDraws) {
+    engine::Random reference(1);  // the fixture's runtime is seeded with 1 too
+    effect->Play();
+    Frames(5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(runtime.random().Range(0, 1000000), reference.Range(0, 1000000));
+}
+
 }  // namespace
