@@ -1,8 +1,9 @@
 #pragma once
 // Colliders, trigger volumes and rigid bodies of the loaded scenes, stepped at the fixed step.
 //
-// Trigger rule: any two overlapping colliders of which at least one is a trigger, both enabled on
-// active objects, and not belonging to the same body, are in contact. Enter is reported in the
+// Trigger rule: any two overlapping colliders (touching is not overlapping) of which at least one
+// is a trigger, both enabled on active objects, not on one object and not of one body, are in
+// contact; no Rigidbody is needed. Enter is reported in the
 // physics step where the contact begins; exit in the step where the overlap ends, or at once when
 // either collider is disabled, deactivated or destroyed. Each report goes to every enabled
 // behaviour on both colliders' objects, and on the object of the Rigidbody that owns the collider
