@@ -125,10 +125,23 @@ PartKind PartKindOf(const std::string& part) {
     return PartKind::Rigid;
 }
 
+namespace {
+
+// A rotation by Euler angles (degrees); most parts have none, and a crowd has many parts.
+glm::mat4 Rotation(glm::vec3 euler) {
+    if (euler == glm::vec3(0)) return glm::mat4(1.0f);
+    return glm::mat4_cast(engine::EulerToQuat(euler));
+}
+
+}  // namespace
+
 glm::mat4 PrimitiveMatrix(const engine::Primitive& primitive) {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), primitive.position);
-    m *= glm::mat4_cast(engine::EulerToQuat(primitive.eulerAngles));
-    return glm::scale(m, primitive.scale);
+    glm::mat4 m = Rotation(primitive.eulerAngles);
+    m[0] *= primitive.scale.x;
+    m[1] *= primitive.scale.y;
+    m[2] *= primitive.scale.z;
+    m[3] = glm::vec4(primitive.position, 1.0f);
+    return m;
 }
 
 glm::mat4 PosedPrimitiveMatrix(const engine::Primitive& primitive, PartKind kind, const PoseChannels& pose) {
@@ -136,12 +149,14 @@ glm::mat4 PosedPrimitiveMatrix(const engine::Primitive& primitive, PartKind kind
     const glm::vec3 centre = primitive.position;
     // Turns about a point of the model.
     const auto about = [](glm::vec3 pivot, glm::vec3 euler) {
-        return glm::translate(glm::mat4(1.0f), pivot) * glm::mat4_cast(engine::EulerToQuat(euler)) *
-               glm::translate(glm::mat4(1.0f), -pivot);
+        if (euler == glm::vec3(0)) return glm::mat4(1.0f);
+        return glm::translate(glm::mat4(1.0f), pivot) * Rotation(euler) * glm::translate(glm::mat4(1.0f), -pivot);
     };
+    glm::mat4 root = Rotation(pose.rootEuler);
+    root[3] = glm::vec4(pose.rootOffset, 1.0f);
+    if (kind == PartKind::Rigid) return root * placed;
     // Limbs hang from their top end.
-    const glm::vec3 joint =
-        centre + glm::vec3(placed * glm::vec4(0, HalfHeight(primitive.shape), 0, 0));
+    const glm::vec3 joint = centre + glm::vec3(placed[1]) * HalfHeight(primitive.shape);
 
     glm::mat4 part(1.0f);
     switch (kind) {
@@ -160,13 +175,11 @@ glm::mat4 PosedPrimitiveMatrix(const engine::Primitive& primitive, PartKind kind
         case PartKind::ArmR: part = about(joint, {pose.armSwing, 0, pose.armRaise}); break;
         case PartKind::Tail: part = about(centre, {0, pose.tailYaw, 0}); break;
         case PartKind::Fin: part = about(centre, {0, 0, centre.x < 0 ? -pose.finFlap : pose.finFlap}); break;
-        case PartKind::Rigid: break;
+        case PartKind::Rigid: break;  // handled above
     }
     // Parts stuck on a fattening body ride out with its surface instead of sinking into it.
-    if (kind != PartKind::Body && kind != PartKind::Rigid && pose.bodyWidth != 1.0f)
+    if (kind != PartKind::Body && pose.bodyWidth != 1.0f)
         part = glm::translate(glm::mat4(1.0f), glm::vec3(centre.x, 0, centre.z) * (pose.bodyWidth - 1.0f)) * part;
-    const glm::mat4 root = glm::translate(glm::mat4(1.0f), pose.rootOffset) *
-                           glm::mat4_cast(engine::EulerToQuat(pose.rootEuler));
     return root * part * placed;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleEffect.h"
@@ -85,12 +86,28 @@ std::size_t SceneDrawList::instanceCount() const {
     return n;
 }
 
+namespace {
+
+// One walk down each active tree, models and particles together.
+void CollectTree(const engine::GameObject& object, float clock, const SceneDrawSettings& settings, SceneDrawList& out) {
+    if (!object.activeSelf()) return;
+    for (const auto& component : object.components()) {
+        if (!component->IsAlive()) continue;
+        if (const auto* model = dynamic_cast<const engine::ModelRenderer*>(component.get())) {
+            if (model->enabled()) CollectModel(*model, clock, settings, out);
+        } else if (const auto* effect = dynamic_cast<const engine::ParticleEffect*>(component.get())) {
+            CollectParticles(*effect, out);
+        }
+    }
+    for (const auto& child : object.children()) CollectTree(*child, clock, settings, out);
+}
+
+}  // namespace
+
 void CollectScene(const engine::Runtime& runtime, float clock, const SceneDrawSettings& settings, SceneDrawList& out) {
     out.Clear();
-    for (const engine::ModelRenderer* model : runtime.FindObjectsOfType<engine::ModelRenderer>())
-        if (model->IsAlive() && model->enabled()) CollectModel(*model, clock, settings, out);
-    for (const engine::ParticleEffect* effect : runtime.FindObjectsOfType<engine::ParticleEffect>())
-        if (effect->IsAlive()) CollectParticles(*effect, out);
+    for (const engine::Scene* scene : runtime.LoadedScenes())
+        for (const auto& root : scene->roots()) CollectTree(*root, clock, settings, out);
 }
 
 }  // namespace render
