@@ -3,11 +3,11 @@
 //
 // Trigger rule: any two overlapping colliders (touching is not overlapping) of which at least one
 // is a trigger, both enabled on active objects, not on one object and not of one body, are in
-// contact; no Rigidbody is needed. Enter is reported in the
-// physics step where the contact begins; exit in the step where the overlap ends, or at once when
-// either collider is disabled, deactivated or destroyed. Each report goes to every enabled
-// behaviour on both colliders' objects, and on the object of the Rigidbody that owns the collider
-// when that is another object; each behaviour gets a report once per contact.
+// contact; no Rigidbody is needed. Enter is reported in the physics step where the contact
+// begins; exit in the step where the overlap ends, or at once when either collider is disabled,
+// deactivated or destroyed. Each report goes to every enabled behaviour on both colliders'
+// objects, and on the object of the Rigidbody that owns the collider when that is another object;
+// each behaviour gets a report once per contact.
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <memory>
