@@ -7,10 +7,7 @@
 #include "app/Launch.h"
 #include "engine/serialize/LoadError.h"
 
-#if __has_include("game/autoplay/Autoplay.h")
 #include "game/autoplay/Autoplay.h"
-#define SWELL_HAS_AUTOPLAY 1
-#endif
 
 namespace app {
 
@@ -47,13 +44,10 @@ int RunHeadless(const Options& options) {
         session = MakeSession(options);
         session->Start();
         if (options.autoplay) {
-#ifdef SWELL_HAS_AUTOPLAY
             int status = game::RunAutoplay(session->runtime(), options.levels);
             session->Quit();
+            session->ThrowRefusedLoad();  // a level file refused on the way is a bad file, not a loss
             return status;
-#else
-            return Refuse("--autoplay is not available in this build");
-#endif
         }
         StopOnSignals signals;  // the bot above keeps the default: Ctrl-C ends it at once
         if (options.frames) {

@@ -40,15 +40,15 @@ void Session::Start() {
         throw engine::LoadError((assets_->root() / "scenes" / "SceneList.json").string(), "/scenes",
                                 "no scene '" + name + "' in the scene list");
     runtime_->LoadSceneNow(name);
-    ThrowFailure();
+    ThrowRefusedLoad();
 }
 
 void Session::Step(float realDelta) {
     runtime_->Step(realDelta);
-    ThrowFailure();
+    ThrowRefusedLoad();
 }
 
-void Session::ThrowFailure() {
+void Session::ThrowRefusedLoad() {
     if (!failure_) return;
     engine::LoadError error = *failure_;
     failure_.reset();

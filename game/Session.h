@@ -48,14 +48,15 @@ public:
     void Step(float realDelta);
     // Saves the stored settings.
     void Quit() { runtime_->Quit(); }
+    // Throws the engine::LoadError of a scene refused since the last check: for callers that step
+    // the runtime themselves (the autoplay bot).
+    void ThrowRefusedLoad();
 
     static std::filesystem::path SettingsFile(const std::filesystem::path& dataDir) {
         return dataDir / "settings.json";
     }
 
 private:
-    void ThrowFailure();
-
     SessionOptions options_;
     std::unique_ptr<engine::AssetDatabase> assets_;
     std::unique_ptr<engine::Runtime> runtime_;

@@ -160,6 +160,10 @@ TEST_F(ExecutableTest, ABadFileExitsTwoWithItsLine) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err.rfind("swell: " + level.string() + ": /: not valid JSON: parse error at line 1", 0), 0u) << run.err;
     EXPECT_EQ(Lines(run.err), 1);
+    // The bot meets the same file: a bad file, not a lost level.
+    run = RunSwell({"--headless", "--autoplay", "--data-dir", data.path().string(), "--assets", assets.path().string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.rfind("swell: " + level.string() + ": /: not valid JSON", 0), 0u) << run.err;
 }
 
 // Without --frames the game runs until a signal ends it; it then saves and exits 0.
