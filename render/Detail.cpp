@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
-#include "render/MeshData.h"
 
 namespace render {
 
@@ -15,19 +14,20 @@ DetailChooser::DetailChooser(const glm::mat4& view, const glm::mat4& projection,
     for (glm::vec4& p : planes_) p /= glm::length(glm::vec3(p));
 }
 
-Detail DetailChooser::Choose(const glm::mat4& model, engine::PrimitiveShape shape) const {
+std::optional<MeshDetail> DetailChooser::Choose(const glm::mat4& model, engine::PrimitiveShape shape) const {
     // A sphere around the instance: half its extent along each of its axes.
     const glm::vec3 centre(model[3]);
     const float radius = glm::length(glm::vec3(glm::length(glm::vec3(model[0])) * 0.5f,
                                                glm::length(glm::vec3(model[1])) * std::max(HalfHeight(shape), 0.5f),
                                                glm::length(glm::vec3(model[2])) * 0.5f));
     for (const glm::vec4& p : planes_)
-        if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return Detail::Hidden;
+        if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return std::nullopt;
     const float depth = (view_ * glm::vec4(centre, 1)).z;
-    if (depth <= radius) return Detail::Fine;  // around the eye
+    if (depth <= radius) return MeshDetail::Fine;  // around the eye
     const float pixels = 2 * radius * pixelsPerUnitAtOne_ / depth;
-    if (pixels < hiddenBelow) return Detail::Hidden;
-    return pixels < coarseBelow ? Detail::Coarse : Detail::Fine;
+    if (pixels < hiddenBelow) return std::nullopt;
+    if (pixels < tinyBelow) return MeshDetail::Tiny;
+    return pixels < coarseBelow ? MeshDetail::Coarse : MeshDetail::Fine;
 }
 
 }  // namespace render

@@ -1,24 +1,26 @@
 #pragma once
 // How much of a primitive instance the frame needs: nothing when it lies outside the view or is
-// smaller than a pixel, the coarse mesh when it is only a few pixels tall, else the fine one.
-// This is what keeps a crowd of thousands cheap.
+// smaller than a pixel, else a mesh detail by its height on screen. This is what keeps a crowd of
+// thousands cheap.
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 #include <array>
+#include <optional>
 
 #include "engine/render/ModelRenderer.h"
+#include "render/MeshData.h"
 
 namespace render {
-
-enum class Detail { Hidden, Coarse, Fine };
 
 class DetailChooser {
 public:
     DetailChooser(const glm::mat4& view, const glm::mat4& projection, float viewportHeight);
-    Detail Choose(const glm::mat4& model, engine::PrimitiveShape shape) const;
+    // None: not drawn.
+    std::optional<MeshDetail> Choose(const glm::mat4& model, engine::PrimitiveShape shape) const;
 
-    // Below this height in pixels an instance is not drawn; below coarseBelow it is drawn coarse.
+    // Heights on screen in pixels below which an instance is not drawn, drawn tiny, drawn coarse.
     float hiddenBelow = 0.75f;
+    float tinyBelow = 10.0f;
     float coarseBelow = 40.0f;
 
 private:

@@ -18,6 +18,7 @@ struct Tessellation {
 };
 constexpr Tessellation kFine{12, 8};
 constexpr Tessellation kCoarse{8, 4};
+constexpr Tessellation kTiny{4, 2};
 
 class Builder {
 public:
@@ -144,7 +145,7 @@ MeshData Plane() {
 }  // namespace
 
 MeshData BuildPrimitiveMesh(PrimitiveShape shape, MeshDetail detail) {
-    const Tessellation t = detail == MeshDetail::Fine ? kFine : kCoarse;
+    const Tessellation t = detail == MeshDetail::Fine ? kFine : detail == MeshDetail::Coarse ? kCoarse : kTiny;
     switch (shape) {
         case PrimitiveShape::Box: return Box();
         case PrimitiveShape::Sphere: return StretchedSphere(0, t);

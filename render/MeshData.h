@@ -4,6 +4,7 @@
 // cylinder have diameter 1 and height 2 along y, a cone has a base of diameter 1 at y = -0.5 and its
 // tip at y = +0.5, a plane is a unit square in xz facing +y. Everything is centred on the origin.
 // Triangles wind so that cross(b - a, c - a) points out of the shape.
+#include <cstddef>
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <vector>
@@ -22,8 +23,10 @@ struct MeshData {
     std::vector<std::uint16_t> indices;  // three per triangle
 };
 
-// Fine meshes for what is near; coarse ones for models a few pixels tall.
-enum class MeshDetail { Fine, Coarse };
+// Fine meshes for what is near, coarse ones for parts a few tens of pixels tall, tiny ones for
+// parts of a few pixels.
+enum class MeshDetail { Fine, Coarse, Tiny };
+constexpr std::size_t kMeshDetails = 3;
 
 MeshData BuildPrimitiveMesh(engine::PrimitiveShape shape, MeshDetail detail = MeshDetail::Fine);
 

@@ -26,11 +26,9 @@ struct CopyVertex {
 }  // namespace
 
 MeshPass::MeshPass() : program_("mesh", shaders::kMeshVertex, shaders::kMeshFragment) {
-    for (std::size_t i = 0; i < 2 * kShapeCount; ++i) {
-        const std::size_t s = i % kShapeCount;
-        const bool fine = i < kShapeCount;
-        const MeshData data =
-            BuildPrimitiveMesh(static_cast<engine::PrimitiveShape>(s), fine ? MeshDetail::Fine : MeshDetail::Coarse);
+    for (std::size_t i = 0; i < kMeshDetails * kShapeCount; ++i) {
+        const std::size_t s = i % kShapeCount, detail = i / kShapeCount;
+        const MeshData data = BuildPrimitiveMesh(static_cast<engine::PrimitiveShape>(s), static_cast<MeshDetail>(detail));
         std::vector<CopyVertex> vertices;
         std::vector<std::uint32_t> indices;
         vertices.reserve(data.vertices.size() * kCopies);
@@ -40,7 +38,7 @@ MeshPass::MeshPass() : program_("mesh", shaders::kMeshVertex, shaders::kMeshFrag
             for (const Vertex& v : data.vertices) vertices.push_back({v.position, v.normal, static_cast<float>(copy)});
             for (std::uint16_t index : data.indices) indices.push_back(base + index);
         }
-        ShapeMesh& mesh = fine ? fine_[s] : coarse_[s];
+        ShapeMesh& mesh = meshes_[detail][s];
         glGenVertexArrays(1, &mesh.vao);
         glBindVertexArray(mesh.vao);
         mesh.vertices = std::make_unique<GpuBuffer>(GL_ARRAY_BUFFER);
@@ -61,8 +59,8 @@ MeshPass::MeshPass() : program_("mesh", shaders::kMeshVertex, shaders::kMeshFrag
 }
 
 MeshPass::~MeshPass() {
-    for (ShapeMesh& mesh : fine_) glDeleteVertexArrays(1, &mesh.vao);
-    for (ShapeMesh& mesh : coarse_) glDeleteVertexArrays(1, &mesh.vao);
+    for (auto& detail : meshes_)
+        for (ShapeMesh& mesh : detail) glDeleteVertexArrays(1, &mesh.vao);
     glDeleteTextures(1, &instanceTexture_);
 }
 
@@ -89,30 +87,25 @@ void MeshPass::Prepare(const SceneDrawList& list, const FrameView& view) {
     const DetailChooser chooser(view.view, view.projection, view.viewport.y);
     for (std::size_t s = 0; s < kShapeCount; ++s) {
         const auto shape = static_cast<engine::PrimitiveShape>(s);
-        // Fine ones first, then coarse ones, so each mesh's instances lie together.
-        auto& fine = byMesh_[s];
-        auto& coarse = byMesh_[kShapeCount + s];
-        fine.clear();
-        coarse.clear();
-        for (const MeshInstance& instance : list.opaque[s]) {
-            const Detail detail = chooser.Choose(instance.model, shape);
-            if (detail == Detail::Fine) fine.push_back(&instance);
-            else if (detail == Detail::Coarse) coarse.push_back(&instance);
-        }
+        // Grouped by detail, so each mesh's instances lie together.
+        for (auto& group : byDetail_) group.clear();
+        for (const MeshInstance& instance : list.opaque[s])
+            if (const auto detail = chooser.Choose(instance.model, shape))
+                byDetail_[static_cast<std::size_t>(*detail)].push_back(&instance);
         // A plane is seen from both sides.
         const bool twoSided = shape == engine::PrimitiveShape::Plane;
-        for (const MeshInstance* instance : fine) Add(fine_[s], *instance, twoSided, opaque_);
-        for (const MeshInstance* instance : coarse) Add(coarse_[s], *instance, twoSided, opaque_);
+        for (std::size_t d = 0; d < kMeshDetails; ++d)
+            for (const MeshInstance* instance : byDetail_[d]) Add(meshes_[d][s], *instance, twoSided, opaque_);
     }
 
     sorted_.clear();
     for (const TransparentInstance& t : list.transparent)
-        if (chooser.Choose(t.instance.model, t.shape) != Detail::Hidden) sorted_.push_back(t);
+        if (chooser.Choose(t.instance.model, t.shape)) sorted_.push_back(t);
     const auto depth = [&](const TransparentInstance& t) { return glm::dot(glm::vec3(t.instance.model[3]) - view.eye, view.forward); };
     std::stable_sort(sorted_.begin(), sorted_.end(),
                      [&](const TransparentInstance& a, const TransparentInstance& b) { return depth(a) > depth(b); });
     for (const TransparentInstance& t : sorted_)
-        Add(fine_[static_cast<std::size_t>(t.shape)], t.instance, t.shape == engine::PrimitiveShape::Plane, transparent_);
+        Add(meshes_[0][static_cast<std::size_t>(t.shape)], t.instance, t.shape == engine::PrimitiveShape::Plane, transparent_);
 
     drawn_ = texels_.size() / 4;
     if (texels_.empty()) return;

@@ -1,6 +1,6 @@
 #pragma once
 // Draws the models. Every visible primitive instance becomes four texels of an instance texture;
-// each shape has a fine and a coarse mesh (see Detail.h) stored as runs of copies, so one draw
+// each shape has a mesh per detail (see Detail.h) stored as runs of copies, so one draw
 // covers up to kCopies instances. Opaque parts go first, by shape and detail; then the see-through
 // parts from the farthest to the nearest.
 #include <array>
@@ -9,6 +9,7 @@
 
 #include "render/FrameView.h"
 #include "render/GpuBuffer.h"
+#include "render/MeshData.h"
 #include "render/SceneDrawList.h"
 #include "render/ShaderProgram.h"
 
@@ -50,7 +51,7 @@ private:
     int Run(const std::vector<Draw>& draws) const;
 
     ShaderProgram program_;
-    std::array<ShapeMesh, kShapeCount> fine_, coarse_;
+    std::array<std::array<ShapeMesh, kShapeCount>, kMeshDetails> meshes_;  // by detail, then shape
     GLuint instanceTexture_ = 0;
     int textureRows_ = 0;
     std::size_t vertices_ = 0;
@@ -58,7 +59,7 @@ private:
     std::vector<glm::vec4> texels_;
     std::vector<Draw> opaque_, transparent_;
     std::vector<TransparentInstance> sorted_;
-    std::array<std::vector<const MeshInstance*>, 2 * kShapeCount> byMesh_;
+    std::array<std::vector<const MeshInstance*>, kMeshDetails> byDetail_;
 };
 
 }  // namespace render
