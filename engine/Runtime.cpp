@@ -30,10 +30,7 @@ Runtime::~Runtime() {
     Runtime* outer = current_;
     current_ = this;
     UnloadActiveScene();
-    std::vector<Ref<GameObject>> kept;
-    for (auto& root : persistent_->roots_) kept.emplace_back(root.get());
-    for (auto& root : kept)
-        if (root) DestroyNow(root.Get());
+    UnloadScene(*persistent_);
     persistent_.reset();
     current_ = outer;
     if (current_ == this) current_ = previous_;
@@ -248,7 +245,7 @@ void CollectTree(GameObject* root, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
-void Runtime::DestroyNow(GameObject* object) {
+void Runtime::DestroyNow(GameObject* object, bool free) {
     Ref<GameObject> guard(object);
     if (object->activeInHierarchy()) Deactivate(object);
     std::vector<GameObject*> tree;
@@ -264,7 +261,15 @@ void Runtime::DestroyNow(GameObject* object) {
         o->MarkDestroyed();
         for (auto& c : o->components_) c->MarkDestroyed();
     }
-    std::unique_ptr<GameObject> owned = object->DetachFromOwner();
+    if (free) object->DetachFromOwner().reset();
+}
+
+void Runtime::UnloadScene(Scene& scene) {
+    std::vector<Ref<GameObject>> roots;
+    for (auto& root : scene.roots_) roots.emplace_back(root.get());
+    for (auto& root : roots)
+        if (root) DestroyNow(root.Get(), false);
+    RunDestroys();
 }
 
 void Runtime::DestroyComponentNow(Component* component) {
@@ -333,10 +338,7 @@ void Runtime::RunSceneLoad() {
 void Runtime::UnloadActiveScene() {
     settings_->Save();
     if (!active_) return;
-    std::vector<GameObject*> roots;
-    for (auto& root : active_->roots_) roots.push_back(root.get());
-    for (GameObject* root : roots) DestroyNow(root);
-    RunDestroys();
+    UnloadScene(*active_);
     active_.reset();
     std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
     std::erase_if(pendingStart_, [](const Ref<Behaviour>& r) { return !r; });

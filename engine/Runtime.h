@@ -122,7 +122,10 @@ private:
     template <class Hook>
     void ForEachRunning(Hook hook);
     void RunDestroys();
-    void DestroyNow(GameObject* object);
+    // Runs the hooks and empties every handle into the tree; the tree is freed unless its owner
+    // (an unloading scene) frees it whole.
+    void DestroyNow(GameObject* object, bool free = true);
+    void UnloadScene(Scene& scene);
     void DestroyComponentNow(Component* component);
     void RunSceneLoad();
     void BuildScene(int buildIndex);
