@@ -23,11 +23,12 @@ std::optional<MeshDetail> DetailChooser::Choose(const glm::mat4& model, engine::
     for (const glm::vec4& p : planes_)
         if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return std::nullopt;
     const float depth = (view_ * glm::vec4(centre, 1)).z;
-    if (depth <= radius) return MeshDetail::Fine;  // around the eye
+    if (depth <= radius) return MeshDetail::Smooth;  // around the eye
     const float pixels = 2 * radius * pixelsPerUnitAtOne_ / depth;
     if (pixels < hiddenBelow) return std::nullopt;
     if (pixels < tinyBelow) return MeshDetail::Tiny;
-    return pixels < coarseBelow ? MeshDetail::Coarse : MeshDetail::Fine;
+    if (pixels < coarseBelow) return MeshDetail::Coarse;
+    return pixels > smoothAbove ? MeshDetail::Smooth : MeshDetail::Fine;
 }
 
 }  // namespace render

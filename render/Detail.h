@@ -18,10 +18,12 @@ public:
     // None: not drawn.
     std::optional<MeshDetail> Choose(const glm::mat4& model, engine::PrimitiveShape shape) const;
 
-    // Heights on screen in pixels below which an instance is not drawn, drawn tiny, drawn coarse.
+    // Heights on screen in pixels below which an instance is not drawn, drawn tiny, drawn coarse;
+    // above smoothAbove it is drawn smooth.
     float hiddenBelow = 0.75f;
     float tinyBelow = 10.0f;
     float coarseBelow = 40.0f;
+    float smoothAbove = 220.0f;
 
 private:
     glm::mat4 view_;

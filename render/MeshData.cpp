@@ -16,6 +16,7 @@ struct Tessellation {
     int slices;
     int stacks;  // of a sphere, pole to pole; even
 };
+constexpr Tessellation kSmooth{32, 16};
 constexpr Tessellation kFine{12, 8};
 constexpr Tessellation kCoarse{8, 4};
 constexpr Tessellation kTiny{4, 2};
@@ -145,7 +146,8 @@ MeshData Plane() {
 }  // namespace
 
 MeshData BuildPrimitiveMesh(PrimitiveShape shape, MeshDetail detail) {
-    const Tessellation t = detail == MeshDetail::Fine ? kFine : detail == MeshDetail::Coarse ? kCoarse : kTiny;
+    constexpr Tessellation kByDetail[] = {kSmooth, kFine, kCoarse, kTiny};
+    const Tessellation t = kByDetail[static_cast<std::size_t>(detail)];
     switch (shape) {
         case PrimitiveShape::Box: return Box();
         case PrimitiveShape::Sphere: return StretchedSphere(0, t);

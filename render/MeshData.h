@@ -23,10 +23,10 @@ struct MeshData {
     std::vector<std::uint16_t> indices;  // three per triangle
 };
 
-// Fine meshes for what is near, coarse ones for parts a few tens of pixels tall, tiny ones for
-// parts of a few pixels.
-enum class MeshDetail { Fine, Coarse, Tiny };
-constexpr std::size_t kMeshDetails = 3;
+// Smooth meshes for parts that fill much of the screen, fine ones for what is near, coarse ones for
+// parts a few tens of pixels tall, tiny ones for parts of a few pixels.
+enum class MeshDetail { Smooth, Fine, Coarse, Tiny };
+constexpr std::size_t kMeshDetails = 4;
 
 MeshData BuildPrimitiveMesh(engine::PrimitiveShape shape, MeshDetail detail = MeshDetail::Fine);
 

@@ -104,8 +104,11 @@ void MeshPass::Prepare(const SceneDrawList& list, const FrameView& view) {
     const auto depth = [&](const TransparentInstance& t) { return glm::dot(glm::vec3(t.instance.model[3]) - view.eye, view.forward); };
     std::stable_sort(sorted_.begin(), sorted_.end(),
                      [&](const TransparentInstance& a, const TransparentInstance& b) { return depth(a) > depth(b); });
-    for (const TransparentInstance& t : sorted_)
-        Add(meshes_[0][static_cast<std::size_t>(t.shape)], t.instance, t.shape == engine::PrimitiveShape::Plane, transparent_);
+    for (const TransparentInstance& t : sorted_) {
+        const auto detail = static_cast<std::size_t>(*chooser.Choose(t.instance.model, t.shape));
+        Add(meshes_[detail][static_cast<std::size_t>(t.shape)], t.instance, t.shape == engine::PrimitiveShape::Plane,
+            transparent_);
+    }
 
     drawn_ = texels_.size() / 4;
     if (texels_.empty()) return;

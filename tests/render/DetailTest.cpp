@@ -32,7 +32,8 @@ TEST(Detail, PartsOutOfViewOrUnderAPixelAreLeftOutAndSmallOnesDrawnCoarser) {
         {"far to the side", At({60, 0, 10}, 1), std::nullopt},
         {"centre just past the left edge", At({-5.3f, 0, 5}, 1.0f), MeshDetail::Fine},
         {"wholly past the left edge", At({-6.5f, 0, 5}, 1.0f), std::nullopt},
-        {"around the eye", At({0, 6, -9}, 1), MeshDetail::Fine},
+        {"around the eye", At({0, 6, -9}, 1), MeshDetail::Smooth},
+        {"a platform filling the view", At({0, 0, 6}, 10), MeshDetail::Smooth},
     };
     for (const Case& c : cases) EXPECT_EQ(chooser.Choose(c.model, PrimitiveShape::Sphere), c.detail) << c.what;
     // A tall thin capsule counts by its length, not its width.
