@@ -1,6 +1,7 @@
 #include "render/Renderer.h"
 
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
 
 #include "engine/Runtime.h"
 #include "engine/camera/Camera.h"
@@ -15,6 +16,8 @@ namespace render {
 
 Renderer::Renderer(RendererOptions options) : options_(std::move(options)) {
     meshes_ = std::make_unique<MeshPass>();
+    skyProgram_ = std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment);
+    glGenVertexArrays(1, &skyVertexArray_);
     shadowProgram_ = std::make_unique<ShaderProgram>("shadow", shaders::kShadowVertex, shaders::kShadowFragment);
     particleProgram_ = std::make_unique<ShaderProgram>("particle", shaders::kParticleVertex, shaders::kParticleFragment);
     shadows_ = QuadBatch::Make<BlobShadow>([](std::size_t stride) {
@@ -28,7 +31,7 @@ Renderer::Renderer(RendererOptions options) : options_(std::move(options)) {
     ui_ = std::make_unique<UiPass>(options_.fontFile, options_.picturesFolder);
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() { glDeleteVertexArrays(1, &skyVertexArray_); }
 
 void Renderer::Draw(engine::Runtime& runtime, glm::ivec2 framebuffer) {
     stats_ = {};
@@ -36,6 +39,22 @@ void Renderer::Draw(engine::Runtime& runtime, glm::ivec2 framebuffer) {
     glViewport(0, 0, framebuffer.x, framebuffer.y);
     glClearColor(view.clearColour.r, view.clearColour.g, view.clearColour.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    // The sky: the fog colour at the horizon, so the far ground melts into it.
+    skyProgram_->Use();
+    const glm::mat4 inverse = glm::inverse(view.viewProjection);
+    glUniformMatrix4fv(skyProgram_->Uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
+    const glm::vec3 horizon(view.clearColour);
+    glUniform3fv(skyProgram_->Uniform("uHorizon"), 1, glm::value_ptr(horizon));
+    const glm::vec3 zenith = horizon * glm::vec3(0.55f, 0.65f, 0.85f);
+    glUniform3fv(skyProgram_->Uniform("uZenith"), 1, glm::value_ptr(zenith));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(skyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    ++stats_.drawCalls;
+
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);

@@ -1,6 +1,6 @@
 #pragma once
-// Draws a frame of the loaded scenes into the current GL framebuffer: the models lit by the sun
-// with fog, blob shadows, particles, then the UI. Reads the scene, never changes it. Made and used
+// Draws a frame of the loaded scenes into the current GL framebuffer: a sky, the models lit by the
+// sun with fog, blob shadows, particles, then the UI. Reads the scene, never changes it. Made and used
 // with a GLES 3.0 context current.
 #include <cstddef>
 #include <filesystem>
@@ -52,7 +52,8 @@ public:
 private:
     RendererOptions options_;
     std::unique_ptr<MeshPass> meshes_;
-    std::unique_ptr<ShaderProgram> shadowProgram_, particleProgram_;
+    std::unique_ptr<ShaderProgram> skyProgram_, shadowProgram_, particleProgram_;
+    unsigned skyVertexArray_ = 0;
     std::unique_ptr<QuadBatch> shadows_, particles_;
     std::unique_ptr<UiPass> ui_;
     SceneDrawList list_;

@@ -4,6 +4,31 @@ namespace render::shaders {
 
 // Lighting is worked out per vertex: the models are small and flat coloured, and a software
 // rasteriser pays for every fragment.
+// One triangle covering the screen; each pixel looks up its direction into the world.
+const char* const kSkyVertex = R"(#version 300 es
+uniform mat4 uInverseViewProjection;
+out vec3 vDirection;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+    vec4 near = uInverseViewProjection * vec4(corner, -1.0, 1.0);
+    vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+    vDirection = far.xyz / far.w - near.xyz / near.w;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 300 es
+precision mediump float;
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
+in vec3 vDirection;
+out vec4 fragColour;
+void main() {
+    float up = normalize(vDirection).y;
+    fragColour = vec4(mix(uHorizon, uZenith, smoothstep(0.0, 0.7, up)), 1.0);
+}
+)";
+
 // Instance data is fetched from a texture rather than fed per instance: each draw covers a run of
 // copies of the mesh, so a software rasteriser pays its per-draw cost per run, not per primitive.
 // Per instance, four texels: the three rows of its model matrix and its colour.

@@ -2,6 +2,9 @@
 // The GLSL ES 3.00 sources of every pass; the same text compiles for the desktop and WebGL2.
 namespace render::shaders {
 
+// The sky behind everything: the fog colour at the horizon, deepening towards the zenith.
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
 // Instanced primitives: per-vertex sun and sky light, distance fog.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
