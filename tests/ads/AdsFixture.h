@@ -15,8 +15,7 @@
 #include "core/LevelManager.h"
 #include "core/Observer.h"
 #include "engine/Clock.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
+#include "support/RuntimeFixture.h"
 
 namespace ads_tests {
 
@@ -88,11 +87,8 @@ class FakeAdsImpl : public IAdsImpl {
     int& initializations_;
 };
 
-class AdsFixture : public ::testing::Test {
+class AdsFixture : public ::testing::Test, public testing_support::RuntimeFixture {
   protected:
-    engine::ManualClock clock;
-    engine::CaptureLog log;
-    engine::Runtime runtime{engine::RuntimeOptions{std::nullopt, &clock, 1}};
     // The first manager's implementation: the one that lives on.
     FakeAdsImpl* fake = nullptr;
     int initializations = 0;
@@ -113,18 +109,15 @@ class AdsFixture : public ::testing::Test {
 
     // The level scene; every load brings an ads manager, as the game's level scenes do.
     void LoadLevel() {
-        const std::string name = "Level";
-        if (!runtime.scenes().IndexOf(name))
-            runtime.scenes().Add(name, [this](engine::Runtime& rt, engine::Scene&) {
-                engine::GameObject* services = rt.CreateGameObject("Services");
-                services->AddComponent<Templates::Observer>();
-                services->AddComponent<Templates::LevelManager>();
-                services->AddComponent<Templates::DelayHandler>();
-                auto* ads = rt.CreateGameObject("Ads")->AddComponent<AdsManager>();
-                ads->interFreezeTime = freezeTime;
-                ads->minLevelToShowInter = minLevel;
-            });
-        runtime.LoadSceneNow(name);
+        LoadScene("Level", [this](engine::Runtime& rt) {
+            engine::GameObject* services = rt.CreateGameObject("Services");
+            services->AddComponent<Templates::Observer>();
+            services->AddComponent<Templates::LevelManager>();
+            services->AddComponent<Templates::DelayHandler>();
+            auto* ads = rt.CreateGameObject("Ads")->AddComponent<AdsManager>();
+            ads->interFreezeTime = freezeTime;
+            ads->minLevelToShowInter = minLevel;
+        });
         Frames(1);
     }
     AdsManager& ads() { return AdsManager::Instance(); }
@@ -140,13 +133,6 @@ class AdsFixture : public ::testing::Test {
                ads().onRewardedAdRewarded.Count();
     }
 
-    // Frames of dt real seconds; the wall clock advances with them.
-    void Frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i) {
-            clock.Advance(static_cast<std::int64_t>(dt * 1000));
-            runtime.Step(dt);
-        }
-    }
     // Advances the wall clock by ms and runs one frame of no length, so due timers fire.
     void WallClock(std::int64_t ms) {
         clock.Advance(ms);

@@ -8,11 +8,9 @@
 #include "ads/SDKInit.h"
 #include "core/LevelManager.h"
 #include "core/Observer.h"
-#include "engine/Clock.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/Instantiate.h"
+#include "support/RuntimeFixture.h"
 
 namespace ads_tests {
 namespace {
@@ -20,15 +18,14 @@ namespace {
 const std::filesystem::path kAssets =
     std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
 
-TEST(ServicePrefabsTest, TheAdsManagerAndTheAnalyticsSenderComeUpFromTheirFiles) {
+struct ServicePrefabsTest : ::testing::Test, testing_support::RuntimeFixture {};
+
+TEST_F(ServicePrefabsTest, TheAdsManagerAndTheAnalyticsSenderComeUpFromTheirFiles) {
     engine::TypeRegistry& types = engine::Types();
     types.AddComponent<Templates::Ads::AdsManager>();
     types.AddComponent<AnalyticsEventSender>();
     types.AddComponent<SDKInit>();
 
-    engine::ManualClock clock;
-    engine::CaptureLog log;
-    engine::Runtime runtime{engine::RuntimeOptions{std::nullopt, &clock, 1}};
     engine::AssetDatabase assets(kAssets);
     runtime.scenes().Add("Level", [&](engine::Runtime& rt, engine::Scene&) {
         engine::GameObject* services = rt.CreateGameObject("Services");

@@ -1,49 +1,20 @@
 #pragma once
-// A runtime with a manual wall clock and a captured log; scenes are built in code.
+// The shared test runtime, plus settings files of a test's own.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/Clock.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
+#include "support/RuntimeFixture.h"
 
 namespace core_tests {
 
-class CoreFixture : public ::testing::Test {
+class CoreFixture : public ::testing::Test, public testing_support::RuntimeFixture {
 protected:
-    using Build = std::function<void(engine::Runtime&)>;
-
-    engine::ManualClock clock;
-    engine::CaptureLog log;
-    engine::Runtime runtime{engine::RuntimeOptions{std::nullopt, &clock, 1}};
-
-    void AddScene(const std::string& name, Build build) {
-        runtime.scenes().Add(name, [build](engine::Runtime& rt, engine::Scene&) { build(rt); });
-    }
-    void LoadScene(const std::string& name, Build build) {
-        if (!runtime.scenes().IndexOf(name)) AddScene(name, std::move(build));
-        runtime.LoadSceneNow(name);
-    }
-    // Frames of dt real seconds; the wall clock advances with them.
-    void Frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i) {
-            clock.Advance(static_cast<std::int64_t>(dt * 1000));
-            runtime.Step(dt);
-        }
-    }
-    void Tap(glm::vec2 at = {100, 100}) {
-        runtime.input().PointerPressed(at);
-        Frames(1);
-        runtime.input().PointerReleased(at);
-        Frames(1);
-    }
     // A settings file of this test's own, removed afterwards.
     std::filesystem::path TempFile(const std::string& name) {
         auto path = std::filesystem::temp_directory_path() /
@@ -57,12 +28,6 @@ protected:
             std::filesystem::remove(path);
             std::filesystem::remove(path.string() + ".tmp");
         }
-    }
-    std::vector<std::string> Lines(engine::LogLevel level) const {
-        std::vector<std::string> found;
-        for (const auto& line : log.lines)
-            if (line.level == level) found.push_back(line.text);
-        return found;
     }
 
 private:

@@ -28,12 +28,7 @@ protected:
         });
         Frames(1, 0.02f);
     }
-    void TapFrames() {
-        runtime.input().PointerPressed({10, 10});
-        Frames(1, 0.02f);
-        runtime.input().PointerReleased({10, 10});
-        Frames(1, 0.02f);
-    }
+    void TapFrames() { Tap({10, 10}, 0.02f); }
 };
 
 TEST_F(StartOnClickTest, TheFirstTapStartsTheLevelOnceAndTheObjectGoes) {

@@ -1,12 +1,10 @@
 #pragma once
-// A runtime with a manual clock and one scene built from a lambda; frames of 1/60 s by default.
-#include <functional>
+// The engine tests' runtime and the probes that record the hooks they get.
 #include <string>
 #include <vector>
 
-#include "engine/Clock.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
+#include "engine/Behaviour.h"
+#include "support/RuntimeFixture.h"
 
 namespace testing_engine {
 
@@ -36,22 +34,6 @@ public:
     void OnDestroy() override { Record("OnDestroy"); }
 };
 
-struct EngineFixture {
-    engine::ManualClock clock;
-    engine::CaptureLog log;
-    engine::Runtime runtime{engine::RuntimeOptions{std::nullopt, &clock, 1}};
-
-    void LoadScene(const std::string& name, std::function<void(engine::Runtime&)> build) {
-        if (!runtime.scenes().IndexOf(name))
-            runtime.scenes().Add(name, [build](engine::Runtime& rt, engine::Scene&) { build(rt); });
-        runtime.LoadSceneNow(name);
-    }
-    void Frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i) {
-            clock.Advance(static_cast<std::int64_t>(dt * 1000));
-            runtime.Step(dt);
-        }
-    }
-};
+using EngineFixture = testing_support::RuntimeFixture;
 
 }  // namespace testing_engine

@@ -10,10 +10,7 @@
 #include "core/DelayHandler.h"
 #include "core/InputManager.h"
 #include "core/Observer.h"
-#include "engine/Clock.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/physics/SphereCollider.h"
@@ -23,12 +20,13 @@
 #include "gameplay/pedestrians/Pedestrian.h"
 #include "gameplay/pedestrians/RandomCharacters.h"
 #include "gameplay/player/PlayerSkinChanger.h"
+#include "support/RuntimeFixture.h"
 
 namespace gameplay_testing {
 
-class GameplayFixture : public ::testing::Test {
+class GameplayFixture : public ::testing::Test, public testing_support::RuntimeFixture {
 protected:
-    GameplayFixture() {
+    GameplayFixture() : RuntimeFixture(7) {
         Templates::AnimatorHashes::CacheHashes();
         // What the released people and ejected objects are copied with.
         engine::TypeRegistry& types = engine::Types();
@@ -39,9 +37,6 @@ protected:
         types.AddComponent<RandomCharacters>();
     }
 
-    engine::ManualClock clock;
-    engine::CaptureLog log;
-    engine::Runtime runtime{engine::RuntimeOptions{std::nullopt, &clock, 7}};
     Templates::InputManager* input = nullptr;
     Templates::Observer* observer = nullptr;
 
@@ -49,24 +44,16 @@ protected:
     // Each call adds a scene of its own to the list.
     void Load(std::function<void(engine::Runtime&)> build) {
         const std::string name = "Level" + std::to_string(runtime.scenes().Count());
-        {
-            runtime.scenes().Add(name, [this, build](engine::Runtime& rt, engine::Scene&) {
-                engine::GameObject* services = rt.CreateGameObject("Services");
-                input = services->AddComponent<Templates::InputManager>();
-                observer = services->AddComponent<Templates::Observer>();
-                services->AddComponent<Templates::DelayHandler>();
-                build(rt);
-            });
-        }
+        AddScene(name, [this, build](engine::Runtime& rt) {
+            engine::GameObject* services = rt.CreateGameObject("Services");
+            input = services->AddComponent<Templates::InputManager>();
+            observer = services->AddComponent<Templates::Observer>();
+            services->AddComponent<Templates::DelayHandler>();
+            build(rt);
+        });
         runtime.LoadSceneNow(name);
     }
 
-    void Frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i) {
-            clock.Advance(static_cast<std::int64_t>(dt * 1000));
-            runtime.Step(dt);
-        }
-    }
     // Steps until `seconds` of game time have passed since the call (frames of dt).
     void Seconds(float seconds, float dt = 1.0f / 60.0f) {
         const double until = runtime.time().time() + seconds - 1e-6;

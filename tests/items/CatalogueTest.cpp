@@ -13,11 +13,8 @@ namespace {
 const std::filesystem::path kAssets =
     std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
 
-class CatalogueTest : public ::testing::Test {
+class CatalogueTest : public ::testing::Test, public testing_support::RuntimeFixture {
   protected:
-    engine::ManualClock clock;
-    engine::CaptureLog log;
-    engine::Runtime runtime{engine::RuntimeOptions{std::nullopt, &clock, 1}};
     std::unique_ptr<engine::AssetDatabase> assets;
 
     void SetUp() override {

@@ -9,13 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Clock.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
 #include "items/gifts/GiftsQueue.h"
 #include "items/inventory/Inventory.h"
 #include "items/shop/Shop.h"
 #include "items/wallet/PlayerWallet.h"
+#include "support/RuntimeFixture.h"
 
 namespace items_tests {
 
@@ -23,6 +21,7 @@ namespace inv = Templates::ItemSystems::InventorySystem;
 namespace shop = Templates::ItemSystems::ShopSystem;
 namespace gifts = Templates::ItemSystems::GiftSystem;
 using Templates::CurrencyType;
+using testing_support::ErrorOf;
 
 inline std::shared_ptr<inv::InventoryItemData> ItemData(const std::string& name,
                                                         bool ownedByDefault = false) {
@@ -81,27 +80,21 @@ struct Catalogue {
     std::vector<std::shared_ptr<gifts::GiftItemData>> gifts;
 };
 
-class ItemsFixture : public ::testing::Test {
+class ItemsFixture : public ::testing::Test, public testing_support::RuntimeFixture {
   protected:
-    engine::ManualClock clock;
-    engine::CaptureLog log;
-    engine::Runtime runtime{engine::RuntimeOptions{std::nullopt, &clock, 1}};
     Catalogue catalogue;
 
     // Loads (or reloads) the level scene: fresh services over the same stored settings.
     void LoadLevel() {
-        const std::string name = "Level";
-        if (!runtime.scenes().IndexOf(name))
-            runtime.scenes().Add(name, [this](engine::Runtime& rt, engine::Scene&) {
-                engine::GameObject* services = rt.CreateGameObject("Services");
-                services->AddComponent<Templates::PlayerWallet>()->defaultCoins = catalogue.defaultCoins;
-                auto* shopService = services->AddComponent<shop::Shop>();
-                shopService->_itemsGroups = catalogue.shopGroups;
-                shopService->_currencySprites = catalogue.currencySprites;
-                services->AddComponent<inv::Inventory>()->_itemsGroups = catalogue.inventoryGroups;
-                services->AddComponent<gifts::GiftsQueue>()->_receivingQueue = catalogue.gifts;
-            });
-        runtime.LoadSceneNow(name);
+        LoadScene("Level", [this](engine::Runtime& rt) {
+            engine::GameObject* services = rt.CreateGameObject("Services");
+            services->AddComponent<Templates::PlayerWallet>()->defaultCoins = catalogue.defaultCoins;
+            auto* shopService = services->AddComponent<shop::Shop>();
+            shopService->_itemsGroups = catalogue.shopGroups;
+            shopService->_currencySprites = catalogue.currencySprites;
+            services->AddComponent<inv::Inventory>()->_itemsGroups = catalogue.inventoryGroups;
+            services->AddComponent<gifts::GiftsQueue>()->_receivingQueue = catalogue.gifts;
+        });
         runtime.Step(1.0f / 60.0f);
     }
 
@@ -111,16 +104,5 @@ class ItemsFixture : public ::testing::Test {
     inv::Inventory& inventory() { return inv::Inventory::Instance(); }
     gifts::GiftsQueue& giftsQueue() { return gifts::GiftsQueue::Instance(); }
 };
-
-// The message of the error f raises, or "" when it raises none.
-template <class F>
-std::string ErrorOf(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
 
 }  // namespace items_tests

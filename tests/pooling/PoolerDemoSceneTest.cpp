@@ -8,6 +8,7 @@
 #include "engine/serialize/AssetDatabase.h"
 #include "pooling/ObjectPooler.h"
 #include "pooling/Spawner.h"
+#include "support/RuntimeFixture.h"
 
 namespace pooling_tests {
 namespace {
@@ -15,7 +16,9 @@ namespace {
 const std::filesystem::path kAssets =
     std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
 
-TEST(PoolerDemoSceneTest, CyclesThroughTheFourSpawnStepsAndReusesItsObjects) {
+struct PoolerDemoSceneTest : ::testing::Test, testing_support::RuntimeFixture {};
+
+TEST_F(PoolerDemoSceneTest, CyclesThroughTheFourSpawnStepsAndReusesItsObjects) {
     engine::TypeRegistry& types = engine::Types();
     types.AddComponent<ObjectPooler>();
     types.AddComponent<Spawner>();
@@ -24,18 +27,12 @@ TEST(PoolerDemoSceneTest, CyclesThroughTheFourSpawnStepsAndReusesItsObjects) {
     types.AddComponent<engine::Camera>();
     types.AddComponent<engine::ModelRenderer>();
 
-    engine::ManualClock clock;
-    engine::CaptureLog log;
-    engine::Runtime runtime{engine::RuntimeOptions{std::nullopt, &clock, 1}};
     engine::AssetDatabase assets(kAssets);
     runtime.scenes().Add("PoolerDemo", [&](engine::Runtime& rt, engine::Scene& scene) {
         assets.BuildScene("PoolerDemo", rt, scene);
     });
     runtime.LoadSceneNow("PoolerDemo");
-    for (int frame = 0; frame < 600; ++frame) {
-        clock.Advance(16);
-        runtime.Step(1.0f / 60.0f);
-    }
+    Frames(600);
 
     std::vector<std::string> spawns;
     for (const auto& line : log.lines) {

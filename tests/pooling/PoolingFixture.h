@@ -10,19 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/Clock.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
 #include "engine/serialize/AssetDatabase.h"
 #include "pooling/ObjectPooler.h"
+#include "support/RuntimeFixture.h"
 
 namespace pooling_tests {
 
-class PoolingFixture : public ::testing::Test {
+using testing_support::ErrorOf;
+
+class PoolingFixture : public ::testing::Test, public testing_support::RuntimeFixture {
   protected:
-    engine::ManualClock clock;
-    engine::CaptureLog log;
-    engine::Runtime runtime{engine::RuntimeOptions{std::nullopt, &clock, 1}};
     std::filesystem::path root = std::filesystem::temp_directory_path() /
                                  ("swell_pooling_" + std::to_string(::getpid()) + "_" +
                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -56,39 +53,14 @@ class PoolingFixture : public ::testing::Test {
 
     // A scene with the pooler over `pools` and `groups`; loading it again makes a new pooler.
     void LoadScene(const std::string& name = "Pooled") {
-        if (!runtime.scenes().IndexOf(name))
-            runtime.scenes().Add(name, [this](engine::Runtime& rt, engine::Scene&) {
-                auto* pooler = rt.CreateGameObject("Pooler")->AddComponent<ObjectPooler>();
-                pooler->pools = pools;
-                pooler->poolGroups = groups;
-            });
-        runtime.LoadSceneNow(name);
+        RuntimeFixture::LoadScene(name, [this](engine::Runtime& rt) {
+            auto* pooler = rt.CreateGameObject("Pooler")->AddComponent<ObjectPooler>();
+            pooler->pools = pools;
+            pooler->poolGroups = groups;
+        });
         runtime.Step(0);
     }
     ObjectPooler& pooler() { return ObjectPooler::Instance(); }
-
-    void Frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i) {
-            clock.Advance(static_cast<std::int64_t>(dt * 1000));
-            runtime.Step(dt);
-        }
-    }
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> errors;
-        for (const auto& line : log.lines)
-            if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
-        return errors;
-    }
 };
-
-template <class F>
-std::string ErrorOf(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
 
 }  // namespace pooling_tests

@@ -11,7 +11,7 @@ class SpawnerTest : public PoolingFixture {
         MakeGroup("cubes", {{1, pools[3]}, {1, pools[4]}});
     }
     void LoadDemo() {
-        runtime.scenes().Add("Demo", [this](engine::Runtime& rt, engine::Scene&) {
+        RuntimeFixture::LoadScene("Demo", [this](engine::Runtime& rt) {
             auto* pooler = rt.CreateGameObject("Pooler")->AddComponent<ObjectPooler>();
             pooler->pools = pools;
             pooler->poolGroups = groups;
@@ -19,7 +19,6 @@ class SpawnerTest : public PoolingFixture {
             spawner->transform()->SetPosition({0, 0, 5});
             spawner->AddComponent<Spawner>();
         });
-        runtime.LoadSceneNow("Demo");
     }
     // The spawn lines with the game time they were logged at, in steps of 0.05 s.
     std::vector<std::pair<double, std::string>> RunFor(double seconds) {

@@ -74,12 +74,6 @@ public:
         Templates::AnimatorHashes::CacheHashes();
     }
 
-    void Tap(glm::vec2 at) {
-        runtime.input().PointerPressed(at);
-        Frames(1);
-        runtime.input().PointerReleased(at);
-        Frames(1);
-    }
     void Win() { screen.observer->CallOnWinLevel(); }
 
 private:

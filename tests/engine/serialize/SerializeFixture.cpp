@@ -42,9 +42,8 @@ std::string SerializeTest::Load(const std::string& name) {
     log.Clear();
     runtime.LoadSceneNow(name);
     // The runtime logs a refused file as an error line; the first one is the file's own line.
-    for (const auto& line : log.lines)
-        if (line.level == engine::LogLevel::Error) return line.text;
-    return "";
+    const std::vector<std::string> errors = Errors();
+    return errors.empty() ? "" : errors.front();
 }
 
 engine::GameObject* SerializeTest::Find(const std::string& path) const {

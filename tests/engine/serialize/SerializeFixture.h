@@ -8,11 +8,9 @@
 #include <random>
 #include <string>
 
-#include "engine/Clock.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/Prefab.h"
+#include "support/RuntimeFixture.h"
 
 namespace testing_serialize {
 
@@ -121,7 +119,14 @@ class Unregistered : public engine::Behaviour {};
 
 void RegisterTestTypes();
 
-class SerializeTest : public ::testing::Test {
+// The scratch assets folder and its database; a base before the runtime, so that the database
+// outlives the runtime's scenes, whose objects hold its assets.
+struct ScratchAssets {
+    std::filesystem::path root_;
+    std::unique_ptr<engine::AssetDatabase> assets;
+};
+
+class SerializeTest : public ::testing::Test, public ScratchAssets, public testing_support::RuntimeFixture {
 protected:
     SerializeTest();
     ~SerializeTest() override;
@@ -137,16 +142,6 @@ protected:
         return object ? object->GetComponent<T>() : nullptr;
     }
     std::string Path(const std::string& relative) const { return (root_ / relative).string(); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) runtime.Step(1.0f / 60.0f);
-    }
-
-    std::filesystem::path root_;
-    engine::ManualClock clock;
-    engine::CaptureLog log;
-    // The database outlives the runtime's scenes, whose objects hold its assets.
-    std::unique_ptr<engine::AssetDatabase> assets;
-    engine::Runtime runtime{engine::RuntimeOptions{std::nullopt, &clock, 1}};
 };
 
 }  // namespace testing_serialize

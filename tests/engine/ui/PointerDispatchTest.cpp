@@ -46,12 +46,6 @@ struct PointerDispatch : testing_engine::EngineFixture, ::testing::Test {
         buttons.push_back(MakeButton(rt, name, parent, centre, size));
         return buttons.back();
     }
-    void Tap(glm::vec2 at) {
-        runtime.input().PointerPressed(at);
-        Frames(1);
-        runtime.input().PointerReleased(at);
-        Frames(1);
-    }
     void TearDown() override { Canvas::SetScreenSize(Canvas::kReferenceResolution); }
 };
 

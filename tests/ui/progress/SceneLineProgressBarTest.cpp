@@ -155,9 +155,7 @@ TEST_F(SceneLineProgressBarTest, MinimumAboveMaximumIsLoggedAtEachCheckUntilTheB
     log.Clear();
     Send(6);
     Send(7);
-    int errors = 0;
-    for (const auto& line : log.lines) errors += line.level == engine::LogLevel::Error;
-    EXPECT_EQ(errors, 2);
+    EXPECT_EQ(Errors().size(), 2u);
 }
 
 TEST_F(SceneLineProgressBarTest, VisuallyOnlyAnnouncesAtOnceAndMovesTheFillAtPhysicsSteps) {
