@@ -159,7 +159,8 @@ int RunWindowed(const Options& options) {
         using Clock = std::chrono::steady_clock;
         auto last = Clock::now();
         auto next = last;
-        int frame = 0;
+        auto titleSince = last;
+        int frame = 0, framesSinceTitle = 0;
         if (options.frames && *options.frames == 0) renderer.Draw(runtime, FramebufferSize(window));
         while (!glfwWindowShouldClose(window) && (!options.frames || frame < *options.frames)) {
             glfwPollEvents();
@@ -175,6 +176,14 @@ int RunWindowed(const Options& options) {
                 continue;
             }
             glfwSwapBuffers(window);
+            // The frame rate in the title, once a second, for whoever is tuning a level.
+            ++framesSinceTitle;
+            if (const double seconds = std::chrono::duration<double>(Clock::now() - titleSince).count(); seconds >= 1.0) {
+                const std::string title = "Swell - " + std::to_string(static_cast<int>(framesSinceTitle / seconds + 0.5)) + " fps";
+                glfwSetWindowTitle(window, title.c_str());
+                titleSince = Clock::now();
+                framesSinceTitle = 0;
+            }
             const int rate = runtime.time().targetFrameRate() > 0 ? runtime.time().targetFrameRate() : 60;
             next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
             if (next < Clock::now()) next = Clock::now();  // a slow frame does not make the next ones rush
