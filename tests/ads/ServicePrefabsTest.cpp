@@ -11,12 +11,10 @@
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/Instantiate.h"
 #include "support/RuntimeFixture.h"
+#include "support/SourceTree.h"
 
 namespace ads_tests {
 namespace {
-
-const std::filesystem::path kAssets =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
 
 struct ServicePrefabsTest : ::testing::Test, testing_support::RuntimeFixture {};
 
@@ -26,7 +24,7 @@ TEST_F(ServicePrefabsTest, TheAdsManagerAndTheAnalyticsSenderComeUpFromTheirFile
     types.AddComponent<AnalyticsEventSender>();
     types.AddComponent<SDKInit>();
 
-    engine::AssetDatabase assets(kAssets);
+    engine::AssetDatabase assets(testing_support::AssetsDir());
     runtime.scenes().Add("Level", [&](engine::Runtime& rt, engine::Scene&) {
         engine::GameObject* services = rt.CreateGameObject("Services");
         services->AddComponent<Templates::Observer>();

@@ -6,12 +6,10 @@
 #include "ItemsFixture.h"
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/Instantiate.h"
+#include "support/SourceTree.h"
 
 namespace items_tests {
 namespace {
-
-const std::filesystem::path kAssets =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
 
 class CatalogueTest : public ::testing::Test, public testing_support::RuntimeFixture {
   protected:
@@ -28,7 +26,7 @@ class CatalogueTest : public ::testing::Test, public testing_support::RuntimeFix
         types.AddAsset<shop::ShopItemData>();
         types.AddAsset<shop::ShopItemsGroup>();
         types.AddAsset<gifts::GiftItemData>();
-        assets = std::make_unique<engine::AssetDatabase>(kAssets);
+        assets = std::make_unique<engine::AssetDatabase>(testing_support::AssetsDir());
         runtime.scenes().Add("Level", [this](engine::Runtime&, engine::Scene&) {
             engine::Instantiate(*assets->LoadPrefab("EconomyServices"));
         });

@@ -9,12 +9,10 @@
 #include "pooling/ObjectPooler.h"
 #include "pooling/Spawner.h"
 #include "support/RuntimeFixture.h"
+#include "support/SourceTree.h"
 
 namespace pooling_tests {
 namespace {
-
-const std::filesystem::path kAssets =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
 
 struct PoolerDemoSceneTest : ::testing::Test, testing_support::RuntimeFixture {};
 
@@ -27,7 +25,7 @@ TEST_F(PoolerDemoSceneTest, CyclesThroughTheFourSpawnStepsAndReusesItsObjects) {
     types.AddComponent<engine::Camera>();
     types.AddComponent<engine::ModelRenderer>();
 
-    engine::AssetDatabase assets(kAssets);
+    engine::AssetDatabase assets(testing_support::AssetsDir());
     runtime.scenes().Add("PoolerDemo", [&](engine::Runtime& rt, engine::Scene& scene) {
         assets.BuildScene("PoolerDemo", rt, scene);
     });

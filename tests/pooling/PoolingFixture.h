@@ -2,7 +2,6 @@
 // A pooler over pools whose templates are prefab files in a temporary assets folder; the wall
 // clock is manual.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "engine/serialize/AssetDatabase.h"
 #include "pooling/ObjectPooler.h"
 #include "support/RuntimeFixture.h"
+#include "support/SourceTree.h"
 
 namespace pooling_tests {
 
@@ -20,19 +20,16 @@ using testing_support::ErrorOf;
 
 class PoolingFixture : public ::testing::Test, public testing_support::RuntimeFixture {
   protected:
-    std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                 ("swell_pooling_" + std::to_string(::getpid()) + "_" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    testing_support::ScratchDir scratch{"swell-pooling"};
+    std::filesystem::path root = scratch.path();
     std::unique_ptr<engine::AssetDatabase> assets;
     std::vector<std::shared_ptr<Pool>> pools;
     std::vector<std::shared_ptr<PoolGroup>> groups;
 
     PoolingFixture() {
-        std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "prefabs");
         assets = std::make_unique<engine::AssetDatabase>(root);
     }
-    ~PoolingFixture() override { std::filesystem::remove_all(root); }
 
     // A pool whose template is a prefab file holding one object named `name`.
     std::shared_ptr<Pool> MakePool(const std::string& name, const std::string& extra = "") {

@@ -16,15 +16,6 @@ void RegisterTestTypes() {
 SerializeTest::SerializeTest() {
     RegisterTestTypes();
     Probe::Events().clear();
-    std::random_device seed;
-    root_ = std::filesystem::temp_directory_path() / ("swell-serialize-" + std::to_string(seed()));
-    std::filesystem::create_directories(root_);
-    assets = std::make_unique<engine::AssetDatabase>(root_);
-}
-
-SerializeTest::~SerializeTest() {
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
 }
 
 void SerializeTest::Write(const std::string& relative, const std::string& text) {

@@ -5,12 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/Prefab.h"
 #include "support/RuntimeFixture.h"
+#include "support/SourceTree.h"
 
 namespace testing_serialize {
 
@@ -122,14 +122,14 @@ void RegisterTestTypes();
 // The scratch assets folder and its database; a base before the runtime, so that the database
 // outlives the runtime's scenes, whose objects hold its assets.
 struct ScratchAssets {
-    std::filesystem::path root_;
-    std::unique_ptr<engine::AssetDatabase> assets;
+    testing_support::ScratchDir scratch{"swell-serialize"};
+    std::filesystem::path root_ = scratch.path();
+    std::unique_ptr<engine::AssetDatabase> assets = std::make_unique<engine::AssetDatabase>(root_);
 };
 
 class SerializeTest : public ::testing::Test, public ScratchAssets, public testing_support::RuntimeFixture {
 protected:
     SerializeTest();
-    ~SerializeTest() override;
 
     // Writes a file below the scratch assets folder.
     void Write(const std::string& relative, const std::string& text);
