@@ -33,9 +33,13 @@ constexpr float kLaneTolerance = 0.07f;
 constexpr int kMaxWaitFrames = 600;
 
 // Steps frames with a wall clock of the bot's own, so delayed calls come at the same frame every run.
+// Thrown out of a frame when the one watching (a window) wants the play to end.
+struct PlayEnded {};
+
 class Stepper {
 public:
-    explicit Stepper(engine::Runtime& runtime) : runtime_(runtime), clock_(std::make_unique<engine::ManualClock>()) {
+    Stepper(engine::Runtime& runtime, const std::function<bool()>& afterFrame)
+        : runtime_(runtime), afterFrame_(afterFrame), clock_(std::make_unique<engine::ManualClock>()) {
         base_ = runtime.timers().clock().NowMs();
         clock_->Set(base_);
         runtime.timers().SetClock(*clock_);
@@ -48,10 +52,12 @@ public:
         ++frames_;
         clock_->Set(base_ + std::llround(static_cast<double>(frames_) * 1000.0 / 60.0));
         runtime_.Step(kFrame);
+        if (afterFrame_ && !afterFrame_()) throw PlayEnded{};
     }
 
 private:
     engine::Runtime& runtime_;
+    const std::function<bool()>& afterFrame_;
     std::unique_ptr<engine::ManualClock> clock_;
     std::int64_t base_ = 0;
     long frames_ = 0;
@@ -124,6 +130,22 @@ LevelResult PlayOne(engine::Runtime& runtime, Stepper& stepper, const AutoplayOp
     Level::WinTrigger::OnFinish.Join(&token, [&] { finished = true; });
     Food::OnAbsorb.Join(&token, [&] { ++result.eaten; });
     Obstacles::Wall::OnHit.Join(&token, [&] { ++result.wallHits; });
+    // The lists outlive this call, also when the play ends in the middle of the level.
+    struct LeaveLists {
+        engine::Runtime& runtime;
+        Templates::Observer& observer;
+        const int& token;
+        ~LeaveLists() {
+            Level::WinTrigger::OnFinish.Leave(&token);
+            Food::OnAbsorb.Leave(&token);
+            Obstacles::Wall::OnHit.Leave(&token);
+            if (runtime.FindObjectOfType<Templates::Observer>() == &observer) {
+                observer.OnStartGame.Leave(&token);
+                observer.OnWinLevel.Leave(&token);
+                observer.OnLoseLevel.Leave(&token);
+            }
+        }
+    } leave{runtime, observer, token};
 
     Finger finger(runtime.input());
     for (int i = 0; i < 10; ++i) stepper.Step();
@@ -146,15 +168,6 @@ LevelResult PlayOne(engine::Runtime& runtime, Stepper& stepper, const AutoplayOp
     result.won = won;
     result.seconds = static_cast<float>(runtime.time().time() - start);
     if (::Inflating* creature = runtime.FindObjectOfType<::Inflating>()) result.size = creature->currentSize;
-
-    Level::WinTrigger::OnFinish.Leave(&token);
-    Food::OnAbsorb.Leave(&token);
-    Obstacles::Wall::OnHit.Leave(&token);
-    if (runtime.FindObjectOfType<Templates::Observer>() == &observer) {
-        observer.OnStartGame.Leave(&token);
-        observer.OnWinLevel.Leave(&token);
-        observer.OnLoseLevel.Leave(&token);
-    }
     return result;
 }
 
@@ -191,18 +204,21 @@ std::string FormatResult(const LevelResult& r) {
 std::vector<LevelResult> PlayLevels(engine::Runtime& runtime, const AutoplayOptions& options, std::ostream& out) {
     // The hashes the creature's growth addresses; filling them again is harmless.
     Templates::AnimatorHashes::CacheHashes();
-    Stepper stepper(runtime);
+    Stepper stepper(runtime, options.afterFrame);
     std::vector<LevelResult> results;
-    for (int level = 0; level < options.levels; ++level) {
-        for (int i = 0; i < kMaxWaitFrames && !LevelReady(runtime); ++i) stepper.Step();
-        if (!LevelReady(runtime)) {
-            out << "autoplay: no level to play in scene " << runtime.activeScene()->name() << std::endl;
-            break;
+    try {
+        for (int level = 0; level < options.levels; ++level) {
+            for (int i = 0; i < kMaxWaitFrames && !LevelReady(runtime); ++i) stepper.Step();
+            if (!LevelReady(runtime)) {
+                out << "autoplay: no level to play in scene " << runtime.activeScene()->name() << std::endl;
+                break;
+            }
+            results.push_back(PlayOne(runtime, stepper, options));
+            out << FormatResult(results.back()) << std::endl;
+            if (!results.back().won) break;
+            if (level + 1 < options.levels) GoToNextLevel(runtime, stepper);
         }
-        results.push_back(PlayOne(runtime, stepper, options));
-        out << FormatResult(results.back()) << std::endl;
-        if (!results.back().won) break;
-        if (level + 1 < options.levels) GoToNextLevel(runtime, stepper);
+    } catch (const PlayEnded&) {
     }
     return results;
 }

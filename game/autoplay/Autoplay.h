@@ -2,6 +2,7 @@
 // The autoplay bot: plays the stored levels through the real input path (pointer presses and moves
 // in pixels), steering towards people and away from walls, and reports each level in one line:
 //   level <displayed number> <scene name> won|lost <seconds>s size <creature size> eaten <count>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ struct AutoplayOptions {
     bool steer = true;
     // Game seconds after the start tap before a level counts as lost.
     float timeLimit = 120;
+    // Called after every frame the bot steps (a window draws here); returning false ends the play.
+    std::function<bool()> afterFrame;
 };
 
 struct LevelResult {
@@ -31,6 +34,7 @@ struct LevelResult {
 std::string FormatResult(const LevelResult& result);
 
 // Plays from the scene that is loaded (or being loaded) now; writes each result line to `out`.
+// Ends early, with the levels finished so far, when afterFrame says so.
 std::vector<LevelResult> PlayLevels(engine::Runtime& runtime, const AutoplayOptions& options, std::ostream& out);
 
 // The executable's --autoplay: results on standard output; 0 when every level was won, 3 otherwise.
