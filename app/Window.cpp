@@ -139,6 +139,7 @@ int RunWindowed(const Options& options) {
     glfwSwapInterval(options.frames ? 0 : 1);
 
     std::unique_ptr<game::Session> session;
+    bool screenshotWritten = true;
     try {
         session = MakeSession(options);
         render::RendererOptions look;
@@ -178,8 +179,10 @@ int RunWindowed(const Options& options) {
             glfwSwapBuffers(window);
             // The frame rate in the title, once a second, for whoever is tuning a level.
             ++framesSinceTitle;
-            if (const double seconds = std::chrono::duration<double>(Clock::now() - titleSince).count(); seconds >= 1.0) {
-                const std::string title = "Swell - " + std::to_string(static_cast<int>(framesSinceTitle / seconds + 0.5)) + " fps";
+            const double seconds = std::chrono::duration<double>(Clock::now() - titleSince).count();
+            if (seconds >= 1.0) {
+                const int fps = static_cast<int>(framesSinceTitle / seconds + 0.5);
+                const std::string title = "Swell - " + std::to_string(fps) + " fps";
                 glfwSetWindowTitle(window, title.c_str());
                 titleSince = Clock::now();
                 framesSinceTitle = 0;
@@ -189,11 +192,7 @@ int RunWindowed(const Options& options) {
             if (next < Clock::now()) next = Clock::now();  // a slow frame does not make the next ones rush
             std::this_thread::sleep_until(next);
         }
-        if (options.screenshot && !render::SaveScreenshot(*options.screenshot, FramebufferSize(window))) {
-            session->Quit();
-            glfwDestroyWindow(window);
-            return Refuse("cannot write the screenshot " + options.screenshot->string());
-        }
+        if (options.screenshot) screenshotWritten = render::SaveScreenshot(*options.screenshot, FramebufferSize(window));
         runtime.onRender = nullptr;
         session->Quit();
     } catch (const engine::LoadError& error) {
@@ -205,6 +204,7 @@ int RunWindowed(const Options& options) {
         return Refuse(error.what());
     }
     glfwDestroyWindow(window);
+    if (!screenshotWritten) return Refuse("cannot write the screenshot " + options.screenshot->string());
     return 0;
 }
 
