@@ -12,43 +12,37 @@ Rigidbody::~Rigidbody() {
     if (world_) world_->Forget(*this);
 }
 
-void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
+namespace {
+// Forces and accelerations build up until the next step; impulses and velocity changes change the
+// speed at once. Forces and impulses are divided by the mass, a massless body takes none.
+void Apply(glm::vec3 amount, ForceMode mode, float mass, glm::vec3& accumulated, glm::vec3& speed) {
     const float inverseMass = mass > 0.0f ? 1.0f / mass : 0.0f;
     switch (mode) {
         case ForceMode::Force:
-            force_ += force * inverseMass;
+            accumulated += amount * inverseMass;
             break;
         case ForceMode::Acceleration:
-            force_ += force;
+            accumulated += amount;
             break;
         case ForceMode::Impulse:
-            velocity += force * inverseMass;
+            speed += amount * inverseMass;
             break;
         case ForceMode::VelocityChange:
-            velocity += force;
+            speed += amount;
             break;
     }
+}
+}  // namespace
+
+void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
+    Apply(force, mode, mass, force_, velocity);
     WakeUp();
 }
 
 void Rigidbody::AddTorque(glm::vec3 torque, ForceMode mode) {
     // Spin is treated as that of a unit body: torque turns into angular acceleration directly,
     // scaled by the mass for the modes that take one.
-    const float inverseMass = mass > 0.0f ? 1.0f / mass : 0.0f;
-    switch (mode) {
-        case ForceMode::Force:
-            torque_ += torque * inverseMass;
-            break;
-        case ForceMode::Acceleration:
-            torque_ += torque;
-            break;
-        case ForceMode::Impulse:
-            angularVelocity += torque * inverseMass;
-            break;
-        case ForceMode::VelocityChange:
-            angularVelocity += torque;
-            break;
-    }
+    Apply(torque, mode, mass, torque_, angularVelocity);
     WakeUp();
 }
 
