@@ -51,6 +51,12 @@ const Entry& AddEntry(std::vector<std::unique_ptr<Entry>>& entries,
     byType.emplace(added->type, added);
     return *added;
 }
+
+template <class Key, class Entry>
+const Entry* Lookup(const std::unordered_map<Key, const Entry*>& entries, const Key& key) {
+    auto it = entries.find(key);
+    return it == entries.end() ? nullptr : it->second;
+}
 }  // namespace
 
 const ComponentType& TypeRegistry::Add(ComponentType type, const std::vector<std::string_view>& fieldNames) {
@@ -64,23 +70,19 @@ const AssetType& TypeRegistry::Add(AssetType type, const std::vector<std::string
 }
 
 const ComponentType* TypeRegistry::FindComponent(std::string_view name) const {
-    auto it = componentsByName_.find(std::string(name));
-    return it == componentsByName_.end() ? nullptr : it->second;
+    return Lookup(componentsByName_, std::string(name));
 }
 
 const ComponentType* TypeRegistry::FindComponent(std::type_index type) const {
-    auto it = componentsByType_.find(type);
-    return it == componentsByType_.end() ? nullptr : it->second;
+    return Lookup(componentsByType_, type);
 }
 
 const AssetType* TypeRegistry::FindAsset(std::string_view name) const {
-    auto it = assetsByName_.find(std::string(name));
-    return it == assetsByName_.end() ? nullptr : it->second;
+    return Lookup(assetsByName_, std::string(name));
 }
 
 const AssetType* TypeRegistry::FindAsset(std::type_index type) const {
-    auto it = assetsByType_.find(type);
-    return it == assetsByType_.end() ? nullptr : it->second;
+    return Lookup(assetsByType_, type);
 }
 
 std::vector<std::string> TypeRegistry::ComponentNames() const {
