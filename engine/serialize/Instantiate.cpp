@@ -67,18 +67,21 @@ GameObject* CopyStructure(Runtime& runtime, const GameObject& original, GameObje
     return copy;
 }
 
-// Builds with hooks held back, then runs them as for a new active object.
+// Builds with hooks held back, places the result, then runs the hooks as for a new active object.
+// `build` sets `made` as soon as the top object exists, so a failure later on leaves nothing behind.
 template <class Build>
-GameObject* BuildThenActivate(Runtime& runtime, Build build) {
+GameObject* BuildThenActivate(Runtime& runtime, const std::optional<Pose>& pose, Build build) {
     const bool outerBuild = runtime.building();
     runtime.BeginBuilding();
     GameObject* made = nullptr;
     try {
-        made = build();
+        build(made);
     } catch (...) {
+        if (made) runtime.DestroyImmediate(made);
         runtime.EndBuilding();
         throw;
     }
+    if (pose) Place(*made, *pose);
     runtime.EndBuilding();
     // Inside a scene build the scene activates everything at its end.
     if (!outerBuild && made->activeInHierarchy()) runtime.Activate(made);
@@ -89,23 +92,15 @@ GameObject* CopyObject(GameObject* original, Transform* parent, std::optional<Po
     if (!original) throw ArgumentNullError("original");
     Runtime& runtime = original->runtime();
     CheckCopyable(*original);
-    return BuildThenActivate(runtime, [&] {
+    return BuildThenActivate(runtime, pose, [&](GameObject*& copy) {
         CopyContext context;
         std::vector<ComponentPair> pairs;
-        GameObject* copy = nullptr;
-        try {
-            copy = CopyStructure(runtime, *original, parent ? parent->gameObject() : nullptr, context, pairs);
-            for (auto& pair : pairs) {
-                pair.type->copy(*pair.copy, *pair.original, context);
-                auto* from = dynamic_cast<const Behaviour*>(pair.original);
-                if (from) static_cast<Behaviour*>(pair.copy)->SetEnabled(from->enabled());
-            }
-        } catch (...) {
-            if (copy) runtime.DestroyImmediate(copy);
-            throw;
+        copy = CopyStructure(runtime, *original, parent ? parent->gameObject() : nullptr, context, pairs);
+        for (auto& pair : pairs) {
+            pair.type->copy(*pair.copy, *pair.original, context);
+            auto* from = dynamic_cast<const Behaviour*>(pair.original);
+            if (from) static_cast<Behaviour*>(pair.copy)->SetEnabled(from->enabled());
         }
-        if (pose) Place(*copy, *pose);
-        return copy;
     });
 }
 }  // namespace
@@ -125,19 +120,11 @@ GameObject* Instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rota
 namespace {
 GameObject* BuildPrefab(const Prefab& prefab, Transform* parent, std::optional<Pose> pose) {
     Runtime& runtime = parent ? parent->runtime() : Runtime::Current();
-    return BuildThenActivate(runtime, [&] {
+    return BuildThenActivate(runtime, pose, [&](GameObject*& root) {
         ReadContext context(prefab.file(), &prefab.database());
         ObjectReader reader(runtime, prefab.database());
-        GameObject* root = nullptr;
-        try {
-            root = reader.Read(prefab.document(), parent ? parent->gameObject() : nullptr, context);
-            context.ResolveReferences(root, {});
-        } catch (...) {
-            if (root) runtime.DestroyImmediate(root);
-            throw;
-        }
-        if (pose) Place(*root, *pose);
-        return root;
+        root = reader.Read(prefab.document(), parent ? parent->gameObject() : nullptr, context);
+        context.ResolveReferences(root, {});
     });
 }
 }  // namespace
