@@ -22,7 +22,7 @@ const char* Usage() {
            "                      or ~/.local/share/swell)\n"
            "  --scene NAME        open the scene NAME instead of the start-up scene\n"
            "  --seed N            seed of the random numbers\n"
-           "  --autoplay          let the bot play (headless)\n"
+           "  --autoplay          let the bot play (in the window, or with --headless)\n"
            "  --levels N          with --autoplay: play N levels (default 1)\n"
            "  --screenshot FILE   with the window: write a PNG of it after --frames frames\n"
            "  --ads dummy|simulated   the ads implementation (default dummy); simulated takes\n"
@@ -97,7 +97,6 @@ std::variant<Options, std::string> ParseOptions(int argc, const char* const* arg
     if (options.help) return options;
     if (options.screenshot && options.headless) return "--screenshot needs the window: leave out --headless";
     if (options.screenshot && !options.frames) return "--screenshot needs --frames N";
-    if (options.autoplay && !options.headless) return "--autoplay runs headless: add --headless";
     if (options.levels != 1 && !options.autoplay) return "--levels needs --autoplay";
     return options;
 }

@@ -13,6 +13,7 @@ int RunWindowed(const Options&) { return Refuse("this build has no window: run w
 #include <GLFW/glfw3.h>
 
 #include <chrono>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -21,6 +22,7 @@ int RunWindowed(const Options&) { return Refuse("this build has no window: run w
 #include "engine/Log.h"
 #include "engine/serialize/LoadError.h"
 #include "engine/ui/Canvas.h"
+#include "game/autoplay/Autoplay.h"
 #include "render/Renderer.h"
 #include "render/Screenshot.h"
 
@@ -158,25 +160,21 @@ int RunWindowed(const Options& options) {
         session->Start();
 
         using Clock = std::chrono::steady_clock;
-        auto last = Clock::now();
-        auto next = last;
-        auto titleSince = last;
+        auto next = Clock::now();
+        auto last = next;
+        auto titleSince = next;
         int frame = 0, framesSinceTitle = 0;
-        if (options.frames && *options.frames == 0) renderer.Draw(runtime, FramebufferSize(window));
-        while (!glfwWindowShouldClose(window) && (!options.frames || frame < *options.frames)) {
+        const auto framesDone = [&] { return options.frames && frame >= *options.frames; };
+        // After each stepped frame, by the loop below or by the bot: show it, keep the pace, and
+        // tell whether to go on. The last counted frame stays in the back buffer for the screenshot.
+        const auto present = [&]() -> bool {
+            ++frame;
+            if (framesDone()) return false;
+            glfwSwapBuffers(window);
             glfwPollEvents();
             const glm::ivec2 framebuffer = FramebufferSize(window);
             if (framebuffer.x > 0 && framebuffer.y > 0) engine::ui::Canvas::SetScreenSize(glm::vec2(framebuffer));
-            const auto now = Clock::now();
-            const float realDelta = std::chrono::duration<float>(now - last).count();
-            last = now;
-            session->Step(options.frames ? kFixedFrame : realDelta);
-            ++frame;
-            if (options.frames) {
-                if (frame < *options.frames) glfwSwapBuffers(window);
-                continue;
-            }
-            glfwSwapBuffers(window);
+            if (options.frames) return !glfwWindowShouldClose(window);
             // The frame rate in the title, once a second, for whoever is tuning a level.
             ++framesSinceTitle;
             const double seconds = std::chrono::duration<double>(Clock::now() - titleSince).count();
@@ -191,6 +189,25 @@ int RunWindowed(const Options& options) {
             next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
             if (next < Clock::now()) next = Clock::now();  // a slow frame does not make the next ones rush
             std::this_thread::sleep_until(next);
+            return !glfwWindowShouldClose(window);
+        };
+        if (options.frames && *options.frames == 0) renderer.Draw(runtime, FramebufferSize(window));
+        bool going = !framesDone();
+        if (options.autoplay && going) {
+            // The bot plays in the window; afterwards the last level's screens stay on until the end.
+            game::AutoplayOptions autoplay;
+            autoplay.levels = options.levels;
+            autoplay.afterFrame = present;
+            game::PlayLevels(runtime, autoplay, std::cout);
+            going = !framesDone() && !glfwWindowShouldClose(window);
+            last = Clock::now();
+        }
+        while (going) {
+            const auto now = Clock::now();
+            const float realDelta = std::chrono::duration<float>(now - last).count();
+            last = now;
+            session->Step(options.frames ? kFixedFrame : realDelta);
+            going = present();
         }
         if (options.screenshot) screenshotWritten = render::SaveScreenshot(*options.screenshot, FramebufferSize(window));
         runtime.onRender = nullptr;
