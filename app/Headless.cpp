@@ -44,7 +44,10 @@ int RunHeadless(const Options& options) {
         session = MakeSession(options);
         session->Start();
         if (options.autoplay) {
-            int status = game::RunAutoplay(session->runtime(), options.levels);
+            game::AutoplayOptions autoplay;
+            autoplay.levels = options.levels;
+            autoplay.steer = !options.noSteering;
+            int status = game::RunAutoplay(session->runtime(), autoplay);
             session->Quit();
             session->ThrowRefusedLoad();  // a level file refused on the way is a bad file, not a loss
             return status;

@@ -24,6 +24,7 @@ const char* Usage() {
            "  --seed N            seed of the random numbers\n"
            "  --autoplay          let the bot play (in the window, or with --headless)\n"
            "  --levels N          with --autoplay: play N levels (default 1)\n"
+           "  --no-steering       with --autoplay: the bot only taps to start, so it runs into walls\n"
            "  --screenshot FILE   with the window: write a PNG of it after --frames frames\n"
            "  --ads dummy|simulated   the ads implementation (default dummy); simulated takes\n"
            "                      flags: simulated:fail-loads,fail-shows,skip\n"
@@ -64,6 +65,8 @@ std::variant<Options, std::string> ParseOptions(int argc, const char* const* arg
             error = flag(options.headless);
         } else if (arg == "--autoplay") {
             error = flag(options.autoplay);
+        } else if (arg == "--no-steering") {
+            error = flag(options.noSteering);
         } else if (arg == "--frames") {
             int frames = 0;
             if (!takeValue()) return missing();
@@ -98,6 +101,7 @@ std::variant<Options, std::string> ParseOptions(int argc, const char* const* arg
     if (options.screenshot && options.headless) return "--screenshot needs the window: leave out --headless";
     if (options.screenshot && !options.frames) return "--screenshot needs --frames N";
     if (options.levels != 1 && !options.autoplay) return "--levels needs --autoplay";
+    if (options.noSteering && !options.autoplay) return "--no-steering needs --autoplay";
     return options;
 }
 

@@ -17,6 +17,7 @@ struct Options {
     std::optional<std::string> scene;
     std::uint64_t seed = 0x5eed;
     bool autoplay = false;
+    bool noSteering = false;  // the bot only taps: it runs into walls
     int levels = 1;
     std::optional<std::filesystem::path> screenshot;
     std::string ads = "dummy";  // or "simulated[:flags]"

@@ -197,6 +197,7 @@ int RunWindowed(const Options& options) {
             // The bot plays in the window; afterwards the last level's screens stay on until the end.
             game::AutoplayOptions autoplay;
             autoplay.levels = options.levels;
+            autoplay.steer = !options.noSteering;
             autoplay.afterFrame = present;
             game::PlayLevels(runtime, autoplay, std::cout);
             going = !framesDone() && !glfwWindowShouldClose(window);

@@ -223,11 +223,9 @@ std::vector<LevelResult> PlayLevels(engine::Runtime& runtime, const AutoplayOpti
     return results;
 }
 
-int RunAutoplay(engine::Runtime& runtime, int levels) {
-    AutoplayOptions options;
-    options.levels = levels;
+int RunAutoplay(engine::Runtime& runtime, const AutoplayOptions& options) {
     const auto results = PlayLevels(runtime, options, std::cout);
-    bool allWon = static_cast<int>(results.size()) == levels;
+    bool allWon = static_cast<int>(results.size()) == options.levels;
     for (const LevelResult& r : results) allWon = allWon && r.won;
     return allWon ? 0 : 3;
 }

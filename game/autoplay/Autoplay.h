@@ -38,6 +38,6 @@ std::string FormatResult(const LevelResult& result);
 std::vector<LevelResult> PlayLevels(engine::Runtime& runtime, const AutoplayOptions& options, std::ostream& out);
 
 // The executable's --autoplay: results on standard output; 0 when every level was won, 3 otherwise.
-int RunAutoplay(engine::Runtime& runtime, int levels);
+int RunAutoplay(engine::Runtime& runtime, const AutoplayOptions& options);
 
 }  // namespace game

@@ -96,7 +96,7 @@ TEST_F(ExecutableTest, HelpPrintsTheUsage) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.rfind("Usage: swell", 0), 0u);
     for (const char* flag : {"--headless", "--frames", "--data-dir", "--scene", "--seed", "--autoplay", "--levels",
-                             "--screenshot", "--ads", "--assets"})
+                             "--screenshot", "--ads", "--assets", "--no-steering"})
         EXPECT_NE(run.out.find(flag), std::string::npos) << flag;
 }
 
