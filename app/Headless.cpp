@@ -1,40 +1,16 @@
 #include "app/Headless.h"
 
 #include <chrono>
-#include <csignal>
 #include <thread>
 
 #include "app/Launch.h"
+#include "app/StopOnSignals.h"
 #include "engine/serialize/LoadError.h"
-
 #include "game/autoplay/Autoplay.h"
 
 namespace app {
 
 namespace {
-volatile std::sig_atomic_t stopRequested = 0;
-
-void RequestStop(int) { stopRequested = 1; }
-
-class StopOnSignals {
-public:
-    StopOnSignals() {
-        stopRequested = 0;
-        previousInt_ = std::signal(SIGINT, RequestStop);
-        previousTerm_ = std::signal(SIGTERM, RequestStop);
-    }
-    ~StopOnSignals() {
-        std::signal(SIGINT, previousInt_);
-        std::signal(SIGTERM, previousTerm_);
-    }
-    StopOnSignals(const StopOnSignals&) = delete;
-    StopOnSignals& operator=(const StopOnSignals&) = delete;
-
-private:
-    void (*previousInt_)(int);
-    void (*previousTerm_)(int);
-};
-
 constexpr float kFrame = 1.0f / 60.0f;
 }  // namespace
 
@@ -54,13 +30,14 @@ int RunHeadless(const Options& options) {
         }
         StopOnSignals signals;  // the bot above keeps the default: Ctrl-C ends it at once
         if (options.frames) {
-            for (int frame = 0; frame < *options.frames && !stopRequested; ++frame) session->Step(kFrame);
+            for (int frame = 0; frame < *options.frames && !StopOnSignals::Requested(); ++frame)
+                session->Step(kFrame);
         } else {
             // Until interrupted, at the pace of real time.
             auto next = std::chrono::steady_clock::now();
             const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<double>(kFrame));
-            while (!stopRequested) {
+            while (!StopOnSignals::Requested()) {
                 session->Step(kFrame);
                 next += period;
                 const auto now = std::chrono::steady_clock::now();

@@ -1,6 +1,7 @@
 #include "app/Window.h"
 
 #include "app/Launch.h"
+#include "app/StopOnSignals.h"
 
 #ifndef SWELL_WITH_WINDOW
 
@@ -169,7 +170,7 @@ int RunWindowed(const Options& options) {
         // tell whether to go on. The last counted frame stays in the back buffer for the screenshot.
         const auto present = [&]() -> bool {
             ++frame;
-            if (framesDone()) return false;
+            if (framesDone() || StopOnSignals::Requested()) return false;
             glfwSwapBuffers(window);
             glfwPollEvents();
             const glm::ivec2 framebuffer = FramebufferSize(window);
@@ -191,6 +192,7 @@ int RunWindowed(const Options& options) {
             std::this_thread::sleep_until(next);
             return !glfwWindowShouldClose(window);
         };
+        StopOnSignals signals;  // Ctrl-C closes the window as its close button does
         if (options.frames && *options.frames == 0) renderer.Draw(runtime, FramebufferSize(window));
         bool going = !framesDone();
         if (options.autoplay && going) {
@@ -200,7 +202,7 @@ int RunWindowed(const Options& options) {
             autoplay.steer = !options.noSteering;
             autoplay.afterFrame = present;
             game::PlayLevels(runtime, autoplay, std::cout);
-            going = !framesDone() && !glfwWindowShouldClose(window);
+            going = !framesDone() && !glfwWindowShouldClose(window) && !StopOnSignals::Requested();
             last = Clock::now();
         }
         while (going) {
