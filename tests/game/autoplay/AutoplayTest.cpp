@@ -6,6 +6,7 @@
 #include "engine/Clock.h"
 #include "game/Session.h"
 #include "game/autoplay/Autoplay.h"
+#include "support/SourceTree.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ struct Played {
 Played Play(bool steer, int levels) {
     engine::ManualClock clock;
     game::SessionOptions options;
-    options.assetsDir = "assets";
+    options.assetsDir = testing_support::AssetsDir();
     options.clock = &clock;
     game::Session session(options);
     session.Start();
