@@ -119,6 +119,7 @@ void Runtime::Run(int frames, float realDelta) {
 // ---- lifecycle ----
 
 void Runtime::OnComponentAttached(Component& component) {
+    StructureChanged();
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     if (!behaviour || building() || !component.gameObject()->scene()) return;
     if (component.gameObject()->activeInHierarchy()) AwakeAndEnable(*behaviour);
@@ -261,6 +262,7 @@ void Runtime::DestroyNow(GameObject* object, bool free) {
         o->MarkDestroyed();
         for (auto& c : o->components_) c->MarkDestroyed();
     }
+    StructureChanged();
     if (free) object->DetachFromOwner().reset();
 }
 
@@ -282,6 +284,7 @@ void Runtime::DestroyComponentNow(Component* component) {
         }
     }
     component->MarkDestroyed();
+    StructureChanged();
     auto& list = owner->components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == component) {

@@ -101,6 +101,11 @@ public:
     // Called after a scene is built and activated.
     std::function<void(Scene&)> onSceneLoaded;
 
+    // Grows whenever components come or go or an object changes parent, so answers found by
+    // walking the hierarchy (a collider's body) can be kept until it changes.
+    std::uint64_t structureVersion() const { return structureVersion_; }
+    void StructureChanged() { ++structureVersion_; }
+
     // While true, new objects and components get no hooks; Activate runs them afterwards.
     bool building() const { return building_ > 0; }
     void BeginBuilding() { ++building_; }
@@ -154,6 +159,7 @@ private:
     std::vector<Ref<GameObject>> pendingDestroyObjects_;
     std::vector<Ref<Component>> pendingDestroyComponents_;
     int building_ = 0;
+    std::uint64_t structureVersion_ = 0;
 };
 
 }  // namespace engine

@@ -13,7 +13,12 @@ Collider::~Collider() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    return gameObject()->GetComponentInParent<Rigidbody>();
+    const std::uint64_t version = runtime().structureVersion();
+    if (bodyVersion_ != version) {
+        body_ = gameObject()->GetComponentInParent<Rigidbody>();
+        bodyVersion_ = version;
+    }
+    return body_.Get();
 }
 
 Bounds Collider::bounds() const {

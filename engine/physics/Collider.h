@@ -58,6 +58,9 @@ class Collider : public Behaviour {
 
   private:
     friend class PhysicsWorld;
+    // The body found by the last lookup, valid while the runtime's structure version is unchanged.
+    mutable Ref<Rigidbody> body_;
+    mutable std::uint64_t bodyVersion_ = ~std::uint64_t{0};
     PhysicsWorld* world_ = nullptr;  // while registered
     int worldIndex_ = -1;            // slot in the world's list while registered
 };
