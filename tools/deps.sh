@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   g++ cmake ninja-build make pkg-config
-  libglm-dev nlohmann-json3-dev libstb-dev libtweeny-dev
+  libglm-dev nlohmann-json3-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libglfw3-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   fonts-dejavu-core xvfb xauth
