@@ -16,8 +16,7 @@ RoutineScheduler::~RoutineScheduler() {
 
 void RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     if (!owner.gameObject()->activeInHierarchy()) {
-        Log::Error("Coroutine couldn't be started because the the game object '" + owner.gameObject()->name() +
-                   "' is inactive!");
+        Log::Error("A routine cannot start on the inactive object '" + owner.gameObject()->name() + "'.");
         return;
     }
     auto task = std::make_unique<RoutineTask>();
@@ -33,7 +32,8 @@ void RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     Resume(ref);
 }
 
-void RoutineScheduler::Suspend(RoutineTask& task, coro::coroutine_handle<> leaf, WaitKind kind, float seconds) {
+void RoutineScheduler::Suspend(RoutineTask& task, coro::coroutine_handle<> leaf, WaitKind kind,
+                               float seconds) {
     const Time& time = runtime_.time();
     task.leaf = leaf;
     task.wait = kind;
@@ -90,7 +90,9 @@ void RoutineScheduler::Sweep() {
 
 void RoutineScheduler::ResumeAfterFixedStep() {
     ++fixedStepsDone_;
-    Pass([&](const RoutineTask& t) { return t.wait == WaitKind::FixedStep && t.fixedSteps < fixedStepsDone_; });
+    Pass([&](const RoutineTask& t) {
+        return t.wait == WaitKind::FixedStep && t.fixedSteps < fixedStepsDone_;
+    });
 }
 
 void RoutineScheduler::ResumeAfterUpdate() {
@@ -99,10 +101,14 @@ void RoutineScheduler::ResumeAfterUpdate() {
     Pass([&](const RoutineTask& t) {
         if (t.frame >= frame) return false;
         switch (t.wait) {
-            case WaitKind::NextFrame: return true;
-            case WaitKind::Seconds: return time.time() >= t.until;
-            case WaitKind::Realtime: return time.unscaledTime() >= t.until;
-            default: return false;
+            case WaitKind::NextFrame:
+                return true;
+            case WaitKind::Seconds:
+                return time.time() >= t.until;
+            case WaitKind::Realtime:
+                return time.unscaledTime() >= t.until;
+            default:
+                return false;
         }
     });
 }

@@ -27,12 +27,12 @@ Runtime::~Runtime() {
     Quit();
     // Scenes go first, with their disable and destroy hooks, while the services their objects may
     // refer to still exist; static lists are left by their subscribers as at any scene change.
-    Runtime* outer = current_;
-    current_ = this;
-    UnloadActiveScene();
-    UnloadScene(*persistent_);
-    persistent_.reset();
-    current_ = outer;
+    {
+        CurrentScope scope(this);
+        UnloadActiveScene();
+        UnloadScene(*persistent_);
+        persistent_.reset();
+    }
     if (current_ == this) current_ = previous_;
 }
 
@@ -41,7 +41,9 @@ Runtime& Runtime::Current() {
     return *current_;
 }
 
-void Runtime::Quit() { settings_->Save(); }
+void Runtime::Quit() {
+    settings_->Save();
+}
 
 std::vector<const Scene*> Runtime::LoadedScenes() const {
     std::vector<const Scene*> scenes;
@@ -69,12 +71,12 @@ void Runtime::FlushStarts() {
         Guarded([&] { b->Start(); });
     }
     // One not running now comes back through CallEnable when it is enabled again.
-    std::erase_if(pendingStart_, [](const Ref<Behaviour>& r) { return !r || r->started_ || !r->isActiveAndEnabled(); });
+    std::erase_if(pendingStart_,
+                  [](const Ref<Behaviour>& r) { return !r || r->started_ || !r->isActiveAndEnabled(); });
 }
 
 void Runtime::Step(float realDelta) {
-    Runtime* outer = current_;
-    current_ = this;
+    CurrentScope scope(this);
     if (realDelta < 0) realDelta = 0;
     ++time_.frameCount_;
     time_.unscaledDeltaTime_ = realDelta;
@@ -109,7 +111,6 @@ void Runtime::Step(float realDelta) {
     RunSceneLoad();
     settings_->Save();
     timers_.RunDue();
-    current_ = outer;
 }
 
 void Runtime::Run(int frames, float realDelta) {
@@ -202,7 +203,7 @@ void Runtime::Destroy(GameObject* object) {
 void Runtime::Destroy(Component* component) {
     if (!component) return;
     if (dynamic_cast<Transform*>(component)) {
-        Log::Error("Destroying the transform component is not permitted. Destroy the GameObject instead.");
+        Log::Error("A transform cannot be destroyed on its own; destroy its object instead.");
         return;
     }
     pendingDestroyComponents_.emplace_back(component);
@@ -299,8 +300,7 @@ void Runtime::DestroyComponentNow(Component* component) {
 void Runtime::LoadScene(const std::string& name) {
     auto index = scenes_.IndexOf(name);
     if (!index) {
-        Log::Error("Scene '" + name +
-                   "' couldn't be loaded because it has not been added to the build settings or the scene list.");
+        Log::Error("Scene '" + name + "' cannot be loaded: it is not in the scene list.");
         return;
     }
     pendingLoad_ = *index;
@@ -308,8 +308,8 @@ void Runtime::LoadScene(const std::string& name) {
 
 void Runtime::LoadScene(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= scenes_.Count()) {
-        Log::Error("Scene with build index " + std::to_string(buildIndex) +
-                   " couldn't be loaded because it is not in the scene list.");
+        Log::Error("Scene " + std::to_string(buildIndex) +
+                   " cannot be loaded: the scene list has no such position.");
         return;
     }
     pendingLoad_ = buildIndex;
@@ -322,12 +322,10 @@ void Runtime::LoadSceneNow(const std::string& name) {
 }
 
 void Runtime::LoadSceneNow(int buildIndex) {
-    Runtime* outer = current_;
-    current_ = this;
+    CurrentScope scope(this);
     pendingLoad_.reset();
     UnloadActiveScene();
     BuildScene(buildIndex);
-    current_ = outer;
 }
 
 void Runtime::RunSceneLoad() {

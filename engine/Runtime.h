@@ -36,7 +36,7 @@ struct RuntimeOptions {
 };
 
 class Runtime {
-public:
+  public:
     explicit Runtime(RuntimeOptions options = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -113,7 +113,7 @@ public:
     // Runs creation and enabling hooks through an object tree that became active.
     void Activate(GameObject* root);
 
-private:
+  private:
     friend class GameObject;
     friend class Behaviour;
     friend class Transform;
@@ -135,6 +135,18 @@ private:
     void RunSceneLoad();
     void BuildScene(int buildIndex);
     void UnloadActiveScene();
+
+    // Makes this runtime the current one for a scope and puts the outer one back on every way out.
+    class CurrentScope {
+      public:
+        explicit CurrentScope(Runtime* runtime) : outer_(current_) { current_ = runtime; }
+        ~CurrentScope() { current_ = outer_; }
+        CurrentScope(const CurrentScope&) = delete;
+        CurrentScope& operator=(const CurrentScope&) = delete;
+
+      private:
+        Runtime* outer_;
+    };
 
     static inline Runtime* current_ = nullptr;
     Runtime* previous_ = nullptr;
