@@ -70,12 +70,14 @@ std::variant<Options, std::string> ParseOptions(int argc, const char* const* arg
         } else if (arg == "--frames") {
             int frames = 0;
             if (!takeValue()) return missing();
-            if (!ParseNumber(value, frames) || frames < 0) return "--frames needs a whole number of 0 or more";
+            if (!ParseNumber(value, frames) || frames < 0)
+                return "--frames needs a whole number of 0 or more";
             options.frames = frames;
         } else if (arg == "--levels") {
             int levels = 0;
             if (!takeValue()) return missing();
-            if (!ParseNumber(value, levels) || levels < 1) return "--levels needs a whole number of 1 or more";
+            if (!ParseNumber(value, levels) || levels < 1)
+                return "--levels needs a whole number of 1 or more";
             options.levels = levels;
         } else if (arg == "--seed") {
             if (!takeValue()) return missing();
@@ -106,13 +108,16 @@ std::variant<Options, std::string> ParseOptions(int argc, const char* const* arg
 }
 
 std::optional<std::filesystem::path> DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+    if (const char* xdg = std::getenv("XDG_DATA_HOME");
+        xdg && *xdg && std::filesystem::path(xdg).is_absolute())
         return std::filesystem::path(xdg) / "swell";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "swell";
     return std::nullopt;
 }
 
-std::filesystem::path DefaultAssetsDir() { return std::filesystem::path(SWELL_SOURCE_DIR) / "assets"; }
+std::filesystem::path DefaultAssetsDir() {
+    return std::filesystem::path(SWELL_SOURCE_DIR) / "assets";
+}
 
 }  // namespace app

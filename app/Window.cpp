@@ -6,7 +6,9 @@
 #ifndef SWELL_WITH_WINDOW
 
 namespace app {
-int RunWindowed(const Options&) { return Refuse("this build has no window: run with --headless"); }
+int RunWindowed(const Options&) {
+    return Refuse("this build has no window: run with --headless");
+}
 }  // namespace app
 
 #else
@@ -36,10 +38,12 @@ constexpr float kFixedFrame = 1.0f / 60.0f;
 
 std::string glfwProblem;
 
-void RememberGlfwError(int, const char* description) { glfwProblem = description ? description : "unknown error"; }
+void RememberGlfwError(int, const char* description) {
+    glfwProblem = description ? description : "unknown error";
+}
 
 class Glfw {
-public:
+  public:
     Glfw() { ready_ = glfwInit() == GLFW_TRUE; }
     ~Glfw() {
         if (ready_) glfwTerminate();
@@ -48,7 +52,7 @@ public:
     Glfw& operator=(const Glfw&) = delete;
     bool ready() const { return ready_; }
 
-private:
+  private:
     bool ready_;
 };
 
@@ -72,7 +76,9 @@ struct WindowInput {
     engine::Input* input;
     bool pressed = false;
 
-    static WindowInput& Of(GLFWwindow* window) { return *static_cast<WindowInput*>(glfwGetWindowUserPointer(window)); }
+    static WindowInput& Of(GLFWwindow* window) {
+        return *static_cast<WindowInput*>(glfwGetWindowUserPointer(window));
+    }
 
     static glm::vec2 Pointer(GLFWwindow* window, double x, double y) {
         int windowW = 0, windowH = 0, bufferW = 0, bufferH = 0;
@@ -99,7 +105,9 @@ struct WindowInput {
             self.input->PointerReleased(Pointer(window));
         }
     }
-    static void OnMove(GLFWwindow* window, double x, double y) { Of(window).input->PointerMoved(Pointer(window, x, y)); }
+    static void OnMove(GLFWwindow* window, double x, double y) {
+        Of(window).input->PointerMoved(Pointer(window, x, y));
+    }
 
     static void OnKey(GLFWwindow* window, int key, int, int action, int) {
         struct Mapping {
@@ -117,7 +125,8 @@ struct WindowInput {
         if (action == GLFW_REPEAT) return;
         for (const Mapping& m : kKeys)
             if (m.glfw == key) {
-                action == GLFW_PRESS ? Of(window).input->KeyPressed(m.key) : Of(window).input->KeyReleased(m.key);
+                action == GLFW_PRESS ? Of(window).input->KeyPressed(m.key)
+                                     : Of(window).input->KeyReleased(m.key);
                 return;
             }
     }
@@ -174,7 +183,8 @@ int RunWindowed(const Options& options) {
             glfwSwapBuffers(window);
             glfwPollEvents();
             const glm::ivec2 framebuffer = FramebufferSize(window);
-            if (framebuffer.x > 0 && framebuffer.y > 0) engine::ui::Canvas::SetScreenSize(glm::vec2(framebuffer));
+            if (framebuffer.x > 0 && framebuffer.y > 0)
+                engine::ui::Canvas::SetScreenSize(glm::vec2(framebuffer));
             if (options.frames) return !glfwWindowShouldClose(window);
             // The frame rate in the title, once a second, for whoever is tuning a level.
             ++framesSinceTitle;
@@ -212,7 +222,8 @@ int RunWindowed(const Options& options) {
             session->Step(options.frames ? kFixedFrame : realDelta);
             going = present();
         }
-        if (options.screenshot) screenshotWritten = render::SaveScreenshot(*options.screenshot, FramebufferSize(window));
+        if (options.screenshot)
+            screenshotWritten = render::SaveScreenshot(*options.screenshot, FramebufferSize(window));
         runtime.onRender = nullptr;
         session->Quit();
     } catch (const engine::LoadError& error) {

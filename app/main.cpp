@@ -1,6 +1,7 @@
 // swell: the game, in a window or headless (swell --help).
-#include <cstdio>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include "app/Headless.h"
 #include "app/Launch.h"
@@ -15,7 +16,8 @@
 
 int main(int argc, char** argv) {
     auto parsed = app::ParseOptions(argc, argv);
-    if (auto* problem = std::get_if<std::string>(&parsed)) return app::Refuse(*problem + " (see swell --help)");
+    if (auto* problem = std::get_if<std::string>(&parsed))
+        return app::Refuse(*problem + " (see swell --help)");
     const app::Options& options = std::get<app::Options>(parsed);
     if (options.help) {
         std::fputs(app::Usage(), stdout);

@@ -24,12 +24,14 @@ constexpr float kSide = 3.2f;
 void BuildCrowd(engine::Runtime& runtime, engine::AssetDatabase& assets, int people, int walls) {
     runtime.scenes().Add("Crowd", [&assets, people, walls](engine::Runtime& rt, engine::Scene& scene) {
         assets.BuildScene("Level3", rt, scene);
-        scene.Find("Path")->GetComponent<engine::SplinePath>()->points = {{0, 0, 0}, {0, 0, kLength / 2}, {0, 0, kLength}};
+        scene.Find("Path")->GetComponent<engine::SplinePath>()->points = {
+            {0, 0, 0}, {0, 0, kLength / 2}, {0, 0, kLength}};
         auto person = assets.LoadPrefab("gameplay/Pedestrian");
         for (int i = 0; i < people; ++i) {
             engine::GameObject* copy = engine::Instantiate(*person);
             const float lane = static_cast<float>(i % 7) - 3.0f;
-            copy->transform()->SetPosition({lane * kSide / 3, 0, 12 + (kLength - 40) * static_cast<float>(i) / people});
+            copy->transform()->SetPosition(
+                {lane * kSide / 3, 0, 12 + (kLength - 40) * static_cast<float>(i) / people});
         }
         auto wall = assets.LoadPrefab("gameplay/Wall");
         for (int i = 0; i < walls; ++i) {

@@ -5,8 +5,8 @@
 // build/bench/render_frame`). RenderFrame is the whole draw, waited for with glFinish;
 // CollectScene is its CPU part, walking the scene and posing every model.
 // With SWELL_RENDER_BENCH_PNG=FILE set, the measured picture is written there too.
-#include <benchmark/benchmark.h>
 #include <GLFW/glfw3.h>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -68,7 +68,8 @@ struct CrowdScene {
             const float rowStep = packed ? 1.2f : 1200.0f * perRow / static_cast<float>(std::max(people, 1));
             for (int i = 0; i < people; ++i) {
                 engine::GameObject* copy = engine::Instantiate(*person);
-                const float x = (static_cast<float>(i % perRow) - static_cast<float>(perRow - 1) / 2.0f) * 0.9f;
+                const float x =
+                    (static_cast<float>(i % perRow) - static_cast<float>(perRow - 1) / 2.0f) * 0.9f;
                 const float z = 4.0f + static_cast<float>(i / perRow) * rowStep;
                 copy->transform()->SetPosition({x, 0, z});
             }
@@ -79,7 +80,8 @@ struct CrowdScene {
         // Half the crowd walks, so legs and arms swing as in a running level.
         int n = 0;
         for (engine::Animator* animator : runtime.FindObjectsOfType<engine::Animator>())
-            if (animator->HasParameter(engine::StringToHash("Speed")) && n++ % 2 == 0) animator->SetFloat("Speed", 2.5f);
+            if (animator->HasParameter(engine::StringToHash("Speed")) && n++ % 2 == 0)
+                animator->SetFloat("Speed", 2.5f);
         for (int i = 0; i < 10; ++i) {
             clock.Advance(16);
             runtime.Step(kFrame);

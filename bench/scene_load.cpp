@@ -17,7 +17,9 @@
 
 namespace {
 
-std::filesystem::path AssetsDir() { return std::filesystem::path(__FILE__).parent_path().parent_path() / "assets"; }
+std::filesystem::path AssetsDir() {
+    return std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
+}
 
 int CountObjects(const engine::GameObject& object) {
     int count = 1;
@@ -105,13 +107,14 @@ void LoadCrowd(benchmark::State& state) {
         std::ofstream scene(root / "scenes" / "Crowd.json");
         scene << "{\"objects\": [";
         for (int i = 0; i < count; ++i)
-            scene << (i ? "," : "") << "{\"prefab\": \"Person\", \"position\": [" << (i % 40) << ", 0, " << (i / 40)
-                  << "]}";
+            scene << (i ? "," : "") << "{\"prefab\": \"Person\", \"position\": [" << (i % 40) << ", 0, "
+                  << (i / 40) << "]}";
         scene << "]}";
     }
     engine::AssetDatabase assets(root, game::RegisterGameTypes());
     engine::Runtime runtime;
-    runtime.scenes().Add("Crowd", [&](engine::Runtime& rt, engine::Scene& s) { assets.BuildScene("Crowd", rt, s); });
+    runtime.scenes().Add("Crowd",
+                         [&](engine::Runtime& rt, engine::Scene& s) { assets.BuildScene("Crowd", rt, s); });
     runtime.LoadSceneNow("Crowd");
     for (auto _ : state) runtime.LoadSceneNow("Crowd");
     Report(state, CountObjects(*runtime.activeScene()));

@@ -15,7 +15,8 @@ void CacheHashes() {
 }
 
 void CacheHashesAfterFirstSceneLoad(engine::Runtime& runtime) {
-    runtime.onSceneLoaded = [previous = std::move(runtime.onSceneLoaded), cached = false](engine::Scene& scene) mutable {
+    runtime.onSceneLoaded = [previous = std::move(runtime.onSceneLoaded),
+                             cached = false](engine::Scene& scene) mutable {
         if (!cached) {
             cached = true;
             CacheHashes();

@@ -7,7 +7,7 @@
 namespace Templates {
 
 class DelayHandler : public Singleton<DelayHandler> {
-public:
+  public:
     // Game time: stands still while the time scale is 0. Never fires in the frame of the call,
     // even for a delay of 0 or less. Dropped when this object is deactivated or destroyed.
     void DelayedCallCoroutine(float delay, std::function<void()> action);

@@ -7,7 +7,7 @@
 namespace Templates {
 
 class InputManager : public Singleton<InputManager> {
-public:
+  public:
     bool invertVertical = false;
 
     // Pointer movement since the previous frame in screen pixels while held, else (0, 0).
@@ -23,7 +23,7 @@ public:
     void Start() override;
     void Update() override { HandleInput(); }
 
-private:
+  private:
     void HandleInput();
 
     glm::vec2 lastMousePosition{0, 0};

@@ -13,12 +13,14 @@ const std::vector<PlayableLevel>& LevelManager::PlayableLevels() const {
     return levelsQueue ? levelsQueue->levels : none;
 }
 
-int LevelManager::MaxLevelsCount() const { return static_cast<int>(PlayableLevels().size()); }
+int LevelManager::MaxLevelsCount() const {
+    return static_cast<int>(PlayableLevels().size());
+}
 
 int LevelManager::FirstRepeatableLevelIndex() const {
     const auto& levels = PlayableLevels();
-    const auto firstRepeatable =
-        std::find_if(levels.begin(), levels.end(), [](const PlayableLevel& level) { return level.isRepeatable; });
+    const auto firstRepeatable = std::find_if(levels.begin(), levels.end(),
+                                              [](const PlayableLevel& level) { return level.isRepeatable; });
     return static_cast<int>(firstRepeatable - levels.begin());
 }
 
@@ -27,7 +29,9 @@ bool LevelManager::NameContains(int levelIndex, const char* part) const {
     return PlayableLevels()[levelIndex].sceneName.find(part) != std::string::npos;
 }
 
-bool LevelManager::IsBossLevel(int levelIndex) const { return NameContains(levelIndex, BossLevelsNameContainingPart); }
+bool LevelManager::IsBossLevel(int levelIndex) const {
+    return NameContains(levelIndex, BossLevelsNameContainingPart);
+}
 
 bool LevelManager::IsBonusLevel(int levelIndex) const {
     return NameContains(levelIndex, BonusLevelsNameContainingPart);
@@ -62,7 +66,9 @@ void LevelManager::LoadNextLevel() {
     LoadLevelScene(UpdateLevelIndex());
 }
 
-void LevelManager::RestartScene() { runtime().LoadScene(runtime().activeScene()->buildIndex()); }
+void LevelManager::RestartScene() {
+    runtime().LoadScene(runtime().activeScene()->buildIndex());
+}
 
 // A finished bonus level keeps the number unless bonus levels count.
 void LevelManager::IncreaseDisplayLevelNumber() {
@@ -80,9 +86,12 @@ int LevelManager::UpdateLevelIndex() {
 
 bool LevelManager::IsRandomSceneSelection() const {
     switch (scenesLoadType) {
-        case ScenesLoadType::Random: return true;
-        case ScenesLoadType::RandomAfterLinear: return isCircleOfLevelsPassedPrefs.Value();
-        case ScenesLoadType::Linear: return false;
+        case ScenesLoadType::Random:
+            return true;
+        case ScenesLoadType::RandomAfterLinear:
+            return isCircleOfLevelsPassedPrefs.Value();
+        case ScenesLoadType::Linear:
+            return false;
     }
     return false;
 }
@@ -151,6 +160,8 @@ void LevelManager::RepairStoredIndex() {
     SetCurrentLevelIndex(0);
 }
 
-void LevelManager::LoadLevelScene(int levelIndex) { runtime().LoadScene(PlayableLevels()[levelIndex].sceneName); }
+void LevelManager::LoadLevelScene(int levelIndex) {
+    runtime().LoadScene(PlayableLevels()[levelIndex].sceneName);
+}
 
 }  // namespace Templates

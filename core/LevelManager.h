@@ -16,7 +16,7 @@
 namespace Templates {
 
 class LevelManager : public Singleton<LevelManager> {
-public:
+  public:
     static constexpr const char* BossLevelsNameContainingPart = "Boss";
     static constexpr const char* BonusLevelsNameContainingPart = "Bonus";
 
@@ -64,7 +64,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     bool NameContains(int levelIndex, const char* part) const;
     bool CheckHasLevels() const;
     void RepairStoredIndex();

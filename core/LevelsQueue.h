@@ -8,7 +8,7 @@
 namespace Templates {
 
 class LevelsQueue : public engine::Asset {
-public:
+  public:
     std::vector<PlayableLevel> levels;
 
     template <class V>

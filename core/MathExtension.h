@@ -8,6 +8,8 @@ inline float Remap(float value, float from1, float to1, float from2, float to2) 
 }
 
 // Both bounds inclusive; a NaN value is never in range.
-inline bool IsInRange(float value, float min, float max) { return value >= min && value <= max; }
+inline bool IsInRange(float value, float min, float max) {
+    return value >= min && value <= max;
+}
 
 }  // namespace Templates::MathExtension

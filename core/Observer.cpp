@@ -1,6 +1,5 @@
 #include "core/Observer.h"
 
-
 #include "engine/Log.h"
 
 namespace Templates {
@@ -21,13 +20,21 @@ Observer::Observer() {
 }
 
 // Joining on the first frame puts the flag after every creation-time and enable-time joiner.
-void Observer::Start() { OnStartGame.Join(this, &Observer::SetGameLaunched); }
+void Observer::Start() {
+    OnStartGame.Join(this, &Observer::SetGameLaunched);
+}
 
-void Observer::SetGameLaunched() { IsGameLaunched = true; }
+void Observer::SetGameLaunched() {
+    IsGameLaunched = true;
+}
 
-void Observer::CallOnWinLevel() { CallOnce(OnWinLevel); }
+void Observer::CallOnWinLevel() {
+    CallOnce(OnWinLevel);
+}
 
-void Observer::CallOnLoseLevel() { CallOnce(OnLoseLevel); }
+void Observer::CallOnLoseLevel() {
+    CallOnce(OnLoseLevel);
+}
 
 // The flag is cleared before any callback runs, so a callback that announces again achieves nothing.
 void Observer::CallOnce(engine::Event<>& list) {

@@ -6,7 +6,7 @@
 namespace Templates {
 
 class Observer : public Singleton<Observer> {
-public:
+  public:
     Observer();
 
     engine::Event<> OnStartGame;
@@ -23,7 +23,7 @@ public:
 
     void Start() override;
 
-private:
+  private:
     void SetGameLaunched();
     void CallOnce(engine::Event<>& list);
 };

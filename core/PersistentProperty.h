@@ -13,9 +13,10 @@ namespace Templates {
 
 template <class T>
 class PersistentProperty {
-public:
+  public:
     // Touches neither the store nor the disk: the key comes into the store with the first write.
-    PersistentProperty(std::string key, T defaultValue) : _key(std::move(key)), _defaultValue(std::move(defaultValue)) {}
+    PersistentProperty(std::string key, T defaultValue)
+        : _key(std::move(key)), _defaultValue(std::move(defaultValue)) {}
 
     T Value() const { return Load(); }
     void SetValue(const T& value) { Save(value); }
@@ -48,7 +49,7 @@ public:
         }
     }
 
-private:
+  private:
     static engine::Settings& Store() { return engine::Runtime::Current().settings(); }
     static engine::GameError NotImplemented() {
         return engine::GameError("Not implemented for type " + engine::TypeName<T>());

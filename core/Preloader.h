@@ -7,7 +7,7 @@
 namespace Templates {
 
 class Preloader : public engine::Behaviour {
-public:
+  public:
     // Only its level list and stored values are used; it may sit on an inactive object.
     engine::Ref<LevelManager> levelManager;
 

@@ -14,14 +14,14 @@ namespace Templates {
 
 template <class T>
 class Singleton : public engine::Behaviour {
-public:
+  public:
     // The live instance of T in the loaded scenes; raises an error when there is none.
     static T& Instance() {
         if (!_instance) FindInstance();
         return *_instance;
     }
 
-private:
+  private:
     static void FindInstance() {
         const std::vector<T*> found = engine::Runtime::Current().FindObjectsOfType<T>();
         if (found.size() > 1) engine::Log::Error("В сцене найдено несколько синглтонов.");

@@ -5,7 +5,7 @@
 namespace Templates {
 
 class StartOnClick : public engine::Behaviour {
-public:
+  public:
     void Update() override;
 };
 

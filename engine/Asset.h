@@ -6,7 +6,7 @@
 namespace engine {
 
 class Asset {
-public:
+  public:
     virtual ~Asset() = default;
     // The id other files refer to it by.
     std::string id;

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject()->activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject()->activeInHierarchy();
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -17,6 +19,8 @@ void Behaviour::SetEnabled(bool enabled) {
     }
 }
 
-void Behaviour::StartCoroutine(Routine routine) { runtime().routines().Start(*this, std::move(routine)); }
+void Behaviour::StartCoroutine(Routine routine) {
+    runtime().routines().Start(*this, std::move(routine));
+}
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 class Collider;
 
 class Behaviour : public Component {
-public:
+  public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
@@ -30,13 +30,13 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class Runtime;
     friend class RoutineScheduler;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool listed_ = false;       // in the runtime's list of live behaviours
+    bool listed_ = false;         // in the runtime's list of live behaviours
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     unsigned routineEpoch_ = 0;
 };

@@ -6,13 +6,13 @@
 namespace engine {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual std::int64_t NowMs() const = 0;
 };
 
 class SteadyClock : public Clock {
-public:
+  public:
     std::int64_t NowMs() const override {
         using namespace std::chrono;
         return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
@@ -20,12 +20,12 @@ public:
 };
 
 class ManualClock : public Clock {
-public:
+  public:
     std::int64_t NowMs() const override { return now_; }
     void Advance(std::int64_t ms) { now_ += ms; }
     void Set(std::int64_t ms) { now_ = ms; }
 
-private:
+  private:
     std::int64_t now_ = 0;
 };
 

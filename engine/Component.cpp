@@ -4,7 +4,11 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return gameObject_->transform(); }
-Runtime& Component::runtime() const { return gameObject_->runtime(); }
+Transform* Component::transform() const {
+    return gameObject_->transform();
+}
+Runtime& Component::runtime() const {
+    return gameObject_->runtime();
+}
 
 }  // namespace engine

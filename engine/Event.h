@@ -39,7 +39,7 @@ struct CallbackId {
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Function = std::function<void(Args...)>;
 
     template <class T>
@@ -71,7 +71,7 @@ public:
         return false;
     }
 
-private:
+  private:
     struct Entry {
         CallbackId id;
         Function function;

@@ -15,7 +15,7 @@ class Runtime;
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     GameObject(Runtime& runtime, Scene* scene, std::string name);
     ~GameObject() override;
 
@@ -86,7 +86,7 @@ public:
         return nullptr;
     }
 
-private:
+  private:
     friend class Runtime;
     friend class Transform;
     template <class T>

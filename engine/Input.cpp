@@ -2,11 +2,21 @@
 
 namespace engine {
 
-void Input::PointerPressed(glm::vec2 p) { queue_.push_back({Kind::Press, p, Key::Space}); }
-void Input::PointerMoved(glm::vec2 p) { queue_.push_back({Kind::Move, p, Key::Space}); }
-void Input::PointerReleased(glm::vec2 p) { queue_.push_back({Kind::Release, p, Key::Space}); }
-void Input::KeyPressed(Key k) { queue_.push_back({Kind::KeyDown, {}, k}); }
-void Input::KeyReleased(Key k) { queue_.push_back({Kind::KeyUp, {}, k}); }
+void Input::PointerPressed(glm::vec2 p) {
+    queue_.push_back({Kind::Press, p, Key::Space});
+}
+void Input::PointerMoved(glm::vec2 p) {
+    queue_.push_back({Kind::Move, p, Key::Space});
+}
+void Input::PointerReleased(glm::vec2 p) {
+    queue_.push_back({Kind::Release, p, Key::Space});
+}
+void Input::KeyPressed(Key k) {
+    queue_.push_back({Kind::KeyDown, {}, k});
+}
+void Input::KeyReleased(Key k) {
+    queue_.push_back({Kind::KeyUp, {}, k});
+}
 
 void Input::Sample() {
     down_ = up_ = false;

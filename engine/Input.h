@@ -9,7 +9,7 @@ namespace engine {
 enum class Key { Space, Escape, Enter, Left, Right, Up, Down, R, N, S, P };
 
 class Input {
-public:
+  public:
     // Raw events, queued until the next frame samples them. Positions in pixels, origin bottom left.
     void PointerPressed(glm::vec2 position);
     void PointerMoved(glm::vec2 position);
@@ -31,7 +31,7 @@ public:
 
     void Sample();
 
-private:
+  private:
     enum class Kind { Press, Move, Release, KeyDown, KeyUp };
     struct RawEvent {
         Kind kind;

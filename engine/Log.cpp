@@ -16,14 +16,18 @@ void Log::Write(LogLevel level, const std::string& text) {
     for (LogSink* sink : Sinks()) sink->Write(line);
 }
 
-void Log::AddSink(LogSink* sink) { Sinks().push_back(sink); }
+void Log::AddSink(LogSink* sink) {
+    Sinks().push_back(sink);
+}
 
 void Log::RemoveSink(LogSink* sink) {
     auto& sinks = Sinks();
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
 }
 
-bool CaptureLog::Contains(const std::string& text) const { return Count(text) > 0; }
+bool CaptureLog::Contains(const std::string& text) const {
+    return Count(text) > 0;
+}
 
 int CaptureLog::Count(const std::string& text) const {
     return static_cast<int>(
@@ -49,9 +53,9 @@ void ConsoleLog::Write(const LogLine& line) {
 namespace {
 std::string AnsiFor(std::string colour) {
     static const std::map<std::string, std::string> codes = {
-        {"black", "30"},   {"red", "31"},     {"green", "32"}, {"yellow", "33"}, {"blue", "34"},
-        {"magenta", "35"}, {"purple", "35"},  {"cyan", "36"},  {"white", "37"},  {"orange", "38;5;208"},
-        {"lime", "92"},    {"grey", "90"},    {"gray", "90"},
+        {"black", "30"},   {"red", "31"},    {"green", "32"}, {"yellow", "33"}, {"blue", "34"},
+        {"magenta", "35"}, {"purple", "35"}, {"cyan", "36"},  {"white", "37"},  {"orange", "38;5;208"},
+        {"lime", "92"},    {"grey", "90"},   {"gray", "90"},
     };
     std::transform(colour.begin(), colour.end(), colour.begin(), ::tolower);
     auto it = codes.find(colour);
@@ -67,7 +71,8 @@ std::string RenderColourTags(const std::string& text, bool ansi) {
             auto close = text.find('>', i);
             if (close != std::string::npos) {
                 std::string colour = text.substr(i + 7, close - i - 7);
-                if (!colour.empty() && (colour.front() == '"' || colour.front() == '\'')) colour = colour.substr(1);
+                if (!colour.empty() && (colour.front() == '"' || colour.front() == '\''))
+                    colour = colour.substr(1);
                 if (!colour.empty() && (colour.back() == '"' || colour.back() == '\'')) colour.pop_back();
                 if (ansi) out += AnsiFor(colour);
                 i = close + 1;

@@ -14,13 +14,13 @@ struct LogLine {
 };
 
 class LogSink {
-public:
+  public:
     virtual ~LogSink() = default;
     virtual void Write(const LogLine& line) = 0;
 };
 
 class Log {
-public:
+  public:
     static void Info(const std::string& text) { Write(LogLevel::Info, text); }
     static void Warning(const std::string& text) { Write(LogLevel::Warning, text); }
     static void Error(const std::string& text) { Write(LogLevel::Error, text); }
@@ -29,13 +29,13 @@ public:
     static void AddSink(LogSink* sink);
     static void RemoveSink(LogSink* sink);
 
-private:
+  private:
     static std::vector<LogSink*>& Sinks();
 };
 
 // Keeps every line as it was written, colour tags included; tests read it.
 class CaptureLog : public LogSink {
-public:
+  public:
     CaptureLog() { Log::AddSink(this); }
     ~CaptureLog() override { Log::RemoveSink(this); }
     CaptureLog(const CaptureLog&) = delete;
@@ -52,11 +52,11 @@ public:
 
 // Writes to a stream; rich-text colour tags become terminal colours only when asked.
 class ConsoleLog : public LogSink {
-public:
+  public:
     ConsoleLog(std::FILE* out, bool terminalColours);
     void Write(const LogLine& line) override;
 
-private:
+  private:
     std::FILE* out_;
     bool colours_;
 };

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Object {
-public:
+  public:
     Object() : life_(std::make_shared<Life>()) {}
     virtual ~Object() { life_->alive = false; }
     Object(const Object&) = delete;
@@ -17,7 +17,7 @@ public:
     std::uint64_t InstanceId() const { return life_->id; }
     bool IsAlive() const { return life_->alive; }
 
-private:
+  private:
     template <class T>
     friend class Ref;
     friend class Runtime;
@@ -38,7 +38,7 @@ private:
 // A weak, typed handle. Compares and converts like a pointer, but is empty after destruction.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : ptr_(object) {
@@ -58,7 +58,7 @@ public:
         life_.reset();
     }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::shared_ptr<Object::Life> life_;
 };

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0x5eed) : engine_(seed) {}
     void Seed(std::uint64_t seed) { engine_.seed(seed); }
 
@@ -17,7 +17,7 @@ public:
     // 0 … 1, both included.
     float Value() { return Range(0.0f, 1.0f); }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

@@ -22,7 +22,7 @@ enum class WaitKind { None, NextFrame, Seconds, Realtime, FixedStep, EndOfFrame 
 struct RoutineTask;
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = coro::coroutine_handle<promise_type>;
 
@@ -85,7 +85,7 @@ public:
 
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     Handle handle_;
 };
 

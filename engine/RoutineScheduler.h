@@ -20,15 +20,15 @@ struct RoutineTask {
     Ref<Behaviour> owner;
     unsigned epoch = 0;
     WaitKind wait = WaitKind::None;
-    double until = 0;           // game or real time at which a timed wait ends
-    long frame = 0;             // frame in which the wait began
-    long fixedSteps = 0;        // physics steps completed when the wait began
-    unsigned long serial = 0;   // pass counter when the wait began
+    double until = 0;          // game or real time at which a timed wait ends
+    long frame = 0;            // frame in which the wait began
+    long fixedSteps = 0;       // physics steps completed when the wait began
+    unsigned long serial = 0;  // pass counter when the wait began
     bool running = false;
 };
 
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(Runtime& runtime) : runtime_(runtime) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -44,7 +44,7 @@ public:
     std::size_t Count() const { return tasks_.size(); }
     void Suspend(RoutineTask& task, coro::coroutine_handle<> leaf, WaitKind kind, float seconds);
 
-private:
+  private:
     bool Alive(const RoutineTask& task) const;
     void Resume(RoutineTask& task);
     template <class Ready>

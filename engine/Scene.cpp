@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Scene::~Scene() { roots_.clear(); }
+Scene::~Scene() {
+    roots_.clear();
+}
 
 GameObject* Scene::Find(const std::string& path) const {
     auto slash = path.find('/');

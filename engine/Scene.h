@@ -9,7 +9,7 @@ namespace engine {
 class GameObject;
 
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
     ~Scene();
     Scene(const Scene&) = delete;
@@ -21,7 +21,7 @@ public:
     // The first root (depth first, through children) with this name, or a '/' path from a root.
     GameObject* Find(const std::string& path) const;
 
-private:
+  private:
     friend class Runtime;
     friend class GameObject;
     friend class Transform;

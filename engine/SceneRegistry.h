@@ -11,7 +11,7 @@ class Runtime;
 class Scene;
 
 class SceneRegistry {
-public:
+  public:
     using Builder = std::function<void(Runtime&, Scene&)>;
 
     // Appends a scene to the list; its position is its build index.
@@ -21,7 +21,7 @@ public:
     const Builder& BuilderAt(int index) const { return entries_.at(index).builder; }
     int Count() const { return static_cast<int>(entries_.size()); }
 
-private:
+  private:
     struct Entry {
         std::string name;
         Builder builder;

@@ -1,11 +1,12 @@
 #include "engine/Settings.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/Log.h"
 
@@ -14,7 +15,9 @@ namespace engine {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-Settings::Settings(fs::path file) : file_(std::move(file)) { Load(); }
+Settings::Settings(fs::path file) : file_(std::move(file)) {
+    Load();
+}
 
 int Settings::GetInt(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);
@@ -37,9 +40,15 @@ std::string Settings::GetString(const std::string& key, const std::string& defau
     return defaultValue;
 }
 
-void Settings::SetInt(const std::string& key, int value) { Set(key, value); }
-void Settings::SetFloat(const std::string& key, float value) { Set(key, value); }
-void Settings::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void Settings::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+void Settings::SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
+void Settings::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
 
 void Settings::Set(const std::string& key, Value value) {
     auto it = values_.find(key);
@@ -48,7 +57,9 @@ void Settings::Set(const std::string& key, Value value) {
     dirty_ = true;
 }
 
-bool Settings::HasKey(const std::string& key) const { return values_.count(key) > 0; }
+bool Settings::HasKey(const std::string& key) const {
+    return values_.count(key) > 0;
+}
 
 void Settings::DeleteKey(const std::string& key) {
     if (values_.erase(key)) dirty_ = true;
@@ -87,9 +98,9 @@ void Settings::Load() {
 }
 
 void Settings::SetAside(const std::string& why) {
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
+    auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     fs::path aside = *file_;
     aside += ".damaged-" + std::to_string(stamp);
     std::error_code ec;

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Settings {
-public:
+  public:
     using Value = std::variant<int, float, std::string>;
 
     // No file: values live for this run only.
@@ -33,7 +33,7 @@ public:
     const std::optional<std::filesystem::path>& file() const { return file_; }
     const std::map<std::string, Value>& values() const { return values_; }
 
-private:
+  private:
     void Set(const std::string& key, Value value);
     void Load();
     void SetAside(const std::string& why);

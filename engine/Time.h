@@ -3,7 +3,7 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     // Scaled seconds since start; during fixed steps, the time of the step.
     double time() const { return inFixedStep_ ? fixedTime_ : time_; }
     double unscaledTime() const { return unscaledTime_; }
@@ -24,7 +24,7 @@ public:
     void SetTargetFrameRate(int rate) { targetFrameRate_ = rate; }
     void SetMaximumDeltaTime(float seconds) { maximumDeltaTime_ = seconds; }
 
-private:
+  private:
     friend class Runtime;
     double time_ = 0;
     double unscaledTime_ = 0;

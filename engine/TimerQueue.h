@@ -9,7 +9,7 @@
 namespace engine {
 
 class TimerQueue {
-public:
+  public:
     explicit TimerQueue(const Clock& clock) : clock_(&clock) {}
 
     void Post(std::int64_t delayMs, std::function<void()> callback);
@@ -19,7 +19,7 @@ public:
     void SetClock(const Clock& clock) { clock_ = &clock; }
     const Clock& clock() const { return *clock_; }
 
-private:
+  private:
     struct Timer {
         std::int64_t due;
         std::uint64_t order;

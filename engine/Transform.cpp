@@ -41,7 +41,9 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return local;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 glm::vec3 Transform::position() const {
     if (Transform* p = parent()) return p->TransformPoint(localPosition_);
@@ -74,13 +76,17 @@ void Transform::SetRotation(glm::quat r) {
     }
 }
 
-glm::vec3 Transform::TransformPoint(glm::vec3 p) const { return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1)); }
+glm::vec3 Transform::TransformPoint(glm::vec3 p) const {
+    return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1));
+}
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 p) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1));
 }
 
-void Transform::Rotate(glm::vec3 eulerDegrees) { SetLocalRotation(localRotation_ * EulerToQuat(eulerDegrees)); }
+void Transform::Rotate(glm::vec3 eulerDegrees) {
+    SetLocalRotation(localRotation_ * EulerToQuat(eulerDegrees));
+}
 
 void Transform::LookAt(glm::vec3 target, glm::vec3 up) {
     glm::vec3 direction = target - position();
@@ -129,9 +135,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject()->children().size()); }
+int Transform::childCount() const {
+    return static_cast<int>(gameObject()->children().size());
+}
 
-Transform* Transform::GetChild(int index) const { return gameObject()->children().at(index)->transform(); }
+Transform* Transform::GetChild(int index) const {
+    return gameObject()->children().at(index)->transform();
+}
 
 Transform* Transform::Find(const std::string& path) const {
     auto slash = path.find('/');

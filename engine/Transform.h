@@ -16,7 +16,7 @@ glm::vec3 QuatToEuler(glm::quat rotation);
 glm::quat LookRotation(glm::vec3 forward, glm::vec3 up = {0, 1, 0});
 
 class Transform : public Component {
-public:
+  public:
     glm::vec3 localPosition() const { return localPosition_; }
     glm::quat localRotation() const { return localRotation_; }
     glm::vec3 localScale() const { return localScale_; }
@@ -57,7 +57,7 @@ public:
     Transform* Find(const std::string& path) const;
     int GetSiblingIndex() const;
 
-private:
+  private:
     glm::vec3 localPosition_{0, 0, 0};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1, 1, 1};

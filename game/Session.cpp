@@ -32,7 +32,9 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
 }
 
 // The runtime goes first: its scenes hold the assets.
-Session::~Session() { runtime_.reset(); }
+Session::~Session() {
+    runtime_.reset();
+}
 
 void Session::Start() {
     const std::string name = options_.scene.value_or(scenes_.front());

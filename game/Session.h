@@ -28,7 +28,7 @@ struct SessionOptions {
 };
 
 class Session {
-public:
+  public:
     // Reads the scene list; a bad list throws engine::LoadError, an unknown ads name
     // std::invalid_argument.
     explicit Session(SessionOptions options);
@@ -56,7 +56,7 @@ public:
         return dataDir / "settings.json";
     }
 
-private:
+  private:
     SessionOptions options_;
     std::unique_ptr<engine::AssetDatabase> assets_;
     std::unique_ptr<engine::Runtime> runtime_;

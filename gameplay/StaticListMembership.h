@@ -8,7 +8,7 @@ namespace gameplay {
 
 template <class Owner, class... Args>
 class StaticListMembership {
-public:
+  public:
     using Operation = void (Owner::*)(Args...);
 
     StaticListMembership() = default;
@@ -31,7 +31,7 @@ public:
     }
     bool joined() const { return list_ != nullptr; }
 
-private:
+  private:
     engine::Event<Args...>* list_ = nullptr;
     Owner* owner_ = nullptr;
     Operation operation_ = nullptr;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
-
 namespace render {
 
 DetailChooser::DetailChooser(const glm::mat4& view, const glm::mat4& projection, float viewportHeight)
@@ -17,9 +16,10 @@ DetailChooser::DetailChooser(const glm::mat4& view, const glm::mat4& projection,
 std::optional<MeshDetail> DetailChooser::Choose(const glm::mat4& model, engine::PrimitiveShape shape) const {
     // A sphere around the instance: half its extent along each of its axes.
     const glm::vec3 centre(model[3]);
-    const float radius = glm::length(glm::vec3(glm::length(glm::vec3(model[0])) * 0.5f,
-                                               glm::length(glm::vec3(model[1])) * std::max(HalfHeight(shape), 0.5f),
-                                               glm::length(glm::vec3(model[2])) * 0.5f));
+    const float radius =
+        glm::length(glm::vec3(glm::length(glm::vec3(model[0])) * 0.5f,
+                              glm::length(glm::vec3(model[1])) * std::max(HalfHeight(shape), 0.5f),
+                              glm::length(glm::vec3(model[2])) * 0.5f));
     for (const glm::vec4& p : planes_)
         if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return std::nullopt;
     const float depth = (view_ * glm::vec4(centre, 1)).z;

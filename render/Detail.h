@@ -2,9 +2,9 @@
 // How much of a primitive instance the frame needs: nothing when it lies outside the view or is
 // smaller than a pixel, else a mesh detail by its height on screen. This is what keeps a crowd of
 // thousands cheap.
+#include <array>
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
-#include <array>
 #include <optional>
 
 #include "engine/render/ModelRenderer.h"
@@ -13,7 +13,7 @@
 namespace render {
 
 class DetailChooser {
-public:
+  public:
     DetailChooser(const glm::mat4& view, const glm::mat4& projection, float viewportHeight);
     // None: not drawn.
     std::optional<MeshDetail> Choose(const glm::mat4& model, engine::PrimitiveShape shape) const;
@@ -25,10 +25,10 @@ public:
     float coarseBelow = 40.0f;
     float smoothAbove = 220.0f;
 
-private:
+  private:
     glm::mat4 view_;
     std::array<glm::vec4, 6> planes_;  // inward, normalised
-    float pixelsPerUnitAtOne_;          // projected size of one unit at distance one
+    float pixelsPerUnitAtOne_;         // projected size of one unit at distance one
 };
 
 }  // namespace render

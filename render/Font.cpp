@@ -46,7 +46,8 @@ Font::Font(const std::filesystem::path& file, float bakedPixelHeight) : bakedPix
     const std::vector<unsigned char> data = ReadFile(file);
     // stb_truetype trusts its input: only a file that starts like a font reaches it.
     stbtt_fontinfo info;
-    if (!LooksLikeAFont(data) || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)))
+    if (!LooksLikeAFont(data) ||
+        !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)))
         throw std::runtime_error("not a TrueType font: " + file.string());
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
@@ -69,10 +70,12 @@ Font::Font(const std::filesystem::path& file, float bakedPixelHeight) : bakedPix
         stbtt_pack_context context;
         if (!stbtt_PackBegin(&context, atlas_.data(), atlasWidth_, atlasHeight_, 0, 2, nullptr))
             throw std::runtime_error("cannot bake the font " + file.string());
-        const bool fitted = stbtt_PackFontRanges(&context, data.data(), 0, ranges.data(), static_cast<int>(ranges.size()));
+        const bool fitted =
+            stbtt_PackFontRanges(&context, data.data(), 0, ranges.data(), static_cast<int>(ranges.size()));
         stbtt_PackEnd(&context);
         if (fitted) break;
-        if (atlasHeight_ >= 8192) throw std::runtime_error("the font does not fit an atlas: " + file.string());
+        if (atlasHeight_ >= 8192)
+            throw std::runtime_error("the font does not fit an atlas: " + file.string());
     }
 
     const glm::vec2 atlasSize(atlasWidth_, atlasHeight_);
@@ -81,8 +84,10 @@ Font::Font(const std::filesystem::path& file, float bakedPixelHeight) : bakedPix
             const stbtt_packedchar& c = packed[i][k];
             const char32_t codePoint = kRanges[i].first + static_cast<char32_t>(k);
             if (c.x1 <= c.x0 && c.xadvance <= 0) continue;
-            glyphs_[codePoint] = GlyphMetrics{{c.xoff, -c.yoff2}, {c.xoff2, -c.yoff},
-                                              glm::vec2(c.x0, c.y0) / atlasSize, glm::vec2(c.x1, c.y1) / atlasSize,
+            glyphs_[codePoint] = GlyphMetrics{{c.xoff, -c.yoff2},
+                                              {c.xoff2, -c.yoff},
+                                              glm::vec2(c.x0, c.y0) / atlasSize,
+                                              glm::vec2(c.x1, c.y1) / atlasSize,
                                               c.xadvance};
         }
     missing_ = glyphs_.at(U'?');

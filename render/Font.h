@@ -13,13 +13,13 @@ namespace render {
 struct GlyphMetrics {
     glm::vec2 offsetMin;  // from the pen on the baseline, y up
     glm::vec2 offsetMax;
-    glm::vec2 uvMin;      // atlas coordinates; v grows downwards like the atlas rows
+    glm::vec2 uvMin;  // atlas coordinates; v grows downwards like the atlas rows
     glm::vec2 uvMax;
     float advance;
 };
 
 class Font {
-public:
+  public:
     // Throws std::runtime_error when the file cannot be read or is not a font.
     explicit Font(const std::filesystem::path& file, float bakedPixelHeight = 56);
 
@@ -31,7 +31,7 @@ public:
     // The glyph of a code point; a missing one gets the font's question mark.
     const GlyphMetrics& Glyph(char32_t codePoint) const;
 
-private:
+  private:
     float bakedPixelHeight_;
     float ascent_ = 0;
     int atlasWidth_ = 1024;

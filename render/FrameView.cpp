@@ -38,7 +38,8 @@ FrameView MakeFrameView(const engine::Camera* camera, glm::vec2 viewport) {
         v.up = rotation * glm::vec3(0, 1, 0);
         v.forward = rotation * glm::vec3(0, 0, 1);
         v.view = glm::lookAtLH(v.eye, v.eye + v.forward, v.up);
-        v.projection = glm::perspectiveLH_NO(glm::radians(kFallbackFieldOfView), aspect, kFallbackNear, kFallbackFar);
+        v.projection =
+            glm::perspectiveLH_NO(glm::radians(kFallbackFieldOfView), aspect, kFallbackNear, kFallbackFar);
     }
     v.viewProjection = v.projection * v.view;
     // Fog closes the distance into the sky colour well before the far plane.

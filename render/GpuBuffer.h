@@ -8,7 +8,7 @@
 namespace render {
 
 class GpuBuffer {
-public:
+  public:
     explicit GpuBuffer(GLenum target) : target_(target) { glGenBuffers(1, &id_); }
     ~GpuBuffer() { glDeleteBuffers(1, &id_); }
     GpuBuffer(const GpuBuffer&) = delete;
@@ -34,7 +34,7 @@ public:
         Upload(data.data(), data.size(), usage);
     }
 
-private:
+  private:
     GLenum target_;
     GLuint id_ = 0;
     GLsizeiptr capacity_ = 0;

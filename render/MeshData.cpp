@@ -22,7 +22,7 @@ constexpr Tessellation kCoarse{8, 4};
 constexpr Tessellation kTiny{4, 2};
 
 class Builder {
-public:
+  public:
     explicit Builder(Tessellation t = kFine) : slices_(t.slices) {}
 
     std::uint16_t Add(glm::vec3 position, glm::vec3 normal) {
@@ -58,8 +58,11 @@ public:
         const int row = slices_ + 1;
         for (int r = 0; r < rings; ++r)
             for (int s = 0; s < slices_; ++s) {
-                const auto at = [&](int rr, int ss) { return static_cast<std::uint16_t>(first + rr * row + ss); };
-                const glm::vec3 p0 = mesh_.vertices[at(r, s)].position, p1 = mesh_.vertices[at(r + 1, s)].position;
+                const auto at = [&](int rr, int ss) {
+                    return static_cast<std::uint16_t>(first + rr * row + ss);
+                };
+                const glm::vec3 p0 = mesh_.vertices[at(r, s)].position,
+                                p1 = mesh_.vertices[at(r + 1, s)].position;
                 // A ring that has shrunk to a point makes one triangle, not two.
                 if (glm::length(p0 - mesh_.vertices[at(r, s + 1)].position) < 1e-6f)
                     Triangle(at(r, s), at(r + 1, s), at(r + 1, s + 1));
@@ -82,7 +85,7 @@ public:
     }
     MeshData Take() { return std::move(mesh_); }
 
-private:
+  private:
     int slices_;
     MeshData mesh_;
 };
@@ -111,7 +114,8 @@ MeshData StretchedSphere(float stretch, Tessellation t) {
     b.Lathe(t.stacks + band, [&](int r) {
         const bool upper = r > half;
         const int step = upper ? r - band : r;
-        const float polar = glm::pi<float>() * static_cast<float>(step) / static_cast<float>(t.stacks);  // 0 at the bottom
+        const float polar =
+            glm::pi<float>() * static_cast<float>(step) / static_cast<float>(t.stacks);  // 0 at the bottom
         const float ny = -std::cos(polar), nr = std::sin(polar);
         return glm::vec4(0.5f * nr, 0.5f * ny + (upper ? 0.5f : -0.5f) * stretch, nr, ny);
     });
@@ -149,12 +153,18 @@ MeshData BuildPrimitiveMesh(PrimitiveShape shape, MeshDetail detail) {
     constexpr Tessellation kByDetail[] = {kSmooth, kFine, kCoarse, kTiny};
     const Tessellation t = kByDetail[static_cast<std::size_t>(detail)];
     switch (shape) {
-        case PrimitiveShape::Box: return Box();
-        case PrimitiveShape::Sphere: return StretchedSphere(0, t);
-        case PrimitiveShape::Capsule: return StretchedSphere(1, t);
-        case PrimitiveShape::Cylinder: return Cylinder(t);
-        case PrimitiveShape::Cone: return Cone(t);
-        case PrimitiveShape::Plane: return Plane();
+        case PrimitiveShape::Box:
+            return Box();
+        case PrimitiveShape::Sphere:
+            return StretchedSphere(0, t);
+        case PrimitiveShape::Capsule:
+            return StretchedSphere(1, t);
+        case PrimitiveShape::Cylinder:
+            return Cylinder(t);
+        case PrimitiveShape::Cone:
+            return Cone(t);
+        case PrimitiveShape::Plane:
+            return Plane();
     }
     return Box();
 }
@@ -162,9 +172,12 @@ MeshData BuildPrimitiveMesh(PrimitiveShape shape, MeshDetail detail) {
 float HalfHeight(PrimitiveShape shape) {
     switch (shape) {
         case PrimitiveShape::Capsule:
-        case PrimitiveShape::Cylinder: return 1.0f;
-        case PrimitiveShape::Plane: return 0.0f;
-        default: return 0.5f;
+        case PrimitiveShape::Cylinder:
+            return 1.0f;
+        case PrimitiveShape::Plane:
+            return 0.0f;
+        default:
+            return 0.5f;
     }
 }
 

@@ -28,14 +28,16 @@ struct CopyVertex {
 MeshPass::MeshPass() : program_("mesh", shaders::kMeshVertex, shaders::kMeshFragment) {
     for (std::size_t i = 0; i < kMeshDetails * kShapeCount; ++i) {
         const std::size_t s = i % kShapeCount, detail = i / kShapeCount;
-        const MeshData data = BuildPrimitiveMesh(static_cast<engine::PrimitiveShape>(s), static_cast<MeshDetail>(detail));
+        const MeshData data =
+            BuildPrimitiveMesh(static_cast<engine::PrimitiveShape>(s), static_cast<MeshDetail>(detail));
         std::vector<CopyVertex> vertices;
         std::vector<std::uint32_t> indices;
         vertices.reserve(data.vertices.size() * kCopies);
         indices.reserve(data.indices.size() * kCopies);
         for (int copy = 0; copy < kCopies; ++copy) {
             const auto base = static_cast<std::uint32_t>(vertices.size());
-            for (const Vertex& v : data.vertices) vertices.push_back({v.position, v.normal, static_cast<float>(copy)});
+            for (const Vertex& v : data.vertices)
+                vertices.push_back({v.position, v.normal, static_cast<float>(copy)});
             for (std::uint16_t index : data.indices) indices.push_back(base + index);
         }
         ShapeMesh& mesh = meshes_[detail][s];
@@ -64,7 +66,8 @@ MeshPass::~MeshPass() {
     glDeleteTextures(1, &instanceTexture_);
 }
 
-void MeshPass::Add(const ShapeMesh& mesh, const MeshInstance& instance, bool twoSided, std::vector<Draw>& draws) {
+void MeshPass::Add(const ShapeMesh& mesh, const MeshInstance& instance, bool twoSided,
+                   std::vector<Draw>& draws) {
     const int index = static_cast<int>(texels_.size() / 4);
     vertices_ += mesh.vertexCount;
     const glm::mat4& m = instance.model;
@@ -95,19 +98,23 @@ void MeshPass::Prepare(const SceneDrawList& list, const FrameView& view) {
         // A plane is seen from both sides.
         const bool twoSided = shape == engine::PrimitiveShape::Plane;
         for (std::size_t d = 0; d < kMeshDetails; ++d)
-            for (const MeshInstance* instance : byDetail_[d]) Add(meshes_[d][s], *instance, twoSided, opaque_);
+            for (const MeshInstance* instance : byDetail_[d])
+                Add(meshes_[d][s], *instance, twoSided, opaque_);
     }
 
     sorted_.clear();
     for (const TransparentInstance& t : list.transparent)
         if (chooser.Choose(t.instance.model, t.shape)) sorted_.push_back(t);
-    const auto depth = [&](const TransparentInstance& t) { return glm::dot(glm::vec3(t.instance.model[3]) - view.eye, view.forward); };
-    std::stable_sort(sorted_.begin(), sorted_.end(),
-                     [&](const TransparentInstance& a, const TransparentInstance& b) { return depth(a) > depth(b); });
+    const auto depth = [&](const TransparentInstance& t) {
+        return glm::dot(glm::vec3(t.instance.model[3]) - view.eye, view.forward);
+    };
+    std::stable_sort(
+        sorted_.begin(), sorted_.end(),
+        [&](const TransparentInstance& a, const TransparentInstance& b) { return depth(a) > depth(b); });
     for (const TransparentInstance& t : sorted_) {
         const auto detail = static_cast<std::size_t>(*chooser.Choose(t.instance.model, t.shape));
-        Add(meshes_[detail][static_cast<std::size_t>(t.shape)], t.instance, t.shape == engine::PrimitiveShape::Plane,
-            transparent_);
+        Add(meshes_[detail][static_cast<std::size_t>(t.shape)], t.instance,
+            t.shape == engine::PrimitiveShape::Plane, transparent_);
     }
 
     drawn_ = texels_.size() / 4;
@@ -118,7 +125,8 @@ void MeshPass::Prepare(const SceneDrawList& list, const FrameView& view) {
     glBindTexture(GL_TEXTURE_2D, instanceTexture_);
     if (rows > textureRows_) {
         textureRows_ = std::max(rows, textureRows_ * 2);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kInstancesPerRow * 4, textureRows_, 0, GL_RGBA, GL_FLOAT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kInstancesPerRow * 4, textureRows_, 0, GL_RGBA, GL_FLOAT,
+                     nullptr);
     }
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kInstancesPerRow * 4, rows, GL_RGBA, GL_FLOAT, texels_.data());
 }

@@ -16,7 +16,7 @@
 namespace render {
 
 class MeshPass {
-public:
+  public:
     static constexpr int kCopies = 16;
 
     MeshPass();
@@ -33,7 +33,7 @@ public:
     std::size_t vertexCount() const { return vertices_; }
     std::size_t drawnInstances() const { return drawn_; }
 
-private:
+  private:
     struct ShapeMesh {
         GLuint vao = 0;
         std::unique_ptr<GpuBuffer> vertices, indices;

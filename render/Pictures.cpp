@@ -61,7 +61,8 @@ Picture Pictures::Load(const std::string& id) const {
     // The file's first row is the picture's top; UV v = 0 is its bottom.
     std::vector<stbi_uc> flipped(static_cast<std::size_t>(width) * height * 4);
     for (int y = 0; y < height; ++y)
-        std::copy_n(pixels + static_cast<std::size_t>(height - 1 - y) * width * 4, static_cast<std::size_t>(width) * 4,
+        std::copy_n(pixels + static_cast<std::size_t>(height - 1 - y) * width * 4,
+                    static_cast<std::size_t>(width) * 4,
                     flipped.data() + static_cast<std::size_t>(y) * width * 4);
     stbi_image_free(pixels);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());

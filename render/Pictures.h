@@ -27,7 +27,7 @@ std::optional<PictureKind> DrawnPicture(const std::string& id);
 std::optional<std::filesystem::path> PictureFile(const std::filesystem::path& folder, const std::string& id);
 
 class Pictures {
-public:
+  public:
     explicit Pictures(std::optional<std::filesystem::path> folder) : folder_(std::move(folder)) {}
     ~Pictures();
     Pictures(const Pictures&) = delete;
@@ -36,7 +36,7 @@ public:
     // Needs the GL context current.
     const Picture& Find(const std::string& id);
 
-private:
+  private:
     Picture Load(const std::string& id) const;
 
     std::optional<std::filesystem::path> folder_;

@@ -16,7 +16,9 @@ namespace {
 
 constexpr float kTau = glm::two_pi<float>();
 
-float Wave(float seconds, float cyclesPerSecond) { return std::sin(seconds * cyclesPerSecond * kTau); }
+float Wave(float seconds, float cyclesPerSecond) {
+    return std::sin(seconds * cyclesPerSecond * kTau);
+}
 
 // The walk that "Speed" drives, in any state where the feet are on the ground.
 void AddWalk(PoseChannels& pose, float speed, float clock) {
@@ -106,7 +108,8 @@ PoseChannels AnimatorPose(const engine::Animator* animator, float clock) {
     PoseChannels pose = StatePose(animator->currentState(), animator->timeInState(), speed, clock);
     const float weight = animator->crossFadeWeight();
     if (weight < 1.0f && !animator->previousState().empty())
-        pose = Blend(StatePose(animator->previousState(), animator->previousStateTime(), speed, clock), pose, weight);
+        pose = Blend(StatePose(animator->previousState(), animator->previousStateTime(), speed, clock), pose,
+                     weight);
     if (animator->HasParameter(kFat)) {
         const float fat = std::clamp(animator->GetFloat(kFat), 0.0f, 2.0f);
         pose.bodyWidth *= 1.0f + 0.55f * fat;
@@ -117,8 +120,9 @@ PoseChannels AnimatorPose(const engine::Animator* animator, float clock) {
 
 PartKind PartKindOf(const std::string& part) {
     static const std::pair<const char*, PartKind> kinds[] = {
-        {"body", PartKind::Body}, {"head", PartKind::Head}, {"legL", PartKind::LegL}, {"legR", PartKind::LegR},
-        {"armL", PartKind::ArmL}, {"armR", PartKind::ArmR}, {"tail", PartKind::Tail}, {"fin", PartKind::Fin},
+        {"body", PartKind::Body}, {"head", PartKind::Head}, {"legL", PartKind::LegL},
+        {"legR", PartKind::LegR}, {"armL", PartKind::ArmL}, {"armR", PartKind::ArmR},
+        {"tail", PartKind::Tail}, {"fin", PartKind::Fin},
     };
     for (const auto& [name, kind] : kinds)
         if (part == name) return kind;
@@ -150,7 +154,8 @@ glm::mat4 PosedPrimitiveMatrix(const engine::Primitive& primitive, PartKind kind
     // Turns about a point of the model.
     const auto about = [](glm::vec3 pivot, glm::vec3 euler) {
         if (euler == glm::vec3(0)) return glm::mat4(1.0f);
-        return glm::translate(glm::mat4(1.0f), pivot) * Rotation(euler) * glm::translate(glm::mat4(1.0f), -pivot);
+        return glm::translate(glm::mat4(1.0f), pivot) * Rotation(euler) *
+               glm::translate(glm::mat4(1.0f), -pivot);
     };
     glm::mat4 root = Rotation(pose.rootEuler);
     root[3] = glm::vec4(pose.rootOffset, 1.0f);
@@ -168,18 +173,34 @@ glm::mat4 PosedPrimitiveMatrix(const engine::Primitive& primitive, PartKind kind
                    glm::translate(glm::mat4(1.0f), -pivot);
             break;
         }
-        case PartKind::Head: part = about(centre, {pose.headNod, 0, 0}); break;
-        case PartKind::LegL: part = about(joint, {pose.legSwing, 0, 0}); break;
-        case PartKind::LegR: part = about(joint, {-pose.legSwing, 0, 0}); break;
-        case PartKind::ArmL: part = about(joint, {-pose.armSwing, 0, -pose.armRaise}); break;
-        case PartKind::ArmR: part = about(joint, {pose.armSwing, 0, pose.armRaise}); break;
-        case PartKind::Tail: part = about(centre, {0, pose.tailYaw, 0}); break;
-        case PartKind::Fin: part = about(centre, {0, 0, centre.x < 0 ? -pose.finFlap : pose.finFlap}); break;
-        case PartKind::Rigid: break;  // handled above
+        case PartKind::Head:
+            part = about(centre, {pose.headNod, 0, 0});
+            break;
+        case PartKind::LegL:
+            part = about(joint, {pose.legSwing, 0, 0});
+            break;
+        case PartKind::LegR:
+            part = about(joint, {-pose.legSwing, 0, 0});
+            break;
+        case PartKind::ArmL:
+            part = about(joint, {-pose.armSwing, 0, -pose.armRaise});
+            break;
+        case PartKind::ArmR:
+            part = about(joint, {pose.armSwing, 0, pose.armRaise});
+            break;
+        case PartKind::Tail:
+            part = about(centre, {0, pose.tailYaw, 0});
+            break;
+        case PartKind::Fin:
+            part = about(centre, {0, 0, centre.x < 0 ? -pose.finFlap : pose.finFlap});
+            break;
+        case PartKind::Rigid:
+            break;  // handled above
     }
     // Parts stuck on a fattening body ride out with its surface instead of sinking into it.
     if (kind != PartKind::Body && pose.bodyWidth != 1.0f)
-        part = glm::translate(glm::mat4(1.0f), glm::vec3(centre.x, 0, centre.z) * (pose.bodyWidth - 1.0f)) * part;
+        part = glm::translate(glm::mat4(1.0f), glm::vec3(centre.x, 0, centre.z) * (pose.bodyWidth - 1.0f)) *
+               part;
     return root * part * placed;
 }
 

@@ -16,16 +16,16 @@ class Animator;
 namespace render {
 
 struct PoseChannels {
-    glm::vec3 rootOffset{0, 0, 0};   // model space
-    glm::vec3 rootEuler{0, 0, 0};    // degrees, about the model's origin
-    float legSwing = 0;              // degrees about x; the left leg forwards, the right back
-    float armSwing = 0;              // degrees about x, against the legs
-    float armRaise = 0;              // degrees about z, both arms outwards
-    float tailYaw = 0;               // degrees about y
-    float finFlap = 0;               // degrees about z
-    float headNod = 0;               // degrees about x
-    float bodyWidth = 1;             // scale of the body across (x, z)
-    float bodyHeight = 1;            // scale of the body along y
+    glm::vec3 rootOffset{0, 0, 0};  // model space
+    glm::vec3 rootEuler{0, 0, 0};   // degrees, about the model's origin
+    float legSwing = 0;             // degrees about x; the left leg forwards, the right back
+    float armSwing = 0;             // degrees about x, against the legs
+    float armRaise = 0;             // degrees about z, both arms outwards
+    float tailYaw = 0;              // degrees about y
+    float finFlap = 0;              // degrees about z
+    float headNod = 0;              // degrees about x
+    float bodyWidth = 1;            // scale of the body across (x, z)
+    float bodyHeight = 1;           // scale of the body along y
 };
 
 PoseChannels Blend(const PoseChannels& from, const PoseChannels& to, float weight);

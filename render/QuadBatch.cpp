@@ -13,6 +13,8 @@ QuadBatch::QuadBatch() {
     instances_.Bind();
 }
 
-QuadBatch::~QuadBatch() { glDeleteVertexArrays(1, &vao_); }
+QuadBatch::~QuadBatch() {
+    glDeleteVertexArrays(1, &vao_);
+}
 
 }  // namespace render

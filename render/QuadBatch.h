@@ -9,7 +9,7 @@
 namespace render {
 
 class QuadBatch {
-public:
+  public:
     // `layout` declares the instance attributes (from location 1 on) while the instance buffer is bound.
     template <class Instance, class Layout>
     static std::unique_ptr<QuadBatch> Make(Layout layout) {
@@ -31,7 +31,7 @@ public:
         glBindVertexArray(0);
     }
 
-private:
+  private:
     QuadBatch();
     GLuint vao_ = 0;
     GpuBuffer corners_{GL_ARRAY_BUFFER};

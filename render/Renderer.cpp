@@ -8,8 +8,8 @@
 #include "render/FrameView.h"
 #include "render/MeshPass.h"
 #include "render/QuadBatch.h"
-#include "render/Shaders.h"
 #include "render/ShaderProgram.h"
+#include "render/Shaders.h"
 #include "render/UiPass.h"
 
 namespace render {
@@ -18,8 +18,10 @@ Renderer::Renderer(RendererOptions options) : options_(std::move(options)) {
     meshes_ = std::make_unique<MeshPass>();
     skyProgram_ = std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment);
     glGenVertexArrays(1, &skyVertexArray_);
-    shadowProgram_ = std::make_unique<ShaderProgram>("shadow", shaders::kShadowVertex, shaders::kShadowFragment);
-    particleProgram_ = std::make_unique<ShaderProgram>("particle", shaders::kParticleVertex, shaders::kParticleFragment);
+    shadowProgram_ =
+        std::make_unique<ShaderProgram>("shadow", shaders::kShadowVertex, shaders::kShadowFragment);
+    particleProgram_ =
+        std::make_unique<ShaderProgram>("particle", shaders::kParticleVertex, shaders::kParticleFragment);
     shadows_ = QuadBatch::Make<BlobShadow>([](std::size_t stride) {
         FloatAttribute(1, 4, stride, offsetof(BlobShadow, centre), true);  // centre and radius
         FloatAttribute(2, 1, stride, offsetof(BlobShadow, strength), true);
@@ -31,7 +33,9 @@ Renderer::Renderer(RendererOptions options) : options_(std::move(options)) {
     ui_ = std::make_unique<UiPass>(options_.fontFile, options_.picturesFolder);
 }
 
-Renderer::~Renderer() { glDeleteVertexArrays(1, &skyVertexArray_); }
+Renderer::~Renderer() {
+    glDeleteVertexArrays(1, &skyVertexArray_);
+}
 
 void Renderer::Draw(engine::Runtime& runtime, glm::ivec2 framebuffer) {
     stats_ = {};
@@ -77,7 +81,8 @@ void Renderer::Draw(engine::Runtime& runtime, glm::ivec2 framebuffer) {
     glDepthMask(GL_FALSE);
     if (!list_.shadows.empty()) {
         shadowProgram_->Use();
-        glUniformMatrix4fv(shadowProgram_->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+        glUniformMatrix4fv(shadowProgram_->Uniform("uViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(view.viewProjection));
         glUniform3fv(shadowProgram_->Uniform("uEye"), 1, glm::value_ptr(view.eye));
         glUniform2f(shadowProgram_->Uniform("uFog"), view.fogStart, view.fogEnd);
         glDisable(GL_CULL_FACE);
@@ -94,7 +99,8 @@ void Renderer::Draw(engine::Runtime& runtime, glm::ivec2 framebuffer) {
 
     if (!list_.particles.empty()) {
         particleProgram_->Use();
-        glUniformMatrix4fv(particleProgram_->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+        glUniformMatrix4fv(particleProgram_->Uniform("uViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(view.viewProjection));
         glUniform3fv(particleProgram_->Uniform("uCameraRight"), 1, glm::value_ptr(view.right));
         glUniform3fv(particleProgram_->Uniform("uCameraUp"), 1, glm::value_ptr(view.up));
         glEnable(GL_BLEND);

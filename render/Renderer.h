@@ -39,7 +39,7 @@ struct FrameStats {
 };
 
 class Renderer {
-public:
+  public:
     // Throws std::runtime_error when a shader does not build or the font cannot be read.
     explicit Renderer(RendererOptions options = {});
     ~Renderer();
@@ -49,7 +49,7 @@ public:
     void Draw(engine::Runtime& runtime, glm::ivec2 framebuffer);
     const FrameStats& stats() const { return stats_; }
 
-private:
+  private:
     RendererOptions options_;
     std::unique_ptr<MeshPass> meshes_;
     std::unique_ptr<ShaderProgram> skyProgram_, shadowProgram_, particleProgram_;

@@ -25,7 +25,8 @@ void AddShadow(const SceneDrawSettings& settings, glm::vec3 at, float radius, Sc
     if (height < -0.05f || radius <= 0) return;
     const float fade = 1.0f - std::clamp(height / settings.shadowFadeHeight, 0.0f, 1.0f);
     if (fade <= 0) return;
-    out.shadows.push_back({{at.x, settings.groundHeight, at.z}, radius * (1.0f + 0.15f * height),
+    out.shadows.push_back({{at.x, settings.groundHeight, at.z},
+                           radius * (1.0f + 0.15f * height),
                            settings.shadowStrength * fade});
 }
 
@@ -33,7 +34,8 @@ void CollectModel(const engine::ModelRenderer& model, float clock, const SceneDr
                   SceneDrawList& out) {
     const engine::Transform& transform = *model.transform();
     const glm::mat4 world = transform.localToWorldMatrix();
-    const PoseChannels pose = AnimatorPose(model.gameObject()->GetComponentInParent<engine::Animator>(), clock);
+    const PoseChannels pose =
+        AnimatorPose(model.gameObject()->GetComponentInParent<engine::Animator>(), clock);
     for (const engine::Primitive& primitive : model.primitives) {
         if (primitive.colour.a <= 0) continue;
         const MeshInstance instance{world * PosedPrimitiveMatrix(primitive, PartKindOf(primitive.part), pose),
@@ -55,7 +57,8 @@ void CollectModel(const engine::ModelRenderer& model, float clock, const SceneDr
     }
     for (const auto& p : model.primitives) {
         const float radius = 0.5f * std::max(std::abs(p.scale.x), std::abs(p.scale.z)) * across;
-        if (radius <= settings.maxShadowRadius) AddShadow(settings, transform.TransformPoint(p.position), 0.6f * radius, out);
+        if (radius <= settings.maxShadowRadius)
+            AddShadow(settings, transform.TransformPoint(p.position), 0.6f * radius, out);
     }
 }
 
@@ -89,7 +92,8 @@ std::size_t SceneDrawList::instanceCount() const {
 namespace {
 
 // One walk down each active tree, models and particles together.
-void CollectTree(const engine::GameObject& object, float clock, const SceneDrawSettings& settings, SceneDrawList& out) {
+void CollectTree(const engine::GameObject& object, float clock, const SceneDrawSettings& settings,
+                 SceneDrawList& out) {
     if (!object.activeSelf()) return;
     for (const auto& component : object.components()) {
         if (!component->IsAlive()) continue;
@@ -104,7 +108,8 @@ void CollectTree(const engine::GameObject& object, float clock, const SceneDrawS
 
 }  // namespace
 
-void CollectScene(const engine::Runtime& runtime, float clock, const SceneDrawSettings& settings, SceneDrawList& out) {
+void CollectScene(const engine::Runtime& runtime, float clock, const SceneDrawSettings& settings,
+                  SceneDrawList& out) {
     out.Clear();
     for (const engine::Scene* scene : runtime.LoadedScenes())
         for (const auto& root : scene->roots()) CollectTree(*root, clock, settings, out);

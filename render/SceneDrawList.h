@@ -32,7 +32,7 @@ struct TransparentInstance {
 struct BlobShadow {
     glm::vec3 centre;  // on the ground
     float radius;
-    float strength;    // 0 … 1, fading as the model rises
+    float strength;  // 0 … 1, fading as the model rises
 };
 
 struct Billboard {
@@ -43,7 +43,7 @@ struct Billboard {
 
 struct SceneDrawList {
     std::array<std::vector<MeshInstance>, kShapeCount> opaque;  // by shape
-    std::vector<TransparentInstance> transparent;                // in scene order; sorted when drawn
+    std::vector<TransparentInstance> transparent;               // in scene order; sorted when drawn
     std::vector<BlobShadow> shadows;
     std::vector<Billboard> particles;
 
@@ -64,6 +64,7 @@ struct SceneDrawSettings {
 
 // Fills `out` (cleared first) from the active objects of the loaded scenes; `clock` is the game
 // time that drives motions such as breathing and walking.
-void CollectScene(const engine::Runtime& runtime, float clock, const SceneDrawSettings& settings, SceneDrawList& out);
+void CollectScene(const engine::Runtime& runtime, float clock, const SceneDrawSettings& settings,
+                  SceneDrawList& out);
 
 }  // namespace render

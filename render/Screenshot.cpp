@@ -21,7 +21,8 @@ bool SaveScreenshot(const std::filesystem::path& file, glm::ivec2 size) {
         for (std::size_t x = 0; x < row; ++x)
             flipped[static_cast<std::size_t>(y) * row + x] =
                 (x % 4 == 3) ? 255 : pixels[static_cast<std::size_t>(size.y - 1 - y) * row + x];
-    return stbi_write_png(file.string().c_str(), size.x, size.y, 4, flipped.data(), static_cast<int>(row)) != 0;
+    return stbi_write_png(file.string().c_str(), size.x, size.y, 4, flipped.data(), static_cast<int>(row)) !=
+           0;
 }
 
 }  // namespace render

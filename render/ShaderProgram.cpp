@@ -9,7 +9,8 @@ namespace {
 
 std::string InfoLog(GLuint object, bool isProgram) {
     GLint length = 0;
-    isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length) : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length)
+              : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
     isProgram ? glGetProgramInfoLog(object, length, nullptr, log.data())
               : glGetShaderInfoLog(object, length, nullptr, log.data());
@@ -26,7 +27,8 @@ GLuint Compile(const char* name, GLenum stage, const char* source) {
         const std::string log = InfoLog(shader, false);
         glDeleteShader(shader);
         throw std::runtime_error(std::string("shader '") + name + "' (" +
-                                 (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + ") does not compile: " + log);
+                                 (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+                                 ") does not compile: " + log);
     }
     return shader;
 }

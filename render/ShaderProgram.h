@@ -7,7 +7,7 @@
 namespace render {
 
 class ShaderProgram {
-public:
+  public:
     ShaderProgram(const char* name, const char* vertexSource, const char* fragmentSource);
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
@@ -16,7 +16,7 @@ public:
     void Use() const { glUseProgram(program_); }
     GLint Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
 
-private:
+  private:
     GLuint program_ = 0;
 };
 

@@ -26,7 +26,8 @@ std::optional<glm::vec4> NamedColour(std::string_view name) {
 }
 
 std::optional<glm::vec4> ParseColour(std::string_view value) {
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
     if (value.empty() || value[0] != '#') return NamedColour(value);
     value.remove_prefix(1);
     if (value.size() != 6 && value.size() != 8) return std::nullopt;
@@ -34,8 +35,10 @@ std::optional<glm::vec4> ParseColour(std::string_view value) {
     for (std::size_t i = 0; i < value.size(); i += 2) {
         int byte = 0;
         for (char c : value.substr(i, 2)) {
-            const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                            : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            const int digit = c >= '0' && c <= '9'   ? c - '0'
+                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                     : -1;
             if (digit < 0) return std::nullopt;
             byte = byte * 16 + digit;
         }
@@ -48,7 +51,11 @@ std::optional<glm::vec4> ParseColour(std::string_view value) {
 char32_t DecodeUtf8(std::string_view s, std::size_t& at) {
     const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(s[i]); };
     const std::uint8_t lead = byte(at);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    const int length = lead < 0x80           ? 1
+                       : (lead >> 5) == 0x6  ? 2
+                       : (lead >> 4) == 0xE  ? 3
+                       : (lead >> 3) == 0x1E ? 4
+                                             : 0;
     if (length == 0) {
         ++at;
         return 0xFFFD;
@@ -80,8 +87,10 @@ std::vector<StyledChar> ParseRichText(std::string_view text, glm::vec4 colour) {
                 const std::string_view tag = text.substr(at + 1, close - at - 1);
                 bool known = true;
                 if (tag.starts_with("color=")) {
-                    if (auto c = ParseColour(tag.substr(6))) colours.push_back(glm::vec4(glm::vec3(*c), c->a * colour.a));
-                    else known = false;
+                    if (auto c = ParseColour(tag.substr(6)))
+                        colours.push_back(glm::vec4(glm::vec3(*c), c->a * colour.a));
+                    else
+                        known = false;
                 } else if (tag == "/color") {
                     if (colours.size() > 1) colours.pop_back();
                 } else {
@@ -148,7 +157,9 @@ TextBlock LayoutText(const Font& font, const std::vector<StyledChar>& text, glm:
             if (g.offsetMax.x > g.offsetMin.x)
                 block.glyphs.push_back({{pen + g.offsetMin.x * scale, baseline + g.offsetMin.y * scale},
                                         {pen + g.offsetMax.x * scale, baseline + g.offsetMax.y * scale},
-                                        g.uvMin, g.uvMax, text[i].colour});
+                                        g.uvMin,
+                                        g.uvMax,
+                                        text[i].colour});
             pen += g.advance * scale;
         }
         block.width = std::max(block.width, line.width);

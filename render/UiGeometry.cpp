@@ -24,11 +24,16 @@ struct Frame {
 
 float KindOf(PictureKind kind) {
     switch (kind) {
-        case PictureKind::Texture: return shaders::kUiPicture;
-        case PictureKind::Circle: return shaders::kUiCircle;
-        case PictureKind::Rounded: return shaders::kUiRounded;
-        case PictureKind::Ribbon: return shaders::kUiRibbon;
-        case PictureKind::Plain: break;
+        case PictureKind::Texture:
+            return shaders::kUiPicture;
+        case PictureKind::Circle:
+            return shaders::kUiCircle;
+        case PictureKind::Rounded:
+            return shaders::kUiRounded;
+        case PictureKind::Ribbon:
+            return shaders::kUiRibbon;
+        case PictureKind::Plain:
+            break;
     }
     return shaders::kUiPlain;
 }
@@ -46,8 +51,10 @@ void AppendImage(const engine::ui::UiDrawItem& item, const Picture& picture, std
     if (keepsAspect) {
         // Shrinks the frame about its centre to the picture's shape.
         glm::vec2 fit(1);
-        if (size.x / size.y > picture.aspect) fit.x = picture.aspect * size.y / size.x;
-        else fit.y = size.x / picture.aspect / size.y;
+        if (size.x / size.y > picture.aspect)
+            fit.x = picture.aspect * size.y / size.x;
+        else
+            fit.y = size.x / picture.aspect / size.y;
         const glm::vec2 centre = frame.At({0.5f, 0.5f});
         frame.across *= fit.x;
         frame.up *= fit.y;

@@ -15,7 +15,7 @@ struct UiVertex {
     glm::vec2 position;  // screen pixels, origin bottom left
     glm::vec2 uv;
     glm::vec4 colour;
-    glm::vec4 shape;     // x: shaders::UiKind; y, z: the drawn rectangle's size in pixels; w: corner radius
+    glm::vec4 shape;  // x: shaders::UiKind; y, z: the drawn rectangle's size in pixels; w: corner radius
 };
 
 // Three vertices per triangle.

@@ -7,12 +7,14 @@
 namespace render {
 
 UiPass::UiPass(const std::filesystem::path& fontFile, std::optional<std::filesystem::path> picturesFolder)
-    : program_("ui", shaders::kUiVertex, shaders::kUiFragment), font_(fontFile), pictures_(std::move(picturesFolder)) {
+    : program_("ui", shaders::kUiVertex, shaders::kUiFragment),
+      font_(fontFile),
+      pictures_(std::move(picturesFolder)) {
     glGenTextures(1, &fontTexture_);
     glBindTexture(GL_TEXTURE_2D, fontTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font_.atlasWidth(), font_.atlasHeight(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                 font_.atlas().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font_.atlasWidth(), font_.atlasHeight(), 0, GL_RED,
+                 GL_UNSIGNED_BYTE, font_.atlas().data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -87,7 +89,8 @@ int UiPass::Draw(engine::Runtime& runtime) {
         const std::size_t end = r + 1 < runs.size() ? runs[r + 1].first : geometry_.size();
         if (end == runs[r].first) continue;
         glBindTexture(GL_TEXTURE_2D, runs[r].texture);
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(runs[r].first), static_cast<GLsizei>(end - runs[r].first));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(runs[r].first),
+                     static_cast<GLsizei>(end - runs[r].first));
         ++calls;
     }
     glBindVertexArray(0);

@@ -18,7 +18,7 @@ class Runtime;
 namespace render {
 
 class UiPass {
-public:
+  public:
     UiPass(const std::filesystem::path& fontFile, std::optional<std::filesystem::path> picturesFolder);
     ~UiPass();
     UiPass(const UiPass&) = delete;
@@ -28,7 +28,7 @@ public:
     int Draw(engine::Runtime& runtime);
     std::size_t itemCount() const { return items_; }
 
-private:
+  private:
     ShaderProgram program_;
     Font font_;
     Pictures pictures_;

@@ -8,7 +8,8 @@ namespace Templates::EntitySystem {
 
 void Entity::Awake() {
     std::vector<engine::Ref<EntityComponent>> offered = _components;
-    for (EntityComponent* attached : gameObject()->GetComponents<EntityComponent>()) offered.emplace_back(attached);
+    for (EntityComponent* attached : gameObject()->GetComponents<EntityComponent>())
+        offered.emplace_back(attached);
     for (const auto& component : offered) AddComponent(component.Get());
 }
 
@@ -27,8 +28,9 @@ void Entity::AddComponent(EntityComponent* component) {
 }
 
 bool Entity::RemoveComponent(EntityComponent* component) {
-    auto it = std::find_if(_componentsSorted.begin(), _componentsSorted.end(),
-                           [&](const Entry& entry) { return component && entry.component.Get() == component; });
+    auto it = std::find_if(_componentsSorted.begin(), _componentsSorted.end(), [&](const Entry& entry) {
+        return component && entry.component.Get() == component;
+    });
     if (it == _componentsSorted.end()) return false;
     _componentsSorted.erase(it);
     ++version_;

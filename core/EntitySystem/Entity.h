@@ -10,7 +10,7 @@
 namespace Templates::EntitySystem {
 
 class Entity final : public engine::Behaviour {
-public:
+  public:
     // Components on other scene objects that belong to this entity.
     std::vector<engine::Ref<EntityComponent>> _components;
 
@@ -38,7 +38,7 @@ public:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     struct Entry {
         engine::Ref<EntityComponent> component;
         int priority;  // as it was when added: a later change does not move the component

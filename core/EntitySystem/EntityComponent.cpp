@@ -4,8 +4,12 @@
 
 namespace Templates::EntitySystem {
 
-Entity* EntityComponent::GetEntity() const { return _entity.Get(); }
+Entity* EntityComponent::GetEntity() const {
+    return _entity.Get();
+}
 
-void EntityComponent::SetEntity(Entity* entity) { _entity = entity; }
+void EntityComponent::SetEntity(Entity* entity) {
+    _entity = entity;
+}
 
 }  // namespace Templates::EntitySystem

@@ -9,7 +9,7 @@ namespace Templates::EntitySystem {
 class Entity;
 
 class EntityComponent : public engine::Behaviour {
-public:
+  public:
     UpdatePriorityEnum _priority = UpdatePriorityEnum::Medium;
     int _customPriority = 0;
 
@@ -28,7 +28,7 @@ public:
 
     virtual void OnEntityUpdate() = 0;
 
-private:
+  private:
     engine::Ref<Entity> _entity;
 };
 

@@ -7,7 +7,9 @@
 
 namespace Templates::UpdateManager {
 
-UpdateList::UpdateList(std::size_t capacity) : capacity_(capacity) { entries_.reserve(capacity); }
+UpdateList::UpdateList(std::size_t capacity) : capacity_(capacity) {
+    entries_.reserve(capacity);
+}
 
 void UpdateList::Add(UpdateCallback callback) {
     BeforeChange();

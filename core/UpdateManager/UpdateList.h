@@ -9,7 +9,7 @@
 namespace Templates::UpdateManager {
 
 class UpdateList {
-public:
+  public:
     explicit UpdateList(std::size_t capacity);
 
     void Add(UpdateCallback callback);
@@ -21,7 +21,7 @@ public:
     std::size_t Count() const { return entries_.size(); }
     std::size_t Capacity() const { return entries_.capacity(); }
 
-private:
+  private:
     void BeforeChange();
 
     std::size_t capacity_;

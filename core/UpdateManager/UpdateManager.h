@@ -7,7 +7,7 @@
 namespace Templates::UpdateManager {
 
 class UpdateManager : public Singleton<UpdateManager> {
-public:
+  public:
     static constexpr std::size_t InitialCapacity = 1000;
 
     bool lockFrameRate = false;

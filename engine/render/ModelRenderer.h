@@ -37,7 +37,7 @@ struct Primitive {
 };
 
 class ModelRenderer : public Behaviour {
-public:
+  public:
     std::vector<Primitive> primitives;
     bool castShadow = true;
 
@@ -53,11 +53,8 @@ public:
 template <>
 struct engine::EnumNames<engine::PrimitiveShape> {
     static constexpr engine::EnumName<engine::PrimitiveShape> names[] = {
-        {engine::PrimitiveShape::Box, "Box"},
-        {engine::PrimitiveShape::Sphere, "Sphere"},
-        {engine::PrimitiveShape::Capsule, "Capsule"},
-        {engine::PrimitiveShape::Cylinder, "Cylinder"},
-        {engine::PrimitiveShape::Cone, "Cone"},
-        {engine::PrimitiveShape::Plane, "Plane"},
+        {engine::PrimitiveShape::Box, "Box"},         {engine::PrimitiveShape::Sphere, "Sphere"},
+        {engine::PrimitiveShape::Capsule, "Capsule"}, {engine::PrimitiveShape::Cylinder, "Cylinder"},
+        {engine::PrimitiveShape::Cone, "Cone"},       {engine::PrimitiveShape::Plane, "Plane"},
     };
 };

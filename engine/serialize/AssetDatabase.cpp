@@ -17,10 +17,11 @@ bool IsSafeAssetId(const std::string& id) {
         std::size_t end = id.find('/', begin);
         if (end == std::string::npos) end = id.size();
         std::string_view step(id.data() + begin, end - begin);
-        if (step.empty() || step == "." || step == ".." || step.front() == ' ' || step.back() == ' ') return false;
+        if (step.empty() || step == "." || step == ".." || step.front() == ' ' || step.back() == ' ')
+            return false;
         for (char c : step) {
-            bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                      c == '-' || c == '.' || c == ' ';
+            bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      c == '_' || c == '-' || c == '.' || c == ' ';
             if (!ok) return false;
         }
         begin = end + 1;
@@ -28,11 +29,18 @@ bool IsSafeAssetId(const std::string& id) {
     return true;
 }
 
-AssetDatabase::AssetDatabase(fs::path root, const TypeRegistry& types) : root_(std::move(root)), types_(types) {}
+AssetDatabase::AssetDatabase(fs::path root, const TypeRegistry& types)
+    : root_(std::move(root)), types_(types) {}
 
-fs::path AssetDatabase::ScenePath(const std::string& name) const { return root_ / "scenes" / (name + ".json"); }
-fs::path AssetDatabase::PrefabPath(const std::string& id) const { return root_ / "prefabs" / (id + ".json"); }
-fs::path AssetDatabase::AssetPath(const std::string& id) const { return root_ / "data" / (id + ".json"); }
+fs::path AssetDatabase::ScenePath(const std::string& name) const {
+    return root_ / "scenes" / (name + ".json");
+}
+fs::path AssetDatabase::PrefabPath(const std::string& id) const {
+    return root_ / "prefabs" / (id + ".json");
+}
+fs::path AssetDatabase::AssetPath(const std::string& id) const {
+    return root_ / "data" / (id + ".json");
+}
 
 namespace {
 bool IsFile(const fs::path& path) {
@@ -48,7 +56,9 @@ bool AssetDatabase::HasAsset(const std::string& id) const {
 bool AssetDatabase::HasPrefab(const std::string& id) const {
     return prefabs_.count(id) || (IsSafeAssetId(id) && IsFile(PrefabPath(id)));
 }
-bool AssetDatabase::HasScene(const std::string& name) const { return IsSafeAssetId(name) && IsFile(ScenePath(name)); }
+bool AssetDatabase::HasScene(const std::string& name) const {
+    return IsSafeAssetId(name) && IsFile(ScenePath(name));
+}
 
 const Json& AssetDatabase::Document(const fs::path& file) {
     auto cached = documents_.find(file);
@@ -62,7 +72,8 @@ const Json& AssetDatabase::Document(const fs::path& file) {
         *document = Json::parse(text.str());
     } catch (const Json::parse_error& error) {
         std::string message = error.what();
-        if (auto bracket = message.find("] "); bracket != std::string::npos) message = message.substr(bracket + 2);
+        if (auto bracket = message.find("] "); bracket != std::string::npos)
+            message = message.substr(bracket + 2);
         throw LoadError(file.string(), "", "not valid JSON: " + message);
     }
     return *documents_.emplace(file, std::move(document)).first->second;
@@ -109,12 +120,14 @@ std::shared_ptr<Prefab> AssetDatabase::LoadPrefab(const std::string& id) {
 }
 
 void AssetDatabase::BuildScene(const std::string& name, Runtime& runtime, Scene& scene) {
-    if (!IsSafeAssetId(name)) throw LoadError(ScenePath(name).string(), "", "invalid scene name '" + name + "'");
+    if (!IsSafeAssetId(name))
+        throw LoadError(ScenePath(name).string(), "", "invalid scene name '" + name + "'");
     BuildSceneFile(ScenePath(name), runtime, scene);
 }
 
 void AssetDatabase::BuildSceneFile(const fs::path& file, Runtime& runtime, Scene& scene) {
-    if (runtime.activeScene() != &scene) throw GameError("A scene file can only be built into the scene being loaded");
+    if (runtime.activeScene() != &scene)
+        throw GameError("A scene file can only be built into the scene being loaded");
     const std::size_t rootsBefore = scene.roots().size();
     try {
         const Json& document = Document(file);
@@ -141,7 +154,8 @@ void AssetDatabase::BuildSceneFile(const fs::path& file, Runtime& runtime, Scene
     } catch (...) {
         // Nothing half-read stays behind.
         std::vector<GameObject*> built;
-        for (std::size_t i = rootsBefore; i < scene.roots().size(); ++i) built.push_back(scene.roots()[i].get());
+        for (std::size_t i = rootsBefore; i < scene.roots().size(); ++i)
+            built.push_back(scene.roots()[i].get());
         for (GameObject* object : built) runtime.DestroyImmediate(object);
         throw;
     }

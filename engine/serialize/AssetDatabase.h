@@ -19,7 +19,7 @@ class Runtime;
 class Scene;
 
 class AssetDatabase {
-public:
+  public:
     explicit AssetDatabase(std::filesystem::path root, const TypeRegistry& types = Types());
     AssetDatabase(const AssetDatabase&) = delete;
     AssetDatabase& operator=(const AssetDatabase&) = delete;
@@ -47,7 +47,7 @@ public:
     std::filesystem::path PrefabPath(const std::string& id) const;
     std::filesystem::path AssetPath(const std::string& id) const;
 
-private:
+  private:
     std::filesystem::path root_;
     const TypeRegistry& types_;
     std::map<std::filesystem::path, std::unique_ptr<Json>> documents_;

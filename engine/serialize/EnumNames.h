@@ -31,7 +31,9 @@ template <class E>
 struct EnumNames;  // specialise with `static constexpr EnumName<E> names[]`
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::names; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::names;
+};
 
 template <NamedEnum E>
 std::optional<E> EnumFromName(std::string_view name) {

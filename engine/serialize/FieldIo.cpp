@@ -11,13 +11,20 @@ namespace engine {
 namespace {
 const char* KindOf(const Json& json) {
     switch (json.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "true or false";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::array: return "an array";
-        case Json::value_t::object: return "an object";
-        case Json::value_t::number_float: return "a number with a fraction";
-        default: return "a number";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "true or false";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::array:
+            return "an array";
+        case Json::value_t::object:
+            return "an object";
+        case Json::value_t::number_float:
+            return "a number with a fraction";
+        default:
+            return "a number";
     }
 }
 }  // namespace
@@ -57,11 +64,14 @@ Json FloatJson(float value) {
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     *result.ptr = '\0';
     double shortest = std::strtod(buffer, nullptr);
-    if (shortest == std::floor(shortest) && std::abs(shortest) < 1e15) return Json(static_cast<std::int64_t>(shortest));
+    if (shortest == std::floor(shortest) && std::abs(shortest) < 1e15)
+        return Json(static_cast<std::int64_t>(shortest));
     return Json(shortest);
 }
 
-void FailWrite(const std::string& problem) { throw GameError("Cannot write " + problem); }
+void FailWrite(const std::string& problem) {
+    throw GameError("Cannot write " + problem);
+}
 
 }  // namespace detail
 }  // namespace engine

@@ -69,15 +69,18 @@ struct IsGlmVec<glm::vec<N, T, Q>> : std::true_type {
 }  // namespace detail
 
 template <class T>
-concept HasFields = requires(T& t, detail::AnyFieldVisitor& v) { t.Fields(v); };
+concept HasFields = requires(T& t, detail::AnyFieldVisitor& v) {
+    t.Fields(v);
+};
 
 template <class T>
 concept RefField = detail::IsRef<T>::value &&
-                   (std::is_base_of_v<Component, typename detail::IsRef<T>::Target> ||
-                    std::is_base_of_v<GameObject, typename detail::IsRef<T>::Target>);
+    (std::is_base_of_v<Component, typename detail::IsRef<T>::Target> ||
+     std::is_base_of_v<GameObject, typename detail::IsRef<T>::Target>);
 
 template <class T>
-concept AssetField = detail::IsSharedPtr<T>::value && std::is_base_of_v<Asset, typename detail::IsSharedPtr<T>::Target>;
+concept AssetField =
+    detail::IsSharedPtr<T>::value && std::is_base_of_v<Asset, typename detail::IsSharedPtr<T>::Target>;
 
 template <class T>
 concept VectorField = detail::IsVector<T>::value;

@@ -33,8 +33,8 @@ void CheckCopyable(const GameObject& original) {
     for (auto& component : original.components()) {
         if (component.get() == original.transform() || !component->IsAlive()) continue;
         if (!Types().FindComponent(DynamicType(*component)))
-            throw GameError("Cannot copy '" + original.name() + "': its component " + RuntimeTypeName(DynamicType(*component)) +
-                            " is not registered");
+            throw GameError("Cannot copy '" + original.name() + "': its component " +
+                            RuntimeTypeName(DynamicType(*component)) + " is not registered");
     }
     for (auto& child : original.children())
         if (child->IsAlive()) CheckCopyable(*child);
@@ -42,8 +42,8 @@ void CheckCopyable(const GameObject& original) {
 
 // The copy's objects and empty components, in the original's order; fields come after, once every
 // copy exists, so references inside the tree can be pointed at their copies.
-GameObject* CopyStructure(Runtime& runtime, const GameObject& original, GameObject* parent, CopyContext& context,
-                          std::vector<ComponentPair>& pairs) {
+GameObject* CopyStructure(Runtime& runtime, const GameObject& original, GameObject* parent,
+                          CopyContext& context, std::vector<ComponentPair>& pairs) {
     GameObject* copy = runtime.CreateGameObject(original.name(), parent);
     copy->SetTag(original.tag());
     copy->SetLayer(original.layer());
@@ -105,13 +105,17 @@ GameObject* CopyObject(GameObject* original, Transform* parent, std::optional<Po
 }
 }  // namespace
 
-GameObject* Instantiate(GameObject* original, Transform* parent) { return CopyObject(original, parent, std::nullopt); }
+GameObject* Instantiate(GameObject* original, Transform* parent) {
+    return CopyObject(original, parent, std::nullopt);
+}
 
 GameObject* Instantiate(GameObject* original, glm::vec3 position, glm::quat rotation, Transform* parent) {
     return CopyObject(original, parent, Pose{position, rotation});
 }
 
-GameObject* Instantiate(const Prefab& prefab, Transform* parent) { return BuildPrefab(prefab, parent, std::nullopt); }
+GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+    return BuildPrefab(prefab, parent, std::nullopt);
+}
 
 GameObject* Instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation, Transform* parent) {
     return BuildPrefab(prefab, parent, Pose{position, rotation});

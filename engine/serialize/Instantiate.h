@@ -17,24 +17,24 @@ class Prefab;
 
 GameObject* Instantiate(GameObject* original, Transform* parent = nullptr);
 // Places the copy at a world position and rotation.
-GameObject* Instantiate(GameObject* original, glm::vec3 position, glm::quat rotation, Transform* parent = nullptr);
+GameObject* Instantiate(GameObject* original, glm::vec3 position, glm::quat rotation,
+                        Transform* parent = nullptr);
 // A new object built from a prefab file, optionally placed at a world position and rotation.
 GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
-GameObject* Instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation, Transform* parent = nullptr);
+GameObject* Instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation,
+                        Transform* parent = nullptr);
 
 // Copies the component's object and returns the copy's matching component.
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(T* original, Transform* parent = nullptr);
+requires std::is_base_of_v<Component, T> T* Instantiate(T* original, Transform* parent = nullptr);
 
 namespace detail {
 // The copy of `component` inside a copy of its object, by position among the object's components.
 Component* MatchingComponent(const GameObject& original, const GameObject& copy, const Component& component);
-}
+}  // namespace detail
 
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(T* original, Transform* parent) {
+requires std::is_base_of_v<Component, T> T* Instantiate(T* original, Transform* parent) {
     GameObject* copy = Instantiate(original->gameObject(), parent);
     return static_cast<T*>(detail::MatchingComponent(*original->gameObject(), *copy, *original));
 }

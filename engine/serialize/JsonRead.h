@@ -31,7 +31,7 @@ struct FieldNameList {
 
 // The visitor: v("name", field) reads the key "name" if present.
 class JsonFieldReader {
-public:
+  public:
     JsonFieldReader(const Json& object, ReadContext& context) : object_(object), context_(context) {}
 
     template <class F>
@@ -46,7 +46,8 @@ public:
     // Every key must be a field or one of the reserved keys. Counting is enough when all is well;
     // the names are asked for only to say which key is wrong.
     template <class T>
-    void RejectUnknown(T& target, std::string_view owner, std::initializer_list<std::string_view> reserved = {}) const {
+    void RejectUnknown(T& target, std::string_view owner,
+                       std::initializer_list<std::string_view> reserved = {}) const {
         std::size_t expected = used_;
         for (auto word : reserved) expected += object_.contains(word) ? 1 : 0;
         if (expected == object_.size()) return;
@@ -55,7 +56,7 @@ public:
         FailOnUnknown(names.names, owner, reserved);
     }
 
-private:
+  private:
     [[noreturn]] void FailOnUnknown(const std::vector<std::string_view>& names, std::string_view owner,
                                     std::initializer_list<std::string_view> reserved) const;
 
@@ -95,12 +96,14 @@ void ReadValue(const Json& json, F& field, ReadContext& context) {
         if (!json.is_number_integer()) detail::FailKind(json, context, "a whole number");
         if (json.is_number_unsigned()) {
             auto value = json.get<std::uint64_t>();
-            if (value > static_cast<std::uint64_t>(std::numeric_limits<F>::max())) context.Fail("number out of range");
+            if (value > static_cast<std::uint64_t>(std::numeric_limits<F>::max()))
+                context.Fail("number out of range");
             field = static_cast<F>(value);
         } else {
             auto value = json.get<std::int64_t>();
             if (value < static_cast<std::int64_t>(std::numeric_limits<F>::min()) ||
-                (value > 0 && static_cast<std::uint64_t>(value) > static_cast<std::uint64_t>(std::numeric_limits<F>::max())))
+                (value > 0 && static_cast<std::uint64_t>(value) >
+                                  static_cast<std::uint64_t>(std::numeric_limits<F>::max())))
                 context.Fail("number out of range");
             field = static_cast<F>(value);
         }
@@ -113,7 +116,8 @@ void ReadValue(const Json& json, F& field, ReadContext& context) {
         if (!json.is_string()) detail::FailKind(json, context, "a string");
         field = json.get_ref<const std::string&>();
     } else if constexpr (std::is_enum_v<F> && !NamedEnum<F>) {
-        static_assert(NamedEnum<F>, "give this enum an engine::EnumNames table (engine/serialize/EnumNames.h)");
+        static_assert(NamedEnum<F>,
+                      "give this enum an engine::EnumNames table (engine/serialize/EnumNames.h)");
     } else if constexpr (std::is_enum_v<F>) {
         if (!json.is_string()) detail::FailKind(json, context, "the name of a value");
         auto value = EnumFromName<F>(json.get_ref<const std::string&>());
@@ -123,7 +127,8 @@ void ReadValue(const Json& json, F& field, ReadContext& context) {
         field = *value;
     } else if constexpr (GlmVecField<F>) {
         constexpr int n = detail::IsGlmVec<F>::size;
-        if (!json.is_array() || json.size() != n) context.Fail("expected an array of " + std::to_string(n) + " numbers");
+        if (!json.is_array() || json.size() != n)
+            context.Fail("expected an array of " + std::to_string(n) + " numbers");
         for (int i = 0; i < n; ++i) {
             ReadContext::Step step(context, static_cast<std::size_t>(i));
             if constexpr (std::is_same_v<typename F::value_type, float>)
@@ -186,7 +191,8 @@ void ReadValue(const Json& json, F& field, ReadContext& context) {
                          detail::FieldTypeName<Target>());
         field = std::move(typed);
     } else {
-        static_assert(sizeof(F) == 0, "this field type cannot be serialised (see engine/serialize/FieldKinds.h)");
+        static_assert(sizeof(F) == 0,
+                      "this field type cannot be serialised (see engine/serialize/FieldKinds.h)");
     }
 }
 

@@ -14,14 +14,14 @@ template <class F>
 Json WriteValue(const F& field, const WriteContext& context);
 
 class JsonFieldWriter {
-public:
+  public:
     JsonFieldWriter(Json& object, const WriteContext& context) : object_(object), context_(context) {}
     template <class F>
     void operator()(std::string_view name, F& field) {
         object_[std::string(name)] = WriteValue(field, context_);
     }
 
-private:
+  private:
     Json& object_;
     const WriteContext& context_;
 };
@@ -46,10 +46,13 @@ Json WriteValue(const F& field, const WriteContext& context) {
     } else if constexpr (std::is_same_v<F, float>) {
         return detail::FloatJson(field);
     } else if constexpr (std::is_enum_v<F> && !NamedEnum<F>) {
-        static_assert(NamedEnum<F>, "give this enum an engine::EnumNames table (engine/serialize/EnumNames.h)");
+        static_assert(NamedEnum<F>,
+                      "give this enum an engine::EnumNames table (engine/serialize/EnumNames.h)");
     } else if constexpr (std::is_enum_v<F>) {
         auto name = EnumToName(field);
-        if (!name) detail::FailWrite("an enum value without a name: " + std::to_string(static_cast<long long>(field)));
+        if (!name)
+            detail::FailWrite("an enum value without a name: " +
+                              std::to_string(static_cast<long long>(field)));
         return Json(std::string(*name));
     } else if constexpr (GlmVecField<F>) {
         Json array = Json::array();
@@ -80,7 +83,8 @@ Json WriteValue(const F& field, const WriteContext& context) {
             object = target->gameObject();
             // A path names the first such component of its object; any other would read back wrong.
             if (object->template GetComponent<typename detail::IsRef<F>::Target>() != target)
-                detail::FailWrite("a reference to a second component of one type on '" + object->name() + "'");
+                detail::FailWrite("a reference to a second component of one type on '" + object->name() +
+                                  "'");
         }
         auto path = context.PathOf(object);
         if (!path)
@@ -91,7 +95,8 @@ Json WriteValue(const F& field, const WriteContext& context) {
         if (!field) return Json(nullptr);
         return Json(field->id);
     } else {
-        static_assert(sizeof(F) == 0, "this field type cannot be serialised (see engine/serialize/FieldKinds.h)");
+        static_assert(sizeof(F) == 0,
+                      "this field type cannot be serialised (see engine/serialize/FieldKinds.h)");
     }
 }
 

@@ -8,14 +8,16 @@
 namespace engine {
 
 namespace {
-constexpr std::string_view kCommonKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale"};
+constexpr std::string_view kCommonKeys[] = {"name",     "tag",      "layer", "active",
+                                            "position", "rotation", "scale"};
 
 void RejectUnknownKeys(const Json& node, ReadContext& context, std::initializer_list<std::string_view> extra,
                        const char* what) {
     for (auto it = node.begin(); it != node.end(); ++it) {
         const std::string& key = it.key();
-        bool known = std::find(std::begin(kCommonKeys), std::end(kCommonKeys), key) != std::end(kCommonKeys) ||
-                     std::find(extra.begin(), extra.end(), key) != extra.end();
+        bool known =
+            std::find(std::begin(kCommonKeys), std::end(kCommonKeys), key) != std::end(kCommonKeys) ||
+            std::find(extra.begin(), extra.end(), key) != extra.end();
         if (!known) {
             ReadContext::Step step(context, key);
             context.Fail("unknown key '" + key + "' of " + what);
@@ -67,7 +69,8 @@ GameObject* ObjectReader::ReadInstance(const Json& node, GameObject* parent, Rea
     {
         ReadContext::Step step(context, "prefab");
         if (!IsSafeAssetId(id)) context.Fail("invalid prefab id '" + id + "'");
-        if (!assets_.HasPrefab(id)) context.Fail("no prefab '" + id + "' (" + assets_.PrefabPath(id).string() + ")");
+        if (!assets_.HasPrefab(id))
+            context.Fail("no prefab '" + id + "' (" + assets_.PrefabPath(id).string() + ")");
         if (std::find(prefabs_.begin(), prefabs_.end(), id) != prefabs_.end())
             context.Fail("prefab '" + id + "' contains itself");
         root = ReadPrefab(id, parent);
@@ -113,11 +116,11 @@ void ObjectReader::ReadComponents(const Json& node, GameObject& object, ReadCont
     for (std::size_t i = 0; i < components->size(); ++i) {
         ReadContext::Step step(context, i);
         const Json& entry = (*components)[i];
-        if (!entry.is_object() || entry.size() != 1)
-            context.Fail("expected {\"ComponentType\": {fields}}");
+        if (!entry.is_object() || entry.size() != 1) context.Fail("expected {\"ComponentType\": {fields}}");
         const std::string& name = entry.begin().key();
         ReadContext::Step typeStep(context, name);
-        if (name == "Transform") context.Fail("every object has its Transform already: use position, rotation, scale");
+        if (name == "Transform")
+            context.Fail("every object has its Transform already: use position, rotation, scale");
         const ComponentType* type = assets_.types().FindComponent(name);
         if (!type) context.Fail("unknown component type '" + name + "'");
         const Json& fields = entry.begin().value();

@@ -14,13 +14,14 @@ class GameObject;
 class Runtime;
 
 class ObjectReader {
-public:
+  public:
     ObjectReader(Runtime& runtime, AssetDatabase& assets) : runtime_(runtime), assets_(assets) {}
 
     // Reads one node (a plain object or a prefab instance) as a child of parent (null: a root of the
     // active scene). Its references are left in context for the caller to resolve.
     GameObject* Read(const Json& node, GameObject* parent, ReadContext& context);
-private:
+
+  private:
     // A whole prefab, its own references resolved within it.
     GameObject* ReadPrefab(const std::string& id, GameObject* parent);
     GameObject* ReadPlain(const Json& node, GameObject* parent, ReadContext& context);

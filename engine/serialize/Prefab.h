@@ -11,7 +11,7 @@ namespace engine {
 class AssetDatabase;
 
 class Prefab : public Asset {
-public:
+  public:
     Prefab(AssetDatabase& database, std::string file, const Json& document)
         : database_(&database), file_(std::move(file)), document_(&document) {}
 
@@ -19,7 +19,7 @@ public:
     const std::string& file() const { return file_; }
     const Json& document() const { return *document_; }
 
-private:
+  private:
     AssetDatabase* database_;
     std::string file_;
     const Json* document_;  // owned by the database

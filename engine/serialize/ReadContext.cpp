@@ -37,13 +37,16 @@ std::string ReadContext::Pointer() const {
     return pointer;
 }
 
-void ReadContext::Fail(const std::string& problem) const { throw LoadError(file_, Pointer(), problem); }
+void ReadContext::Fail(const std::string& problem) const {
+    throw LoadError(file_, Pointer(), problem);
+}
 
 std::shared_ptr<Asset> ReadContext::ReadAsset(const std::string& id, bool prefab) {
     if (!assets_) Fail("asset references cannot be read here");
     if (!IsSafeAssetId(id)) Fail("invalid asset id '" + id + "'");
     if (prefab) {
-        if (!assets_->HasPrefab(id)) Fail("no prefab '" + id + "' (" + assets_->PrefabPath(id).string() + ")");
+        if (!assets_->HasPrefab(id))
+            Fail("no prefab '" + id + "' (" + assets_->PrefabPath(id).string() + ")");
         return assets_->LoadPrefab(id);
     }
     if (!assets_->HasAsset(id)) Fail("no data asset '" + id + "' (" + assets_->AssetPath(id).string() + ")");
@@ -68,8 +71,7 @@ void ReadContext::ResolveReferences(GameObject* root, const std::vector<GameObje
         GameObject* object = FindByPath(root, roots, reference.path, problem);
         if (object) problem = reference.assign(*object);
         if (!problem.empty())
-            throw LoadError(file_, reference.pointer,
-                            "reference to '" + reference.path + "': " + problem);
+            throw LoadError(file_, reference.pointer, "reference to '" + reference.path + "': " + problem);
     }
 }
 
@@ -80,14 +82,16 @@ IndexedName SplitIndexedName(std::string_view text) {
             std::string_view digits = text.substr(open + 1, text.size() - open - 2);
             bool allDigits = digits.size() < 9;
             for (char c : digits) allDigits = allDigits && c >= '0' && c <= '9';
-            if (allDigits) return {text.substr(0, open), static_cast<std::size_t>(std::stoul(std::string(digits)))};
+            if (allDigits)
+                return {text.substr(0, open), static_cast<std::size_t>(std::stoul(std::string(digits)))};
         }
     }
     return {text, std::nullopt};
 }
 
 namespace {
-GameObject* PickStep(const std::vector<GameObject*>& candidates, std::string_view step, std::string& problem) {
+GameObject* PickStep(const std::vector<GameObject*>& candidates, std::string_view step,
+                     std::string& problem) {
     IndexedName parsed = SplitIndexedName(step);
     std::vector<GameObject*> named;
     for (GameObject* candidate : candidates)
@@ -103,12 +107,13 @@ GameObject* PickStep(const std::vector<GameObject*>& candidates, std::string_vie
     }
     if (parsed.index) {
         if (*parsed.index < named.size()) return named[*parsed.index];
-        problem = "only " + std::to_string(named.size()) + " objects are named '" + std::string(parsed.name) + "'";
+        problem =
+            "only " + std::to_string(named.size()) + " objects are named '" + std::string(parsed.name) + "'";
         return nullptr;
     }
     if (named.size() > 1) {
-        problem = std::to_string(named.size()) + " objects are named '" + std::string(parsed.name) + "'; write '" +
-                  std::string(parsed.name) + "[0]' for the first";
+        problem = std::to_string(named.size()) + " objects are named '" + std::string(parsed.name) +
+                  "'; write '" + std::string(parsed.name) + "[0]' for the first";
         return nullptr;
     }
     return named.front();

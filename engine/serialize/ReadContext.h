@@ -18,7 +18,7 @@ class AssetDatabase;
 class GameObject;
 
 class ReadContext {
-public:
+  public:
     // assets may be null: then any asset reference is an error.
     ReadContext(std::string file, AssetDatabase* assets) : file_(std::move(file)), assets_(assets) {}
 
@@ -32,14 +32,14 @@ public:
     // Steps into an object key or an array index for as long as it lives. The key must outlive the
     // step (keys of the document being read, or field names).
     class Step {
-    public:
+      public:
         Step(ReadContext& context, std::string_view key);
         Step(ReadContext& context, std::size_t index);
         ~Step() { context_.path_.pop_back(); }
         Step(const Step&) = delete;
         Step& operator=(const Step&) = delete;
 
-    private:
+      private:
         ReadContext& context_;
     };
 
@@ -58,7 +58,7 @@ public:
     // Paths start at `root` (a prefab: "" is the root itself) or at the given root objects (a scene).
     void ResolveReferences(GameObject* root, const std::vector<GameObject*>& roots);
 
-private:
+  private:
     struct Pending {
         std::string path;
         std::string pointer;

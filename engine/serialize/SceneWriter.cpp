@@ -15,7 +15,8 @@ Json WriteObject(GameObject& object, const WriteContext& context, const TypeRegi
     if (object.layer() != 0) node["layer"] = object.layer();
     if (!object.activeSelf()) node["active"] = false;
     const Transform& transform = *object.transform();
-    if (transform.localPosition() != glm::vec3(0)) node["position"] = WriteValue(transform.localPosition(), context);
+    if (transform.localPosition() != glm::vec3(0))
+        node["position"] = WriteValue(transform.localPosition(), context);
     if (transform.localRotation() != glm::quat(1, 0, 0, 0))
         node["rotation"] = WriteValue(transform.localEulerAngles(), context);
     if (transform.localScale() != glm::vec3(1)) node["scale"] = WriteValue(transform.localScale(), context);

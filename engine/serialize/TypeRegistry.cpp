@@ -1,8 +1,9 @@
 #include "engine/serialize/TypeRegistry.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <memory>
 
 namespace engine {
@@ -14,10 +15,11 @@ TypeRegistry& Types() {
 
 std::string RuntimeTypeName(std::type_index type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) name.replace(at, 2, ".");
+    for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at))
+        name.replace(at, 2, ".");
     return name;
 }
 
@@ -27,16 +29,19 @@ void CheckFieldNames(const std::string& owner, const std::vector<std::string_vie
     for (std::size_t i = 0; i < names.size(); ++i) {
         for (auto word : reserved)
             if (names[i] == word)
-                throw GameError(owner + " cannot have a field named '" + std::string(word) + "': the name is reserved");
+                throw GameError(owner + " cannot have a field named '" + std::string(word) +
+                                "': the name is reserved");
         for (std::size_t j = 0; j < i; ++j)
-            if (names[i] == names[j]) throw GameError(owner + " lists the field '" + std::string(names[i]) + "' twice");
+            if (names[i] == names[j])
+                throw GameError(owner + " lists the field '" + std::string(names[i]) + "' twice");
     }
 }
 
 template <class Entry>
 const Entry& AddEntry(std::vector<std::unique_ptr<Entry>>& entries,
                       std::unordered_map<std::string, const Entry*>& byName,
-                      std::unordered_map<std::type_index, const Entry*>& byType, Entry entry, const char* kind) {
+                      std::unordered_map<std::type_index, const Entry*>& byType, Entry entry,
+                      const char* kind) {
     auto named = byName.find(entry.name);
     if (named != byName.end()) {
         if (named->second->type == entry.type) return *named->second;

@@ -53,7 +53,7 @@ struct AssetType {
 };
 
 class TypeRegistry {
-public:
+  public:
     template <class T>
     const ComponentType& AddComponent(std::string name = detail::FieldTypeName<T>());
     template <class T>
@@ -65,7 +65,7 @@ public:
     const AssetType* FindAsset(std::type_index type) const;
     std::vector<std::string> ComponentNames() const;
 
-private:
+  private:
     const ComponentType& Add(ComponentType type, const std::vector<std::string_view>& fieldNames);
     const AssetType& Add(AssetType type, const std::vector<std::string_view>& fieldNames);
 
@@ -81,7 +81,9 @@ private:
 TypeRegistry& Types();
 
 // The dynamic type of a component.
-inline std::type_index DynamicType(const Component& component) { return typeid(component); }
+inline std::type_index DynamicType(const Component& component) {
+    return typeid(component);
+}
 
 // "Templates.LevelManager" for a type known only at run time, as in messages.
 std::string RuntimeTypeName(std::type_index type);
@@ -101,7 +103,8 @@ void WriteEnabled(const Component& component, Json& json);
 template <class T>
 const ComponentType& TypeRegistry::AddComponent(std::string name) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes component types");
-    static_assert(std::is_default_constructible_v<T>, "a component loaded from files needs a default constructor");
+    static_assert(std::is_default_constructible_v<T>,
+                  "a component loaded from files needs a default constructor");
     ComponentType type{
         std::move(name),
         std::type_index(typeid(T)),

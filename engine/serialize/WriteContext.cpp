@@ -21,7 +21,9 @@ std::vector<GameObject*> ChildrenOf(GameObject& object) {
     for (auto& child : object.children()) children.push_back(child.get());
     return children;
 }
-std::string Join(const std::string& path, const std::string& step) { return path.empty() ? step : path + "/" + step; }
+std::string Join(const std::string& path, const std::string& step) {
+    return path.empty() ? step : path + "/" + step;
+}
 }  // namespace
 
 // An object whose name holds a '/' cannot be named by a path, nor can anything below it.

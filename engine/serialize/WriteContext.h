@@ -10,7 +10,7 @@ namespace engine {
 class GameObject;
 
 class WriteContext {
-public:
+  public:
     // Paths are taken within the given roots (a scene), or below `root` (a single object tree, where
     // "" is the root itself).
     static WriteContext ForRoots(const std::vector<GameObject*>& roots);
@@ -19,7 +19,7 @@ public:
     // The path a reference to this object is written as; none when it lies outside what is written.
     std::optional<std::string> PathOf(const GameObject* object) const;
 
-private:
+  private:
     void Index(GameObject& object, const std::string& path);
     std::unordered_map<const GameObject*, std::string> paths_;
 };

@@ -9,7 +9,8 @@ void Button::Awake() {
     for (const ButtonAction& entry : onClickActions) {
         const ButtonActions::Function* function = ButtonActions::Find(entry.action);
         if (!function) {
-            Log::Error("Button '" + gameObject()->name() + "' calls the unknown action '" + entry.action + "'");
+            Log::Error("Button '" + gameObject()->name() + "' calls the unknown action '" + entry.action +
+                       "'");
             continue;
         }
         onClick.Join(this, [target = entry.target, argument = entry.argument, call = *function] {

@@ -10,7 +10,7 @@
 namespace engine::ui {
 
 class Button : public Selectable {
-public:
+  public:
     Event<> onClick;
     // Set in scene files; joined to onClick when the button wakes (see ButtonActions.h).
     std::vector<ButtonAction> onClickActions;

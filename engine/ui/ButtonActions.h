@@ -32,7 +32,7 @@ struct ButtonAction {
 };
 
 class ButtonActions {
-public:
+  public:
     using Function = std::function<void(GameObject& target, float argument)>;
 
     // An operation without arguments, or with one int, float or bool argument.
@@ -41,7 +41,9 @@ public:
         static_assert(sizeof...(Arg) <= 1, "an action takes at most one argument");
         Table()[name] = [name, operation](GameObject& target, [[maybe_unused]] float argument) {
             T* component = target.GetComponent<T>();
-            if (!component) throw GameError("Button action '" + name + "': '" + target.name() + "' has no such component");
+            if (!component)
+                throw GameError("Button action '" + name + "': '" + target.name() +
+                                "' has no such component");
             if constexpr (sizeof...(Arg) == 0) {
                 (component->*operation)();
             } else {
@@ -55,7 +57,7 @@ public:
         return it == Table().end() ? nullptr : &it->second;
     }
 
-private:
+  private:
     template <class A>
     static A Convert(float argument) {
         if constexpr (std::is_same_v<A, bool>) {

@@ -29,6 +29,8 @@ glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screenPoint) {
     return screenPoint / ScaleFactor() + CanvasRectangle().min;
 }
 
-void Canvas::OnEnable() { PointerDispatch::Install(runtime()); }
+void Canvas::OnEnable() {
+    PointerDispatch::Install(runtime());
+}
 
 }  // namespace engine::ui

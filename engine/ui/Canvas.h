@@ -11,7 +11,7 @@
 namespace engine::ui {
 
 class Canvas : public Behaviour {
-public:
+  public:
     static constexpr glm::vec2 kReferenceResolution{1080, 1920};
 
     int sortingOrder = 0;
@@ -34,7 +34,7 @@ public:
 
     void OnEnable() override;
 
-private:
+  private:
     static inline glm::vec2 screenSize_ = kReferenceResolution;
 };
 

@@ -10,7 +10,7 @@ class GameObject;
 namespace engine::ui {
 
 class CanvasGroup : public Behaviour {
-public:
+  public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -18,7 +18,7 @@ class Text;
 struct UiDrawItem {
     const Image* image = nullptr;  // exactly one of image and text is set
     const Text* text = nullptr;
-    Quad screenQuad;              // bottom left, bottom right, top right, top left
+    Quad screenQuad;               // bottom left, bottom right, top right, top left
     glm::vec4 colour{1, 1, 1, 1};  // final colour, canvas-group alpha applied
 };
 

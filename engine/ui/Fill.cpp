@@ -22,7 +22,9 @@ struct Sweep {
     float turn;
 };
 
-int Origin(int origin, int count) { return ((origin % count) + count) % count; }
+int Origin(int origin, int count) {
+    return ((origin % count) + count) % count;
+}
 
 Sweep RadialSweep(const FillSettings& fill) {
     const float turn = fill.clockwise ? -1.0f : 1.0f;
@@ -36,10 +38,10 @@ Sweep RadialSweep(const FillSettings& fill) {
         float low;
     };
     const bool corner = fill.method == FillMethod::Radial90;
-    static constexpr std::array<Seat, 4> corners{
-        Seat{{0, 0}, 0}, Seat{{0, 1}, -kPi / 2}, Seat{{1, 1}, kPi}, Seat{{1, 0}, kPi / 2}};
-    static constexpr std::array<Seat, 4> edges{
-        Seat{{0.5f, 0}, 0}, Seat{{0, 0.5f}, -kPi / 2}, Seat{{0.5f, 1}, -kPi}, Seat{{1, 0.5f}, kPi / 2}};
+    static constexpr std::array<Seat, 4> corners{Seat{{0, 0}, 0}, Seat{{0, 1}, -kPi / 2}, Seat{{1, 1}, kPi},
+                                                 Seat{{1, 0}, kPi / 2}};
+    static constexpr std::array<Seat, 4> edges{Seat{{0.5f, 0}, 0}, Seat{{0, 0.5f}, -kPi / 2},
+                                               Seat{{0.5f, 1}, -kPi}, Seat{{1, 0.5f}, kPi / 2}};
     const Seat seat = (corner ? corners : edges)[Origin(fill.origin, 4)];
     const float range = corner ? kPi / 2 : kPi;
     return {seat.centre, fill.clockwise ? seat.low + range : seat.low, range, turn};
@@ -65,7 +67,9 @@ glm::vec2 RayToEdge(glm::vec2 from, float angle) {
     return glm::clamp(from + dir * t, glm::vec2(0), glm::vec2(1));
 }
 
-float Amount(const FillSettings& fill) { return std::clamp(fill.amount, 0.0f, 1.0f); }
+float Amount(const FillSettings& fill) {
+    return std::clamp(fill.amount, 0.0f, 1.0f);
+}
 
 // Linear fills: the visible interval [low, high] along one axis.
 void LinearSpan(const FillSettings& fill, float& low, float& high) {
@@ -107,8 +111,7 @@ FillFan BuildFillFan(const FillSettings& fill) {
         const float rel = Along(sweep, std::atan2(d.y, d.x));
         if (rel > kEpsilon && rel < extent - kEpsilon) corners[count++] = {rel, corner};
     }
-    std::sort(corners.begin(), corners.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(corners.begin(), corners.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (int i = 0; i < count; ++i) fan.rim.push_back(corners[i].second);
     fan.rim.push_back(RayToEdge(sweep.centre, sweep.start + sweep.turn * extent));
     return fan;

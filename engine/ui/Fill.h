@@ -3,6 +3,7 @@
 // Geometry is in the image's unit square (0,0 bottom left … 1,1 top right).
 #include <glm/vec2.hpp>
 #include <vector>
+
 #include "engine/serialize/EnumNames.h"
 
 namespace engine::ui {

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "engine/Behaviour.h"
-#include "engine/ui/Fill.h"
 #include "engine/serialize/EnumNames.h"
+#include "engine/ui/Fill.h"
 
 namespace engine::ui {
 
 enum class ImageType { Simple = 0, Filled = 1 };
 
 class Image : public Behaviour {
-public:
+  public:
     std::string sprite;  // picture id; empty draws a plain rectangle of the colour
     glm::vec4 colour{1, 1, 1, 1};
     ImageType type = ImageType::Simple;
@@ -43,7 +43,7 @@ public:
     // The fill as drawn; a Simple image is a full fill.
     FillSettings Fill() const;
 
-private:
+  private:
     float fillAmount_ = 1;
 };
 

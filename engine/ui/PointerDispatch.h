@@ -18,7 +18,7 @@ namespace engine::ui {
 class Selectable;
 
 class PointerDispatch {
-public:
+  public:
     // Makes sure the runtime runs the dispatch every frame; canvases call it when enabled.
     static void Install(Runtime& runtime);
 
@@ -30,7 +30,7 @@ public:
     explicit PointerDispatch(Runtime& runtime) : runtime_(runtime) {}
     void Dispatch();
 
-private:
+  private:
     Runtime& runtime_;
     Ref<Selectable> pressed_;
 };

@@ -20,7 +20,9 @@ Rect Bounds(const Quad& quad) {
     return r;
 }
 
-glm::vec2 Apply(const glm::mat3& m, glm::vec2 p) { return glm::vec2(m * glm::vec3(p, 1)); }
+glm::vec2 Apply(const glm::mat3& m, glm::vec2 p) {
+    return glm::vec2(m * glm::vec3(p, 1));
+}
 
 }  // namespace
 
@@ -31,7 +33,9 @@ void RectTransform::StretchToParent() {
     sizeDelta = {0, 0};
 }
 
-Canvas* RectTransform::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
+Canvas* RectTransform::canvas() const {
+    return gameObject()->GetComponentInParent<Canvas>();
+}
 
 const RectTransform* RectTransform::ParentRectTransform() const {
     const GameObject* parent = gameObject()->parent();
@@ -80,8 +84,12 @@ Quad RectTransform::ScreenQuad() const {
     return quad;
 }
 
-Rect RectTransform::CanvasRect() const { return Bounds(CanvasQuad()); }
-Rect RectTransform::ScreenRect() const { return Bounds(ScreenQuad()); }
+Rect RectTransform::CanvasRect() const {
+    return Bounds(CanvasQuad());
+}
+Rect RectTransform::ScreenRect() const {
+    return Bounds(ScreenQuad());
+}
 
 glm::vec2 RectTransform::ScreenPivot() const {
     const Rect r = LocalRect();

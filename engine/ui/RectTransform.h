@@ -27,7 +27,7 @@ struct Rect {
 using Quad = std::array<glm::vec2, 4>;
 
 class RectTransform : public Component {
-public:
+  public:
     glm::vec2 anchorMin{0.5f, 0.5f};
     glm::vec2 anchorMax{0.5f, 0.5f};
     glm::vec2 pivot{0.5f, 0.5f};
@@ -67,7 +67,7 @@ public:
     // The rectangle of the parent the layout is made in: the parent's RectTransform, or the canvas.
     Rect ParentRect() const;
 
-private:
+  private:
     const RectTransform* ParentRectTransform() const;
 };
 

@@ -9,7 +9,7 @@
 namespace engine::ui {
 
 class Selectable : public Behaviour {
-public:
+  public:
     bool interactable = true;
     // Tints for an Image on the same object.
     glm::vec4 normalTint{1, 1, 1, 1};
@@ -35,7 +35,7 @@ public:
     // over: the release happened over this widget.
     virtual void OnPointerUp(glm::vec2 /*screenPoint*/, bool /*over*/) {}
 
-private:
+  private:
     friend class PointerDispatch;
     bool pressed_ = false;
 };

@@ -18,9 +18,13 @@ void Slider::SetValue(float v) {
     Change(value_, v);
 }
 
-void Slider::SetMinValue(float v) { Change(minValue_, v); }
+void Slider::SetMinValue(float v) {
+    Change(minValue_, v);
+}
 
-void Slider::SetMaxValue(float v) { Change(maxValue_, v); }
+void Slider::SetMaxValue(float v) {
+    Change(maxValue_, v);
+}
 
 // Every change goes through here, so the value is kept in range and a change of it is reported once.
 void Slider::Change(float& field, float v) {
@@ -42,8 +46,10 @@ void Slider::SetNormalizedValue(float fraction) {
 
 void Slider::UpdateVisuals() {
     const float n = normalizedValue();
-    const bool horizontal = direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft;
-    const bool reversed = direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+    const bool horizontal =
+        direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft;
+    const bool reversed =
+        direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
     const int axis = horizontal ? 0 : 1;
     if (RectTransform* fill = fillRect.Get()) {
         fill->anchorMin = {0, 0};
@@ -65,13 +71,16 @@ void Slider::OnPointerDrag(glm::vec2 screenPoint) {
     if (!rect) return;
     const glm::mat3 toCanvas = rect->LocalToCanvas();
     if (std::abs(glm::determinant(toCanvas)) < 1e-12f) return;
-    const glm::vec2 local = glm::vec2(glm::inverse(toCanvas) * glm::vec3(Canvas::ScreenToCanvas(screenPoint), 1));
+    const glm::vec2 local =
+        glm::vec2(glm::inverse(toCanvas) * glm::vec3(Canvas::ScreenToCanvas(screenPoint), 1));
     const Rect r = rect->LocalRect();
-    const bool horizontal = direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft;
+    const bool horizontal =
+        direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft;
     const int axis = horizontal ? 0 : 1;
     if (r.size()[axis] <= 0) return;
     float fraction = (local[axis] - r.min[axis]) / r.size()[axis];
-    if (direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom) fraction = 1 - fraction;
+    if (direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom)
+        fraction = 1 - fraction;
     SetNormalizedValue(fraction);
 }
 

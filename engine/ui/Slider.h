@@ -4,16 +4,16 @@
 // rectangle, when set, are laid out to show the value.
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/serialize/EnumNames.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "engine/serialize/EnumNames.h"
 
 namespace engine::ui {
 
 enum class SliderDirection { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
 class Slider : public Selectable {
-public:
+  public:
     SliderDirection direction = SliderDirection::LeftToRight;
     bool wholeNumbers = false;
     Ref<RectTransform> fillRect;
@@ -48,7 +48,7 @@ public:
     void OnPointerDown(glm::vec2 screenPoint) override { OnPointerDrag(screenPoint); }
     void OnPointerDrag(glm::vec2 screenPoint) override;
 
-private:
+  private:
     float Constrain(float v) const;
     void Change(float& field, float v);
     void UpdateVisuals();

@@ -17,7 +17,8 @@ glm::vec4 Text::FinalColour() const {
 
 float Text::ScreenFontSize() const {
     float scale = 1;
-    if (const auto* rect = GetComponent<RectTransform>()) scale = glm::length(glm::vec2(rect->LocalToCanvas()[1]));
+    if (const auto* rect = GetComponent<RectTransform>())
+        scale = glm::length(glm::vec2(rect->LocalToCanvas()[1]));
     return fontSize * scale * Canvas::ScaleFactor();
 }
 

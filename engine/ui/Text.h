@@ -9,13 +9,19 @@
 namespace engine::ui {
 
 enum class TextAlignment {
-    UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
-    MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
-    LowerLeft = 6, LowerCenter = 7, LowerRight = 8,
+    UpperLeft = 0,
+    UpperCenter = 1,
+    UpperRight = 2,
+    MiddleLeft = 3,
+    MiddleCenter = 4,
+    MiddleRight = 5,
+    LowerLeft = 6,
+    LowerCenter = 7,
+    LowerRight = 8,
 };
 
 class Text : public Behaviour {
-public:
+  public:
     std::string text;
     glm::vec4 colour{1, 1, 1, 1};
     float fontSize = 48;  // canvas units (line height)

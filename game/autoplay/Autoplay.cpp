@@ -37,7 +37,7 @@ constexpr int kMaxWaitFrames = 600;
 struct PlayEnded {};
 
 class Stepper {
-public:
+  public:
     Stepper(engine::Runtime& runtime, const std::function<bool()>& afterFrame)
         : runtime_(runtime), afterFrame_(afterFrame), clock_(std::make_unique<engine::ManualClock>()) {
         base_ = runtime.timers().clock().NowMs();
@@ -55,7 +55,7 @@ public:
         if (afterFrame_ && !afterFrame_()) throw PlayEnded{};
     }
 
-private:
+  private:
     engine::Runtime& runtime_;
     const std::function<bool()>& afterFrame_;
     std::unique_ptr<engine::ManualClock> clock_;
@@ -64,7 +64,7 @@ private:
 };
 
 class Finger {
-public:
+  public:
     explicit Finger(engine::Input& input) : input_(input) {}
     void Tap(Stepper& stepper, glm::vec2 at) {
         input_.PointerPressed(at);
@@ -96,7 +96,7 @@ public:
         down_ = false;
     }
 
-private:
+  private:
     engine::Input& input_;
     glm::vec2 position_ = kTouch;
     bool down_ = false;
@@ -201,7 +201,8 @@ std::string FormatResult(const LevelResult& r) {
     return line.str();
 }
 
-std::vector<LevelResult> PlayLevels(engine::Runtime& runtime, const AutoplayOptions& options, std::ostream& out) {
+std::vector<LevelResult> PlayLevels(engine::Runtime& runtime, const AutoplayOptions& options,
+                                    std::ostream& out) {
     // The hashes the creature's growth addresses; filling them again is harmless.
     Templates::AnimatorHashes::CacheHashes();
     Stepper stepper(runtime, options.afterFrame);

@@ -35,7 +35,8 @@ std::string FormatResult(const LevelResult& result);
 
 // Plays from the scene that is loaded (or being loaded) now; writes each result line to `out`.
 // Ends early, with the levels finished so far, when afterFrame says so.
-std::vector<LevelResult> PlayLevels(engine::Runtime& runtime, const AutoplayOptions& options, std::ostream& out);
+std::vector<LevelResult> PlayLevels(engine::Runtime& runtime, const AutoplayOptions& options,
+                                    std::ostream& out);
 
 // The executable's --autoplay: results on standard output; 0 when every level was won, 3 otherwise.
 int RunAutoplay(engine::Runtime& runtime, const AutoplayOptions& options);

@@ -16,7 +16,7 @@ namespace {
 constexpr float kLookAhead = 28;      // people further ahead than this do not count yet
 constexpr float kWallLookAhead = 24;  // walls this close ahead are avoided
 constexpr float kLaneStep = 0.2f;
-constexpr float kBodyRadius = 0.8f;   // the creature's trigger at size 1
+constexpr float kBodyRadius = 0.8f;  // the creature's trigger at size 1
 constexpr float kMargin = 0.45f;
 
 struct Frame {
@@ -24,8 +24,12 @@ struct Frame {
     float offset;  // applied sideways offset now
 };
 
-float Lateral(const Frame& f, glm::vec3 p) { return f.offset + glm::dot(p - f.position, f.right); }
-float Ahead(const Frame& f, glm::vec3 p) { return glm::dot(p - f.position, f.forward); }
+float Lateral(const Frame& f, glm::vec3 p) {
+    return f.offset + glm::dot(p - f.position, f.right);
+}
+float Ahead(const Frame& f, glm::vec3 p) {
+    return glm::dot(p - f.position, f.forward);
+}
 }  // namespace
 
 float ChooseLane(engine::Runtime& runtime) {

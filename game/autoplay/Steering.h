@@ -5,7 +5,6 @@
 
 namespace game {
 
-
 // The wanted sideways offset for the creature now, within its limit.
 float ChooseLane(engine::Runtime& runtime);
 

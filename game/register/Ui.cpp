@@ -27,7 +27,8 @@ void RegisterUi(engine::TypeRegistry& types) {
     ButtonActions::Add("FinishPanel.Next", &Templates::UI::FinishPanel::Next);
     ButtonActions::Add("FinishPanel.Restart", &Templates::UI::FinishPanel::Restart);
     ButtonActions::Add("DirectionalIndicator_Slider.SetValue", &DirectionalIndicator_Slider::SetValue);
-    ButtonActions::Add("DirectionalIndicator_Slider.ChangeDirection", &DirectionalIndicator_Slider::ChangeDirection);
+    ButtonActions::Add("DirectionalIndicator_Slider.ChangeDirection",
+                       &DirectionalIndicator_Slider::ChangeDirection);
 }
 
 }  // namespace game

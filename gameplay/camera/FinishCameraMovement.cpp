@@ -11,9 +11,13 @@ constexpr float kSwingSeconds = 0.3f;
 constexpr float kFinishYaw = -60;
 }  // namespace
 
-void CameraMovement::Start() { finish_.Join(Level::WinTrigger::OnFinish, this, &CameraMovement::OnFinish); }
+void CameraMovement::Start() {
+    finish_.Join(Level::WinTrigger::OnFinish, this, &CameraMovement::OnFinish);
+}
 
-void CameraMovement::OnDestroy() { finish_.Leave(); }
+void CameraMovement::OnDestroy() {
+    finish_.Leave();
+}
 
 void CameraMovement::OnFinish() {
     engine::Transform* self = transform();
@@ -29,6 +33,6 @@ void CameraMovement::OnFinish() {
 void CameraMovement::LateUpdate() {
     if (!follow) return;
     const glm::vec3 goal = gameplay::Require<CameraMovement>(target, "target").position() + offset;
-    transform()->SetPosition(
-        engine::SmoothDamp(transform()->position(), goal, velocity, smoothTime, runtime().time().deltaTime()));
+    transform()->SetPosition(engine::SmoothDamp(transform()->position(), goal, velocity, smoothTime,
+                                                runtime().time().deltaTime()));
 }

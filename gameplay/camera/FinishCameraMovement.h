@@ -9,7 +9,7 @@
 #include "gameplay/StaticListMembership.h"
 
 class CameraMovement : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::Transform> target;
     glm::vec3 offset{0, 0, 0};
     float smoothTime = 0.3f;
@@ -30,6 +30,6 @@ public:
     void OnDestroy() override;
     void OnFinish();
 
-private:
+  private:
     gameplay::StaticListMembership<CameraMovement> finish_;
 };

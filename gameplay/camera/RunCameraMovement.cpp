@@ -18,7 +18,8 @@ void CameraMovement::LateUpdate() {
     const auto& player = gameplay::Require<CameraMovement>(_playerMovement, "_playerMovement");
     auto& follower = gameplay::Require<CameraMovement>(_cameraFollower, "_cameraFollower");
     const float m = player.MaxSideOffset();
-    _currentOffset.x = Templates::MathExtension::Remap(player.CurrentSideOffset(), -m, m, -_maxSideOffset, _maxSideOffset);
+    _currentOffset.x =
+        Templates::MathExtension::Remap(player.CurrentSideOffset(), -m, m, -_maxSideOffset, _maxSideOffset);
     const glm::vec2 applied = follower.motion.offset;
     follower.motion.offset = applied + (_currentOffset - applied) * kFollowFraction;
 }

@@ -11,7 +11,7 @@
 namespace CameraLogic {
 
 class CameraMovement : public engine::Behaviour {
-public:
+  public:
     engine::Ref<Player::SplineSideMovement> _playerMovement;
     engine::Ref<engine::SplineFollower> _cameraFollower;
     float _maxSideOffset = 0;
@@ -27,7 +27,7 @@ public:
     void Awake() override;
     void LateUpdate() override;
 
-private:
+  private:
     glm::vec2 _currentOffset{0, 0};
 };
 

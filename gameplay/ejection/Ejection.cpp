@@ -7,9 +7,13 @@
 #include "gameplay/Require.h"
 #include "gameplay/finish/WinTrigger.h"
 
-void Ejection::Start() { finish_.Join(Level::WinTrigger::OnFinish, this, &Ejection::OnFinish); }
+void Ejection::Start() {
+    finish_.Join(Level::WinTrigger::OnFinish, this, &Ejection::OnFinish);
+}
 
-void Ejection::OnDestroy() { finish_.Leave(); }
+void Ejection::OnDestroy() {
+    finish_.Leave();
+}
 
 void Ejection::OnFinish() {
     _spawn = true;
@@ -24,8 +28,8 @@ void Ejection::Update() {
     if (_elapsedTime <= period) return;
     _elapsedTime = 0;
     const engine::Transform& place = gameplay::Require<Ejection>(spawnPlace, "spawnPlace");
-    engine::Instantiate(&gameplay::Require<Ejection>(spawnTemplate, "spawnTemplate"), place.position(), place.rotation(),
-                        nullptr);
+    engine::Instantiate(&gameplay::Require<Ejection>(spawnTemplate, "spawnTemplate"), place.position(),
+                        place.rotation(), nullptr);
     gameplay::Require<Ejection>(inflator, "inflator").DecreaseFatValue(kFatPerEjection);
 }
 
@@ -38,8 +42,8 @@ engine::Routine Ejection::StairJump() {
 
     gameplay::Require<Ejection>(inflator, "inflator").SetDefaultSize(2);
     engine::Ref<engine::Animator> winAnimator = animator;
-    engine::tween::Jump(*transform(), gameplay::Require<Ejection>(jumpPoint, "jumpPoint").position(), kJumpPower, 1,
-                        kJumpSeconds)
+    engine::tween::Jump(*transform(), gameplay::Require<Ejection>(jumpPoint, "jumpPoint").position(),
+                        kJumpPower, 1, kJumpSeconds)
         .SetEase(engine::tween::Ease::InOutQuad)
         .OnComplete([winAnimator] {
             if (winAnimator) winAnimator->SetTrigger("Win");

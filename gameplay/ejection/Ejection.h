@@ -10,7 +10,7 @@
 #include "gameplay/inflation/Inflating.h"
 
 class Ejection : public engine::Behaviour {
-public:
+  public:
     engine::Ref<Inflating> inflator;
     engine::Ref<engine::GameObject> spawnTemplate;
     engine::Ref<engine::Transform> spawnPlace;
@@ -47,7 +47,7 @@ public:
     void OnDestroy() override;
     void OnFinish();
 
-private:
+  private:
     engine::Routine StairJump();
 
     float _elapsedTime = 0;

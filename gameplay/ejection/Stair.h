@@ -8,7 +8,7 @@
 #include "gameplay/ejection/ColourGradient.h"
 
 class Stair : public engine::Behaviour {
-public:
+  public:
     std::vector<engine::Ref<engine::Transform>> _steps;  // bottom first
     float _heightStep = 0;
     float _distanceOffset = 0;

@@ -5,7 +5,7 @@
 namespace Templates {
 
 class Finish : public engine::Behaviour {
-public:
+  public:
     bool callWin = true;
     float delay = 1;
 

@@ -5,9 +5,13 @@
 
 namespace Level {
 
-void SkinRunOnFinish::Start() { finish_.Join(WinTrigger::OnFinish, this, &SkinRunOnFinish::OnFinish); }
+void SkinRunOnFinish::Start() {
+    finish_.Join(WinTrigger::OnFinish, this, &SkinRunOnFinish::OnFinish);
+}
 
-void SkinRunOnFinish::OnDestroy() { finish_.Leave(); }
+void SkinRunOnFinish::OnDestroy() {
+    finish_.Leave();
+}
 
 void SkinRunOnFinish::OnFinish() {
     gameplay::Require<SkinRunOnFinish>(skinChanger, "skinChanger")

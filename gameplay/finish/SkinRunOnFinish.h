@@ -10,7 +10,7 @@
 namespace Level {
 
 class SkinRunOnFinish : public engine::Behaviour {
-public:
+  public:
     engine::Ref<Player::PlayerSkinChanger> skinChanger;
     engine::Ref<engine::Transform> finishPlace;
 
@@ -24,7 +24,7 @@ public:
     void OnDestroy() override;
     void OnFinish();
 
-private:
+  private:
     gameplay::StaticListMembership<SkinRunOnFinish> finish_;
 };
 

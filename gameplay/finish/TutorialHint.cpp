@@ -15,7 +15,9 @@ void TutorialHint::Start() {
     finish_.Join(WinTrigger::OnFinish, this, &TutorialHint::Hide);
 }
 
-void TutorialHint::OnDestroy() { finish_.Leave(); }
+void TutorialHint::OnDestroy() {
+    finish_.Leave();
+}
 
 void TutorialHint::Show() {
     if (!done_) gameplay::Require<TutorialHint>(hint, "hint").SetActive(true);

@@ -9,7 +9,7 @@
 namespace Level {
 
 class TutorialHint : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::GameObject> hint;
     float dragPixelsToHide = 300;  // sideways drag, summed
 
@@ -27,7 +27,7 @@ public:
     void Show();
     void Hide();
 
-private:
+  private:
     float dragged_ = 0;
     bool done_ = false;
     gameplay::StaticListMembership<TutorialHint> finish_;

@@ -7,7 +7,7 @@
 namespace Level {
 
 class WinTrigger : public engine::Behaviour {
-public:
+  public:
     // Raised on each "Player" contact. Outlives scenes: members leave it when destroyed.
     static inline engine::Event<> OnFinish;
     bool callWin = false;

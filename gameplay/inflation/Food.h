@@ -4,7 +4,7 @@
 #include "engine/Event.h"
 
 class Food : public engine::Behaviour {
-public:
+  public:
     bool _isEaten = false;
     // Raised when the creature swallows this food.
     engine::Event<> OnEat;

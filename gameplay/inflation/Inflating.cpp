@@ -21,7 +21,9 @@ constexpr float kPunchCooldown = 0.2f;
 constexpr float kFatPerLostStep = 0.1f;
 }  // namespace
 
-engine::Animator& Inflating::Model() const { return gameplay::Require<Inflating>(animator, "animator"); }
+engine::Animator& Inflating::Model() const {
+    return gameplay::Require<Inflating>(animator, "animator");
+}
 
 void Inflating::Start() {
     _fatValue = Model().GetFloat(Templates::AnimatorHashes::FatValue);
@@ -74,19 +76,23 @@ void Inflating::IncreaseSize() {
     engine::tween::Scale(*transform(), glm::vec3(currentSize), 0.3f).SetEase(engine::tween::Ease::Linear);
 }
 
-void Inflating::SetDefaultSize(float time) { engine::tween::Scale(*transform(), {1, 1, 1}, time); }
+void Inflating::SetDefaultSize(float time) {
+    engine::tween::Scale(*transform(), {1, 1, 1}, time);
+}
 
 void Inflating::DecreaseSize() {
     engine::Transform* root = transform();
     engine::tween::Complete(*root);
-    currentSize = std::clamp(currentSize - sizeIncreaseDelta * static_cast<float>(hitDecreaseCount), kMinSize, kMaxSize);
+    currentSize = std::clamp(currentSize - sizeIncreaseDelta * static_cast<float>(hitDecreaseCount), kMinSize,
+                             kMaxSize);
     engine::tween::Scale(*root, glm::vec3(currentSize), 0.2f);
     _fatValue += static_cast<float>(hitDecreaseCount) * -kFatPerLostStep;
 
     for (int i = 0; i < hitDecreaseCount; ++i) {
         const glm::vec3 from = root->position();
-        engine::GameObject* copy = engine::Instantiate(&gameplay::Require<Inflating>(pedestrianTemplate, "pedestrianTemplate"),
-                                                       from, glm::quat(1, 0, 0, 0), nullptr);
+        engine::GameObject* copy =
+            engine::Instantiate(&gameplay::Require<Inflating>(pedestrianTemplate, "pedestrianTemplate"), from,
+                                glm::quat(1, 0, 0, 0), nullptr);
         const int k = runtime().random().Range(-2, 3);
         engine::tween::Jump(*copy->transform(), from + glm::vec3(static_cast<float>(k), 0, 0), 1, 1, 0.3f);
         Pedestrian* pedestrian = copy->GetComponent<Pedestrian>();

@@ -9,7 +9,7 @@
 #include "gameplay/StaticListMembership.h"
 
 class Inflating : public engine::Behaviour {
-public:
+  public:
     float fatSpeed = 0;
     float maxFatValue = 1;
     float sizeIncreaseDelta = 0.1f;
@@ -53,7 +53,7 @@ public:
     void SetDefaultSize(float time);
     void UpdateFatValue();
 
-private:
+  private:
     engine::Animator& Model() const;
     float _fatValue = 0;
     gameplay::StaticListMembership<Inflating> wallHit_;

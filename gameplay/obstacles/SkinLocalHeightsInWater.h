@@ -19,7 +19,7 @@ struct SkinLocalHeight {
 };
 
 class SkinLocalHeightsInWater : public engine::Asset {
-public:
+  public:
     std::vector<SkinLocalHeight> _skinLocalHeights;
 
     const std::vector<SkinLocalHeight>& SkinLocalHeights() const { return _skinLocalHeights; }

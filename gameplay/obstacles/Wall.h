@@ -12,7 +12,7 @@
 namespace Obstacles {
 
 class Wall : public engine::Behaviour {
-public:
+  public:
     glm::vec2 _forwardRandomSpeedRange{10, 20};
     glm::vec2 _verticalRandomSpeedRange{2, 5};
     glm::vec2 _sideRandomSpeedRange{-10, 10};

@@ -8,7 +8,7 @@
 namespace Obstacles {
 
 class Water : public engine::Behaviour {
-public:
+  public:
     std::shared_ptr<SkinLocalHeightsInWater> heightsData;
 
     static constexpr float kGlideSeconds = 0.5f;

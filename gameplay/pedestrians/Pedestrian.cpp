@@ -57,7 +57,9 @@ void Pedestrian::UseCurrentCharacter() {
     animator = character ? character->GetComponent<engine::Animator>() : nullptr;
 }
 
-void Pedestrian::Float() { gameplay::Require<Pedestrian>(animator, "animator").SetTrigger(kFloat); }
+void Pedestrian::Float() {
+    gameplay::Require<Pedestrian>(animator, "animator").SetTrigger(kFloat);
+}
 
 void Pedestrian::Update() {
     if (!Templates::Observer::Instance().IsGameLaunched) return;
@@ -76,14 +78,16 @@ engine::Routine Pedestrian::React() {
     engine::Animator& model = gameplay::Require<Pedestrian>(animator, "animator");
     engine::Ref<engine::Transform> modelTransform(model.transform());
     const glm::vec3 creature = gameplay::Require<Pedestrian>(_playerTransform, "_playerTransform").position();
-    engine::tween::Rotate(*model.transform(), engine::LookRotation(-creature, {0, 1, 0}), kTurnToCreatureSeconds);
+    engine::tween::Rotate(*model.transform(), engine::LookRotation(-creature, {0, 1, 0}),
+                          kTurnToCreatureSeconds);
     model.SetTrigger(kReact);
     gameplay::Require<Pedestrian>(reactionCanvas, "reactionCanvas").SetActive(true);
 
     co_await engine::WaitForSeconds{reactTime};
 
     moveDirection.z = 1;
-    if (modelTransform) engine::tween::Rotate(*modelTransform.Get(), glm::quat(1, 0, 0, 0), kTurnAheadSeconds);
+    if (modelTransform)
+        engine::tween::Rotate(*modelTransform.Get(), glm::quat(1, 0, 0, 0), kTurnAheadSeconds);
     _speed = runSpeed;
     gameplay::Require<Pedestrian>(reactionCanvas, "reactionCanvas").SetActive(false);
 }

@@ -11,7 +11,7 @@
 #include "gameplay/pedestrians/RandomCharacters.h"
 
 class Pedestrian : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::Animator> animator;
     glm::vec3 moveDirection{0, 0, 0};
     float walkSpeed = 0;
@@ -43,7 +43,7 @@ public:
     void Update() override;
     void SetRunaway();
 
-private:
+  private:
     engine::Routine React();
     void UseCurrentCharacter();
     void Float();

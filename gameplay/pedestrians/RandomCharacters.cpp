@@ -16,5 +16,6 @@ void RandomCharacters::Start() {
     gameplay::Require<RandomCharacters>(stickman, "stickman").SetActive(false);
     if (characters.empty()) throw engine::GameError("Index was outside the bounds of the array.");
     randomIndex = runtime().random().Range(0, static_cast<int>(characters.size()));
-    gameplay::Require<RandomCharacters>(characters[static_cast<std::size_t>(randomIndex)], "characters").SetActive(true);
+    gameplay::Require<RandomCharacters>(characters[static_cast<std::size_t>(randomIndex)], "characters")
+        .SetActive(true);
 }

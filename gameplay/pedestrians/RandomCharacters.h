@@ -7,7 +7,7 @@
 #include "engine/Object.h"
 
 class RandomCharacters : public engine::Behaviour {
-public:
+  public:
     std::vector<engine::Ref<engine::GameObject>> characters;
     engine::Ref<engine::GameObject> stickman;
     int randomIndex = 0;

@@ -11,7 +11,9 @@ void MovementStarter::Awake() {
     finish_.Join(Level::WinTrigger::OnFinish, this, &MovementStarter::StopFollowers);
 }
 
-void MovementStarter::OnDestroy() { finish_.Leave(); }
+void MovementStarter::OnDestroy() {
+    finish_.Leave();
+}
 
 void MovementStarter::SetFollow(bool follow) {
     for (const auto& follower : _playerFollowers)

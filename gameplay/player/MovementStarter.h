@@ -10,7 +10,7 @@
 namespace Player {
 
 class MovementStarter : public engine::Behaviour {
-public:
+  public:
     std::vector<engine::Ref<engine::SplineFollower>> _playerFollowers;
 
     template <class V>
@@ -24,7 +24,7 @@ public:
     void StartFollowers() { SetFollow(true); }
     void StopFollowers() { SetFollow(false); }
 
-private:
+  private:
     void SetFollow(bool follow);
     gameplay::StaticListMembership<MovementStarter> finish_;
 };

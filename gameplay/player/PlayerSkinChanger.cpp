@@ -32,8 +32,7 @@ void PlayerSkinChanger::Awake() {
             throw engine::DuplicateKeyError(SkinName(skin.SkinType));
     }
     const auto fish = _skinsDict.find(SkinType::Fish);
-    if (fish == _skinsDict.end())
-        throw engine::KeyNotFoundError(SkinName(SkinType::Fish));
+    if (fish == _skinsDict.end()) throw engine::KeyNotFoundError(SkinName(SkinType::Fish));
     _currentSkin = fish->second;
 }
 
@@ -44,8 +43,7 @@ void PlayerSkinChanger::ChangeSkin(SkinType newSkin) {
         skin.gameObject()->SetActive(skin.SkinType == newSkin);
     }
     const auto entry = _skinsDict.find(newSkin);
-    if (entry == _skinsDict.end())
-        throw engine::KeyNotFoundError(SkinName(newSkin));
+    if (entry == _skinsDict.end()) throw engine::KeyNotFoundError(SkinName(newSkin));
     _currentSkin = entry->second;
     gameplay::Require<PlayerSkinChanger>(_evoEffect, "_evoEffect").Play();
 }
@@ -67,13 +65,15 @@ engine::Routine PlayerSkinChanger::SkinRun(engine::Ref<engine::Transform> finish
 
     engine::Transform& camera = MainCamera();
     camera.SetParent(holder, true);
-    engine::tween::LocalMove(camera, gameplay::Require<PlayerSkinChanger>(_finishCamPlace, "_finishCamPlace").localPosition(),
-                             kCameraMoveSeconds);
+    engine::tween::LocalMove(
+        camera, gameplay::Require<PlayerSkinChanger>(_finishCamPlace, "_finishCamPlace").localPosition(),
+        kCameraMoveSeconds);
     if (!finishPlace) throw engine::ArgumentNullError("finishPlace");
     engine::tween::Move(*holder, finishPlace->position(), kRunSeconds).SetEase(engine::tween::Ease::Linear);
 
     // Raptor goes straight to tiger: the dragon is not part of the run.
-    for (SkinType step : {SkinType::Fish, SkinType::Shark, SkinType::Crocodile, SkinType::Raptor, SkinType::Tiger}) {
+    for (SkinType step :
+         {SkinType::Fish, SkinType::Shark, SkinType::Crocodile, SkinType::Raptor, SkinType::Tiger}) {
         ChangeSkin(step);
         co_await engine::WaitForSeconds{kEvolveStep};
     }

@@ -14,7 +14,7 @@
 namespace Player {
 
 class PlayerSkinChanger : public engine::Behaviour {
-public:
+  public:
     engine::Ref<RotateTowardsInput> _rotateTowardsInput;
     engine::Ref<engine::Transform> _finishCamPlace;
     engine::Ref<engine::ParticleEffect> _evoEffect;
@@ -40,7 +40,7 @@ public:
     // Bound by the level to its finish; runs once.
     void FinishRun(engine::Transform* finishPlace);
 
-private:
+  private:
     engine::Routine SkinRun(engine::Ref<engine::Transform> finishPlace);
     engine::Routine CameraLock();
 

@@ -7,7 +7,7 @@
 namespace Player {
 
 class RotateTowardsInput : public engine::Behaviour {
-public:
+  public:
     float _lookOffsetStep = 0;
     float _maxLookOffset = 0;
     float _lookSpeed = 0;
@@ -22,7 +22,7 @@ public:
     glm::vec3 LookDirection() const { return _lookDirection; }
     void Update() override;
 
-private:
+  private:
     glm::vec3 _lookDirection{0, 0, 1};
 };
 

@@ -6,7 +6,7 @@
 namespace Player {
 
 class Skin : public engine::Behaviour {
-public:
+  public:
     Player::SkinType SkinType = Player::SkinType::Fish;
 
     template <class V>

@@ -23,10 +23,10 @@ enum class SkinType : std::int32_t {
 template <>
 struct engine::EnumNames<Player::SkinType> {
     static constexpr engine::EnumName<Player::SkinType> names[] = {
-        {Player::SkinType::Fish, "Fish"},     {Player::SkinType::Shark, "Shark"},
+        {Player::SkinType::Fish, "Fish"},           {Player::SkinType::Shark, "Shark"},
         {Player::SkinType::Crocodile, "Crocodile"}, {Player::SkinType::Raptor, "Raptor"},
-        {Player::SkinType::Dragon, "Dragon"}, {Player::SkinType::Tiger, "Tiger"},
-        {Player::SkinType::Monkey, "Monkey"}, {Player::SkinType::Human, "Human"},
+        {Player::SkinType::Dragon, "Dragon"},       {Player::SkinType::Tiger, "Tiger"},
+        {Player::SkinType::Monkey, "Monkey"},       {Player::SkinType::Human, "Human"},
     };
 };
 

@@ -20,7 +20,8 @@ void SplineSideMovement::Awake() {
 void SplineSideMovement::Update() {
     auto& follower = gameplay::Require<SplineSideMovement>(_splineFollower, "_splineFollower");
     const float drag = Templates::InputManager::Instance().InputDeltaNormalized.x;
-    _currentOffset.x = std::clamp(_currentOffset.x + drag * _offsetStepMultiplier, -_maxSideOffset, _maxSideOffset);
+    _currentOffset.x =
+        std::clamp(_currentOffset.x + drag * _offsetStepMultiplier, -_maxSideOffset, _maxSideOffset);
     const float t = engine::Clamp01(runtime().time().deltaTime() * _sideMovementSpeed);
     const glm::vec2 applied = follower.motion.offset;
     follower.motion.offset = applied + (_currentOffset - applied) * t;

@@ -9,7 +9,7 @@
 namespace Player {
 
 class SplineSideMovement : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::SplineFollower> _splineFollower;
     float _sideMovementSpeed = 0;
     float _maxSideOffset = 0;
@@ -31,7 +31,7 @@ public:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     glm::vec2 _currentOffset{0, 0};
 };
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Slider.h"
 
 class DirectionalIndicator_Arc : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::ui::Slider> rollBar;
     engine::Ref<engine::ui::RectTransform> pinContainer;
     float step = 0;        // degrees at the slider's maximum

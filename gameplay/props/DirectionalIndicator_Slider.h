@@ -5,7 +5,7 @@
 #include "engine/ui/Slider.h"
 
 class DirectionalIndicator_Slider : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::ui::Slider> slider;  // the slider on the same object, taken at creation
     bool toIncrease = false;                 // values are written as given (true) or negated (false)
 

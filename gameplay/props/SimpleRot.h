@@ -3,7 +3,7 @@
 #include "engine/Behaviour.h"
 
 class SimpleRot : public engine::Behaviour {
-public:
+  public:
     static constexpr float Amplitude = 25;  // degrees
 
     void Update() override;

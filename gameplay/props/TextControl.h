@@ -5,7 +5,7 @@
 #include "engine/Object.h"
 
 class TextControl : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::GameObject> editorText;
     engine::Ref<engine::GameObject> playModeText;
 

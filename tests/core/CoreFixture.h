@@ -1,7 +1,6 @@
 #pragma once
 // The shared test runtime, plus settings files of a test's own.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,7 +13,7 @@
 namespace core_tests {
 
 class CoreFixture : public ::testing::Test, public testing_support::RuntimeFixture {
-protected:
+  protected:
     // A settings file of this test's own, removed afterwards.
     std::filesystem::path TempFile(const std::string& name) {
         auto path = std::filesystem::temp_directory_path() /
@@ -30,7 +29,7 @@ protected:
         }
     }
 
-private:
+  private:
     std::vector<std::filesystem::path> tempFiles_;
 };
 

@@ -9,12 +9,14 @@ namespace {
 using Templates::DelayHandler;
 
 class DelayHandlerTest : public CoreFixture {
-protected:
+  protected:
     Trace trace;
 
     void SetUp() override {
-        AddScene("Level", [](engine::Runtime& rt) { rt.CreateGameObject("Delays")->AddComponent<DelayHandler>(); });
-        AddScene("Next", [](engine::Runtime& rt) { rt.CreateGameObject("Delays")->AddComponent<DelayHandler>(); });
+        AddScene("Level",
+                 [](engine::Runtime& rt) { rt.CreateGameObject("Delays")->AddComponent<DelayHandler>(); });
+        AddScene("Next",
+                 [](engine::Runtime& rt) { rt.CreateGameObject("Delays")->AddComponent<DelayHandler>(); });
         runtime.LoadSceneNow("Level");
     }
     DelayHandler& Delays() { return DelayHandler::Instance(); }
@@ -40,13 +42,16 @@ TEST_F(DelayHandlerTest, AGameOrRealTimeCallNeverFiresInTheFrameOfTheRequest) {
         float delay;
         bool realtime;
     };
-    for (const Case& c : {Case{"zero", 0, false}, Case{"negative", -1, false}, Case{"zero, real time", 0, true}}) {
+    for (const Case& c :
+         {Case{"zero", 0, false}, Case{"negative", -1, false}, Case{"zero, real time", 0, true}}) {
         SCOPED_TRACE(c.name);
         trace.events.clear();
         const long requestFrame = Frame() + 1;
         asker->ask = [&] {
-            if (c.realtime) Delays().DelayedCallCoroutineRealtime(c.delay, RecordFrame("call"));
-            else Delays().DelayedCallCoroutine(c.delay, RecordFrame("call"));
+            if (c.realtime)
+                Delays().DelayedCallCoroutineRealtime(c.delay, RecordFrame("call"));
+            else
+                Delays().DelayedCallCoroutine(c.delay, RecordFrame("call"));
         };
         Frames(3);
         EXPECT_EQ(trace.events, std::vector<std::string>{"call @" + std::to_string(requestFrame + 1)});
@@ -91,7 +96,7 @@ TEST_F(DelayHandlerTest, AWallClockCallThatRoundsToZeroRunsBeforeTheCallReturns)
 
 TEST_F(DelayHandlerTest, AWallClockCallRunsInALaterFrameOnceItsTimeHasCome) {
     Delays().DelayedCallAsync(0.1f, RecordFrame("async"));  // 100 ms
-    Frames(5, 0.02f);                                          // 100 ms of wall clock
+    Frames(5, 0.02f);                                       // 100 ms of wall clock
     EXPECT_EQ(trace.events, std::vector<std::string>{"async @5"});
 }
 

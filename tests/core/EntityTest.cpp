@@ -26,7 +26,7 @@ struct Probe : EntityComponent {
 };
 
 class EntityTest : public CoreFixture {
-protected:
+  protected:
     Trace trace;
 
     template <class T>
@@ -36,7 +36,8 @@ protected:
         c->_customPriority = custom;
         return c;
     }
-    Probe* AddProbe(engine::GameObject* object, const std::string& name, UpdatePriorityEnum priority, int custom = 0) {
+    Probe* AddProbe(engine::GameObject* object, const std::string& name, UpdatePriorityEnum priority,
+                    int custom = 0) {
         auto* p = Add<Probe>(object, priority, custom);
         p->name = name;
         p->trace = &trace;
@@ -89,8 +90,9 @@ TEST_F(EntityTest, ComponentsUpdateByPriorityAndByOrderOfAddingWithinOne) {
         entity->_components = {listedLow, listedMedium, both};
     });
     Frames(1);
-    EXPECT_EQ(trace.events, (std::vector<std::string>{"custom -10", "high", "listed medium", "medium 1", "medium 2",
-                                                      "custom 250", "listed low", "listed and attached"}));
+    EXPECT_EQ(trace.events,
+              (std::vector<std::string>{"custom -10", "high", "listed medium", "medium 1", "medium 2",
+                                        "custom 250", "listed low", "listed and attached"}));
 }
 
 TEST_F(EntityTest, AddingLaterJoinsTheOrderAtOnceAndAPriorityChangeKeepsThePlace) {
@@ -144,7 +146,8 @@ TEST_F(EntityTest, AnAbsentComponentIsRejectedWithTheArgumentNullError) {
         Entity* entity = object->AddComponent<Entity>();
         entity->_components = {nullptr};
     });
-    EXPECT_EQ(Lines(engine::LogLevel::Error), std::vector<std::string>{"Value cannot be null. (Parameter 'component')"});
+    EXPECT_EQ(Lines(engine::LogLevel::Error),
+              std::vector<std::string>{"Value cannot be null. (Parameter 'component')"});
     EXPECT_THROW(runtime.activeScene()->Find("Entity")->GetComponent<Entity>()->AddComponent(nullptr),
                  engine::ArgumentNullError);
 }

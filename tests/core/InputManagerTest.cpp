@@ -9,10 +9,12 @@ namespace {
 using Templates::InputManager;
 
 class InputManagerTest : public CoreFixture {
-protected:
+  protected:
     InputManager* input = nullptr;
     void SetUp() override {
-        LoadScene("Level", [&](engine::Runtime& rt) { input = rt.CreateGameObject("Input")->AddComponent<InputManager>(); });
+        LoadScene("Level", [&](engine::Runtime& rt) {
+            input = rt.CreateGameObject("Input")->AddComponent<InputManager>();
+        });
         Frames(1);
     }
     engine::Input& pointer() { return runtime.input(); }

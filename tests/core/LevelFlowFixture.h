@@ -38,7 +38,8 @@ struct LevelSetup {
             // The Preloader uses only the manager's list and stored values: it may sit on an inactive object.
             auto* holder = rt.CreateGameObject("Prefabs");
             holder->SetActive(false);
-            rt.CreateGameObject("Preloader")->AddComponent<Templates::Preloader>()->levelManager = AddManager(rt, holder);
+            rt.CreateGameObject("Preloader")->AddComponent<Templates::Preloader>()->levelManager =
+                AddManager(rt, holder);
         });
         for (const auto& level : queue->levels) {
             if (runtime.scenes().IndexOf(level.sceneName)) continue;
@@ -53,7 +54,7 @@ struct LevelSetup {
 };
 
 class LevelFlowFixture : public CoreFixture {
-protected:
+  protected:
     LevelSetup setup;
 
     void Levels(const std::vector<Templates::PlayableLevel>& levels,

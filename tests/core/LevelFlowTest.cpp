@@ -14,14 +14,15 @@ struct NextLevelWitness : engine::Behaviour {
     void Start() override {
         Templates::Observer::Instance().OnLoadNextScene.Join(this, [this] {
             auto& rt = runtime();
-            seen->push_back(rt.activeScene()->name() + " index " + std::to_string(rt.settings().GetInt("CurrentLevelIndex")) +
+            seen->push_back(rt.activeScene()->name() + " index " +
+                            std::to_string(rt.settings().GetInt("CurrentLevelIndex")) +
                             (rt.LoadPending() ? " load pending" : ""));
         });
     }
 };
 
 class LevelFlowTest : public LevelFlowFixture, public testing::WithParamInterface<ScenesLoadType> {
-protected:
+  protected:
     std::vector<std::string> witnessed;
 
     void SetUp() override {
@@ -91,7 +92,8 @@ TEST_P(LevelFlowTest, TheWholeLoopCarriesOverToAFreshRuntime) {
             witnessed.clear();
             Hub().OnLoadNextScene.Raise();
             ASSERT_EQ(witnessed.size(), 1u);
-            EXPECT_EQ(witnessed[0], previous + " index " + std::to_string(Manager().CurrentLevelIndex()) + " load pending");
+            EXPECT_EQ(witnessed[0],
+                      previous + " index " + std::to_string(Manager().CurrentLevelIndex()) + " load pending");
             EXPECT_EQ(app.activeScene()->name(), previous);
             frame();
             const std::string now = app.activeScene()->name();
@@ -136,12 +138,16 @@ TEST_P(LevelFlowTest, TheWholeLoopCarriesOverToAFreshRuntime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLoadType, LevelFlowTest,
-                         testing::Values(ScenesLoadType::Linear, ScenesLoadType::Random, ScenesLoadType::RandomAfterLinear),
+                         testing::Values(ScenesLoadType::Linear, ScenesLoadType::Random,
+                                         ScenesLoadType::RandomAfterLinear),
                          [](const testing::TestParamInfo<ScenesLoadType>& type) {
                              switch (type.param) {
-                                 case ScenesLoadType::Linear: return std::string("Linear");
-                                 case ScenesLoadType::Random: return std::string("Random");
-                                 case ScenesLoadType::RandomAfterLinear: return std::string("RandomAfterLinear");
+                                 case ScenesLoadType::Linear:
+                                     return std::string("Linear");
+                                 case ScenesLoadType::Random:
+                                     return std::string("Random");
+                                 case ScenesLoadType::RandomAfterLinear:
+                                     return std::string("RandomAfterLinear");
                              }
                              return std::string("Unknown");
                          });

@@ -24,9 +24,10 @@ TEST_F(LevelManagerTest, LinearPlaysTheListInOrderAndSetsTheCircleFlagOnTheWrap)
     EXPECT_FALSE(Manager().IsLevelCirclePassed());
     EXPECT_EQ(Play(1), (Seen{{"A", 4}}));
     EXPECT_TRUE(Manager().IsLevelCirclePassed());
-    EXPECT_EQ(SavedIndexLines(), (std::vector<std::string>{"<color=red> Saved current level index == 1 </color>",
-                                                           "<color=red> Saved current level index == 2 </color>",
-                                                           "<color=red> Saved current level index == 0 </color>"}));
+    EXPECT_EQ(SavedIndexLines(),
+              (std::vector<std::string>{"<color=red> Saved current level index == 1 </color>",
+                                        "<color=red> Saved current level index == 2 </color>",
+                                        "<color=red> Saved current level index == 0 </color>"}));
 }
 
 TEST_F(LevelManagerTest, NonRepeatableLevelsArePlayedOnlyOnTheFirstPass) {
@@ -78,7 +79,10 @@ TEST_F(LevelManagerTest, BonusLevelsAdvanceTheNumberOnlyWhenTheyCount) {
         int numberAfter;
     };
     const Case cases[] = {
-        {"Level_Bonus", false, 1}, {"Level_Bonus", true, 2}, {"Level_Boss", false, 2}, {"Level", false, 2},
+        {"Level_Bonus", false, 1},
+        {"Level_Bonus", true, 2},
+        {"Level_Boss", false, 2},
+        {"Level", false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.finished << (c.countBonusLevels ? " counted" : ""));
@@ -96,7 +100,12 @@ TEST_F(LevelManagerTest, BonusLevelsAdvanceTheNumberOnlyWhenTheyCount) {
 }
 
 TEST_F(LevelManagerTest, BossAndBonusAreCaseSensitiveSubstringsOfTheSceneName) {
-    Levels({{"Boss", true}, {"Level_Boss_3", true}, {"boss", true}, {"BonusRun", true}, {"bonus", true}, {"Plain", true}});
+    Levels({{"Boss", true},
+            {"Level_Boss_3", true},
+            {"boss", true},
+            {"BonusRun", true},
+            {"bonus", true},
+            {"Plain", true}});
     runtime.LoadSceneNow("Plain");
     const bool boss[] = {true, true, false, false, false, false};
     const bool bonus[] = {false, false, false, true, false, false};
@@ -133,7 +142,8 @@ TEST_F(LevelManagerTest, AStoredIndexOutsideTheListFallsBackToTheFirstLevel) {
     EXPECT_EQ(Scene(), "A");
     EXPECT_EQ(Manager().CurrentLevelIndex(), 0);
     EXPECT_EQ(Lines(engine::LogLevel::Warning),
-              std::vector<std::string>{"Stored level index 7 is outside the level list of 2 levels; level 0 is played instead."});
+              std::vector<std::string>{
+                  "Stored level index 7 is outside the level list of 2 levels; level 0 is played instead."});
 
     runtime.settings().SetInt("CurrentLevelIndex", -3);
     EXPECT_EQ(Play(1), (Seen{{"B", 2}}));
@@ -164,9 +174,15 @@ TEST_F(LevelManagerTest, ListsThatCannotMoveOnReplayTheLevelWithAWarning) {
         const char* warning;
     };
     const std::vector<Case> cases = {
-        {"random on one level", {{"Only", true}}, ScenesLoadType::Random, {{"Only", 2}, {"Only", 3}},
+        {"random on one level",
+         {{"Only", true}},
+         ScenesLoadType::Random,
+         {{"Only", 2}, {"Only", 3}},
          "Random level selection needs at least two levels; the level is played again."},
-        {"nothing repeatable", {{"T1", false}, {"T2", false}}, ScenesLoadType::Linear, {{"T2", 2}, {"T2", 3}, {"T2", 4}},
+        {"nothing repeatable",
+         {{"T1", false}, {"T2", false}},
+         ScenesLoadType::Linear,
+         {{"T2", 2}, {"T2", 3}, {"T2", 4}},
          "No level of the list is repeatable; the level is played again."},
     };
     for (const Case& c : cases) {
@@ -182,7 +198,8 @@ TEST_F(LevelManagerTest, ListsThatCannotMoveOnReplayTheLevelWithAWarning) {
         for (std::size_t i = 0; i < c.expected.size(); ++i) {
             Templates::Observer::Instance().OnLoadNextScene.Raise();
             fresh.Step(1.0f / 60);
-            seen.emplace_back(fresh.activeScene()->name(), Templates::LevelManager::Instance().CurrentDisplayLevelNumber());
+            seen.emplace_back(fresh.activeScene()->name(),
+                              Templates::LevelManager::Instance().CurrentDisplayLevelNumber());
         }
         EXPECT_EQ(seen, c.expected);
         EXPECT_GE(log.Count(c.warning), 1);
@@ -204,7 +221,8 @@ TEST_F(LevelManagerTest, APreloaderWithoutAManagerLoadsNothing) {
     });
     StartApp();
     EXPECT_EQ(Scene(), "Startup");
-    EXPECT_EQ(Lines(engine::LogLevel::Error), std::vector<std::string>{"Preloader has no level manager: no level is loaded."});
+    EXPECT_EQ(Lines(engine::LogLevel::Error),
+              std::vector<std::string>{"Preloader has no level manager: no level is loaded."});
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ struct StartSubscriber : engine::Behaviour {
 };
 
 class ObserverTest : public CoreFixture {
-protected:
+  protected:
     Trace trace;
 
     void AddSubscriber(engine::Runtime& rt, const std::string& name, StartSubscriber::When when) {
@@ -51,9 +51,10 @@ TEST_F(ObserverTest, EachListLogsItsLineBeforeAnySubscriberRuns) {
         engine::Event<> Observer::*list;
         const char* line;
     };
-    for (const Case& c : {Case{&Observer::OnStartGame, "OnStartGame"}, Case{&Observer::OnWinLevel, "OnWinLevel"},
-                          Case{&Observer::OnLoseLevel, "OnLoseLevel"}, Case{&Observer::OnLoadNextScene, "OnLoadNextLevel"},
-                          Case{&Observer::OnRestartScene, "OnRestart"}}) {
+    for (const Case& c :
+         {Case{&Observer::OnStartGame, "OnStartGame"}, Case{&Observer::OnWinLevel, "OnWinLevel"},
+          Case{&Observer::OnLoseLevel, "OnLoseLevel"}, Case{&Observer::OnLoadNextScene, "OnLoadNextLevel"},
+          Case{&Observer::OnRestartScene, "OnRestart"}}) {
         engine::Event<>& list = Hub().*c.list;
         list.Join(&trace, [&] {
             const auto lines = log.Texts();
@@ -81,8 +82,8 @@ TEST_F(ObserverTest, CreationAndEnableJoinersRunBeforeFirstFrameJoinersAndTheLau
     Hub().OnStartGame.Raise();
     EXPECT_EQ(log.Texts().front(), "OnStartGame");
     // First-frame joiners follow the engine's order of first frames; the hub's flag is among them.
-    EXPECT_EQ(trace.events, (std::vector<std::string>{"awake waiting", "enable waiting", "early-start waiting",
-                                                      "late-start launched"}));
+    EXPECT_EQ(trace.events, (std::vector<std::string>{"awake waiting", "enable waiting",
+                                                      "early-start waiting", "late-start launched"}));
     EXPECT_TRUE(Hub().IsGameLaunched);
 }
 

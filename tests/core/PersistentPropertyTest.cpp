@@ -11,7 +11,7 @@ namespace {
 using Templates::PersistentProperty;
 
 class PersistentPropertyTest : public CoreFixture {
-protected:
+  protected:
     engine::Settings& store() { return runtime.settings(); }
 };
 
@@ -39,7 +39,8 @@ TEST_F(PersistentPropertyTest, BoolsAreStoredAsOneOrZeroAndOnlyOneReadsTrue) {
         bool reads;
     };
     const Case cases[] = {
-        {true, std::nullopt, true}, {false, std::nullopt, false}, {false, 1, true}, {true, 0, false},
+        {true, std::nullopt, true}, {false, std::nullopt, false},
+        {false, 1, true},           {true, 0, false},
         {true, 2, false},           {true, -1, false},
     };
     for (const Case& c : cases) {
@@ -75,8 +76,10 @@ TEST_F(PersistentPropertyTest, AnUnsupportedTypeConstructsAndFailsOnFirstReadOrW
     EXPECT_EQ(volume.Key(), "Volume");
     for (int op = 0; op < 2; ++op) {
         try {
-            if (op == 0) (void)volume.Value();
-            else volume.SetValue(1.0f);
+            if (op == 0)
+                (void)volume.Value();
+            else
+                volume.SetValue(1.0f);
             FAIL() << "float is not a supported property type";
         } catch (const engine::GameError& e) {
             EXPECT_STREQ(e.what(), "Not implemented for type float");

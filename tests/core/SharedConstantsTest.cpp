@@ -21,10 +21,13 @@ TEST(MathExtension, RemapIsLinearAndUnclamped) {
         float value, from1, to1, from2, to2, expected;
     };
     const Case cases[] = {
-        {5, 0, 10, 100, 200, 150}, {15, 0, 10, 100, 200, 250}, {-5, 0, 10, 100, 200, 50},
+        {5, 0, 10, 100, 200, 150},
+        {15, 0, 10, 100, 200, 250},
+        {-5, 0, 10, 100, 200, 50},
         {2, 0, 4, 10, 0, 5},  // a falling target range
     };
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(MathExtension::Remap(c.value, c.from1, c.to1, c.from2, c.to2), c.expected);
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(MathExtension::Remap(c.value, c.from1, c.to1, c.from2, c.to2), c.expected);
     EXPECT_FALSE(std::isfinite(MathExtension::Remap(1, 2, 2, 0, 1)));
 }
 
@@ -33,8 +36,8 @@ TEST(MathExtension, IsInRangeIncludesBothBoundsAndNeverNaN) {
         float value;
         bool inRange;
     };
-    const Case cases[] = {{1, true}, {2, true}, {1.5f, true}, {2.5f, false}, {0.999f, false},
-                          {std::numeric_limits<float>::quiet_NaN(), false}};
+    const Case cases[] = {{1, true},     {2, true},       {1.5f, true},
+                          {2.5f, false}, {0.999f, false}, {std::numeric_limits<float>::quiet_NaN(), false}};
     for (const Case& c : cases) EXPECT_EQ(MathExtension::IsInRange(c.value, 1, 2), c.inRange) << c.value;
 }
 

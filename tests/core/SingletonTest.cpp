@@ -16,12 +16,14 @@ class SingletonTest : public CoreFixture {};
 
 TEST_F(SingletonTest, FirstAccessFindsLogsAndCachesTheInstance) {
     DelayHandler* placed = nullptr;
-    LoadScene("Level", [&](engine::Runtime& rt) { placed = rt.CreateGameObject("Services")->AddComponent<DelayHandler>(); });
+    LoadScene("Level", [&](engine::Runtime& rt) {
+        placed = rt.CreateGameObject("Services")->AddComponent<DelayHandler>();
+    });
     log.Clear();
 
     EXPECT_EQ(&DelayHandler::Instance(), placed);
-    EXPECT_EQ(log.Texts(), std::vector<std::string>{
-                               "Set component Templates.DelayHandler in Services GameObject as Templates.DelayHandler Singleton."});
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"Set component Templates.DelayHandler in Services "
+                                                    "GameObject as Templates.DelayHandler Singleton."});
     EXPECT_EQ(log.lines.at(0).level, engine::LogLevel::Info);
 
     log.Clear();
@@ -42,7 +44,8 @@ TEST_F(SingletonTest, AfterASceneLoadTheOldInstanceCountsAsEmptyAndTheNewOneIsFo
 
     EXPECT_NE(second->InstanceId(), firstId);
     EXPECT_EQ(second->gameObject()->name(), "HubB");
-    EXPECT_EQ(log.Count("Set component Templates.Observer in HubB GameObject as Templates.Observer Singleton."), 1);
+    EXPECT_EQ(
+        log.Count("Set component Templates.Observer in HubB GameObject as Templates.Observer Singleton."), 1);
 }
 
 TEST_F(SingletonTest, NoActiveInstanceRaisesTheErrorEveryTimeAndCachesNothing) {
@@ -72,8 +75,10 @@ TEST_F(SingletonTest, SeveralInstancesLogTheErrorAndTheFirstFoundIsUsed) {
     });
     log.Clear();
     EXPECT_EQ(Observer::Instance().gameObject()->name(), "First");
-    EXPECT_EQ(Lines(engine::LogLevel::Error), std::vector<std::string>{"В сцене найдено несколько синглтонов."});
-    EXPECT_TRUE(log.Contains("Set component Templates.Observer in First GameObject as Templates.Observer Singleton."));
+    EXPECT_EQ(Lines(engine::LogLevel::Error),
+              std::vector<std::string>{"В сцене найдено несколько синглтонов."});
+    EXPECT_TRUE(log.Contains(
+        "Set component Templates.Observer in First GameObject as Templates.Observer Singleton."));
 
     log.Clear();
     Observer::Instance();
@@ -84,9 +89,11 @@ TEST_F(SingletonTest, AnErrorFromAnAccessInAHookIsLoggedByTheEngine) {
     struct AsksForTheHub : engine::Behaviour {
         void Start() override { Observer::Instance().CallOnWinLevel(); }
     };
-    LoadScene("Level", [](engine::Runtime& rt) { rt.CreateGameObject("Asker")->AddComponent<AsksForTheHub>(); });
+    LoadScene("Level",
+              [](engine::Runtime& rt) { rt.CreateGameObject("Asker")->AddComponent<AsksForTheHub>(); });
     Frames(1);
-    EXPECT_EQ(Lines(engine::LogLevel::Error), std::vector<std::string>{"В сцене не найдено синглтона Templates.Observer"});
+    EXPECT_EQ(Lines(engine::LogLevel::Error),
+              std::vector<std::string>{"В сцене не найдено синглтона Templates.Observer"});
 }
 
 }  // namespace

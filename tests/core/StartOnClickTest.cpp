@@ -16,7 +16,7 @@ struct TakesThePress : engine::Behaviour {
 };
 
 class StartOnClickTest : public CoreFixture {
-protected:
+  protected:
     TakesThePress* ui = nullptr;
     engine::GameObject* start = nullptr;
     void SetUp() override {

@@ -17,12 +17,14 @@ struct Ticker {
 };
 
 class UpdateManagerTest : public CoreFixture {
-protected:
+  protected:
     Trace trace;
     UpdateManager* manager = nullptr;
 
     void SetUp() override {
-        LoadScene("Level", [&](engine::Runtime& rt) { manager = rt.CreateGameObject("Updates")->AddComponent<UpdateManager>(); });
+        LoadScene("Level", [&](engine::Runtime& rt) {
+            manager = rt.CreateGameObject("Updates")->AddComponent<UpdateManager>();
+        });
     }
     // 0.02 s frames: exactly one physics step each.
     void Frame() { Frames(1, 0.02f); }
@@ -100,16 +102,19 @@ TEST_F(UpdateManagerTest, ChangingAListDuringItsOwnPassEndsThePassWithTheModifie
         int changer = 0, after = 0, added = 0;
         manager->StartUpdate({&changer, [&, c] {
                                   trace.events.push_back("changer");
-                                  if (c.stopSelf) manager->StopUpdate({&changer, [] {}});
-                                  else manager->StartUpdate({&added, trace.Record("added")});
+                                  if (c.stopSelf)
+                                      manager->StopUpdate({&changer, [] {}});
+                                  else
+                                      manager->StartUpdate({&added, trace.Record("added")});
                               }});
         manager->StartUpdate({&after, trace.Record("after")});
         log.Clear();
 
         Frame();
         EXPECT_EQ(TakeEvents(), std::vector<std::string>{"changer"}) << "the rest of the pass is skipped";
-        EXPECT_EQ(Lines(engine::LogLevel::Error),
-                  std::vector<std::string>{"Collection was modified; enumeration operation may not execute."});
+        EXPECT_EQ(
+            Lines(engine::LogLevel::Error),
+            std::vector<std::string>{"Collection was modified; enumeration operation may not execute."});
 
         // The change itself took effect; the next pass is clean once nothing changes the list.
         if (!c.stopSelf) manager->StopUpdate({&changer, [] {}});
@@ -127,10 +132,11 @@ TEST_F(UpdateManagerTest, ChangingAListDuringItsOwnPassEndsThePassWithTheModifie
 TEST_F(UpdateManagerTest, ChangingAnotherListDuringAPassIsNoError) {
     int token = 0;
     manager->StartFixedUpdate({&token, [&] {
-                                   manager->StartUpdate({&token, [&] {
-                                                             trace.events.push_back("update");
-                                                             manager->StartLateUpdate({&token, trace.Record("late")});
-                                                         }});
+                                   manager->StartUpdate(
+                                       {&token, [&] {
+                                            trace.events.push_back("update");
+                                            manager->StartLateUpdate({&token, trace.Record("late")});
+                                        }});
                                }});
     Frame();
     EXPECT_TRUE(Lines(engine::LogLevel::Error).empty());

@@ -9,14 +9,14 @@
 namespace testing_engine {
 
 class Recorder {
-public:
+  public:
     void operator()(std::string event) { events.push_back(std::move(event)); }
     std::vector<std::string> events;
 };
 
 // Records every hook it gets, prefixed with its name.
 class HookProbe : public engine::Behaviour {
-public:
+  public:
     HookProbe() = default;
     HookProbe(Recorder* r, std::string l) : recorder(r), label(std::move(l)) {}
     Recorder* recorder = nullptr;

@@ -27,14 +27,14 @@ TEST_F(Lifecycle, SceneLoadAwakensInSceneOrderAndStartsBeforeFirstUpdate) {
         auto* b = rt.CreateGameObject("b");
         Probe(b, "b");
     });
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"a.Awake", "a.OnEnable", "child.Awake", "child.OnEnable",
-                                                         "b.Awake", "b.OnEnable"}));
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"a.Awake", "a.OnEnable", "child.Awake",
+                                                         "child.OnEnable", "b.Awake", "b.OnEnable"}));
     recorder.events.clear();
     runtime.time().SetFixedDeltaTime(1.0f);  // no fixed step in a 1/60 s frame
     Frames(1);
     EXPECT_EQ(recorder.events,
-              (std::vector<std::string>{"a.Start", "child.Start", "b.Start", "a.Update", "child.Update", "b.Update",
-                                        "a.LateUpdate", "child.LateUpdate", "b.LateUpdate"}));
+              (std::vector<std::string>{"a.Start", "child.Start", "b.Start", "a.Update", "child.Update",
+                                        "b.Update", "a.LateUpdate", "child.LateUpdate", "b.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, InactiveParentHoldsBackHooksUntilActivated) {
@@ -103,7 +103,8 @@ TEST_F(Lifecycle, FixedStepsFollowGameTime) {
         int* n;
         void FixedUpdate() override { ++*n; }
     };
-    LoadScene("A", [&](engine::Runtime& rt) { rt.CreateGameObject("x")->AddComponent<Counter>()->n = &fixed; });
+    LoadScene("A",
+              [&](engine::Runtime& rt) { rt.CreateGameObject("x")->AddComponent<Counter>()->n = &fixed; });
     Frames(60);  // one second at 0.02 s steps
     EXPECT_EQ(fixed, 50);
     runtime.time().SetTimeScale(0);
@@ -114,7 +115,8 @@ TEST_F(Lifecycle, FixedStepsFollowGameTime) {
 }
 
 TEST_F(Lifecycle, SceneLoadTakesEffectAfterTheFrameAndKeepsPersistentObjects) {
-    runtime.scenes().Add("Second", [](engine::Runtime& rt, engine::Scene&) { rt.CreateGameObject("second"); });
+    runtime.scenes().Add("Second",
+                         [](engine::Runtime& rt, engine::Scene&) { rt.CreateGameObject("second"); });
     GameObject* kept = nullptr;
     LoadScene("First", [&](engine::Runtime& rt) {
         rt.CreateGameObject("first");
@@ -159,7 +161,8 @@ TEST_F(Lifecycle, ErrorInOneHookIsLoggedAndTheNextBehaviourStillRuns) {
     });
     Frames(1);
     EXPECT_TRUE(log.Contains("boom"));
-    EXPECT_NE(std::find(recorder.events.begin(), recorder.events.end(), "after.Update"), recorder.events.end());
+    EXPECT_NE(std::find(recorder.events.begin(), recorder.events.end(), "after.Update"),
+              recorder.events.end());
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ struct Routines : ::testing::Test, EngineFixture {
     Runner* runner = nullptr;
     std::vector<std::pair<std::string, long>> marks;  // what happened in which frame
     void SetUp() override {
-        LoadScene("A", [&](engine::Runtime& rt) { runner = rt.CreateGameObject("runner")->AddComponent<Runner>(); });
+        LoadScene("A", [&](engine::Runtime& rt) {
+            runner = rt.CreateGameObject("runner")->AddComponent<Runner>();
+        });
     }
     void Mark(const std::string& what) { marks.emplace_back(what, runtime.time().frameCount()); }
 };

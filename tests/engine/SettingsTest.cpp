@@ -27,7 +27,8 @@ struct StoredSettings : ::testing::Test {
     std::vector<fs::path> SetAside() {
         std::vector<fs::path> found;
         for (auto& e : fs::directory_iterator(dir))
-            if (e.path().filename().string().find(".damaged-") != std::string::npos) found.push_back(e.path());
+            if (e.path().filename().string().find(".damaged-") != std::string::npos)
+                found.push_back(e.path());
         return found;
     }
 };
@@ -49,10 +50,10 @@ TEST_F(StoredSettings, SurviveTheProcessThroughAFreshRuntime) {
 
 TEST_F(StoredSettings, ADamagedFileIsKeptAsideAndTheDefaultsAreUsed) {
     const std::string cases[] = {
-        R"({"ints": {"CurrentLevelIndex": 2)",               // truncated
-        "\x01\x02garbage\xff",                                // not text at all
-        R"({"ints": {"CurrentLevelIndex": "two"}})",          // wrong type
-        R"([1, 2, 3])",                                       // not an object
+        R"({"ints": {"CurrentLevelIndex": 2)",        // truncated
+        "\x01\x02garbage\xff",                        // not text at all
+        R"({"ints": {"CurrentLevelIndex": "two"}})",  // wrong type
+        R"([1, 2, 3])",                               // not an object
     };
     for (const auto& text : cases) {
         for (auto& p : SetAside()) fs::remove(p);

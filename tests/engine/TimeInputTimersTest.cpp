@@ -10,7 +10,7 @@ namespace Templates {
 struct Observer {};
 namespace UI {
 struct FinishPanel {};
-}
+}  // namespace UI
 }  // namespace Templates
 
 namespace {

@@ -1,13 +1,13 @@
 // The swell executable: exit status, the one-line refusals, the log on standard output, signals.
-#include <gtest/gtest.h>
-
-#include <csignal>
 #include <fcntl.h>
-#include <fstream>
+#include <gtest/gtest.h>
 #include <poll.h>
-#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "GameTestSupport.h"
@@ -15,7 +15,9 @@
 namespace testing_game {
 namespace {
 
-std::filesystem::path SwellBinary() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "swell"; }
+std::filesystem::path SwellBinary() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "swell";
+}
 
 struct Outcome {
     int status = -1;
@@ -26,7 +28,8 @@ struct Outcome {
 std::string ReadAll(int fd) {
     std::string text;
     char buffer[4096];
-    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
     return text;
 }
 
@@ -71,10 +74,12 @@ Outcome RunSwell(const std::vector<std::string>& args) {
     return run;
 }
 
-int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+int Lines(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
 
 class ExecutableTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!std::filesystem::exists(SwellBinary())) GTEST_SKIP() << "build the swell target first";
     }
@@ -85,8 +90,10 @@ TEST_F(ExecutableTest, RunsFramesHeadlessAndExitsZero) {
     Outcome run = RunSwell({"--headless", "--frames", "10", "--data-dir", data.path().string()});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_NE(run.out.find("Set component Templates.Observer in Observer GameObject as Templates.Observer Singleton.\n"),
-              std::string::npos)
+    EXPECT_NE(
+        run.out.find(
+            "Set component Templates.Observer in Observer GameObject as Templates.Observer Singleton.\n"),
+        std::string::npos)
         << run.out;
     EXPECT_EQ(run.out.find("\x1b["), std::string::npos) << "no colours when the output is not a terminal";
 }
@@ -95,8 +102,8 @@ TEST_F(ExecutableTest, HelpPrintsTheUsage) {
     Outcome run = RunSwell({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.rfind("Usage: swell", 0), 0u);
-    for (const char* flag : {"--headless", "--frames", "--data-dir", "--scene", "--seed", "--autoplay", "--levels",
-                             "--screenshot", "--ads", "--assets", "--no-steering"})
+    for (const char* flag : {"--headless", "--frames", "--data-dir", "--scene", "--seed", "--autoplay",
+                             "--levels", "--screenshot", "--ads", "--assets", "--no-steering"})
         EXPECT_NE(run.out.find(flag), std::string::npos) << flag;
 }
 
@@ -109,11 +116,14 @@ TEST_F(ExecutableTest, BadArgumentsExitTwoWithOneLine) {
     const BadArguments cases[] = {
         {{"--bogus"}, "swell: unknown option '--bogus' (see swell --help)"},
         {{"--headless", "--frames"}, "swell: option '--frames' needs a value (see swell --help)"},
-        {{"--headless", "--frames", "ten"}, "swell: --frames needs a whole number of 0 or more (see swell --help)"},
-        {{"--headless", "--frames=-1"}, "swell: --frames needs a whole number of 0 or more (see swell --help)"},
+        {{"--headless", "--frames", "ten"},
+         "swell: --frames needs a whole number of 0 or more (see swell --help)"},
+        {{"--headless", "--frames=-1"},
+         "swell: --frames needs a whole number of 0 or more (see swell --help)"},
         {{"--headless", "--seed", "x"}, "swell: --seed needs a whole number of 0 or more (see swell --help)"},
         {{"--headless", "--ads", "real"}, "swell: --ads takes dummy or simulated (see swell --help)"},
-        {{"--headless", "--autoplay", "--levels", "0"}, "swell: --levels needs a whole number of 1 or more (see swell --help)"},
+        {{"--headless", "--autoplay", "--levels", "0"},
+         "swell: --levels needs a whole number of 1 or more (see swell --help)"},
         {{"--headless", "--levels", "2"}, "swell: --levels needs --autoplay (see swell --help)"},
         {{"--headless", "--screenshot", "a.png", "--frames", "1"},
          "swell: --screenshot needs the window: leave out --headless (see swell --help)"},
@@ -127,7 +137,8 @@ TEST_F(ExecutableTest, BadArgumentsExitTwoWithOneLine) {
 }
 
 TEST_F(ExecutableTest, AnUnknownSceneExitsTwo) {
-    Outcome run = RunSwell({"--headless", "--frames", "1", "--data-dir", data.path().string(), "--scene", "Nope"});
+    Outcome run =
+        RunSwell({"--headless", "--frames", "1", "--data-dir", data.path().string(), "--scene", "Nope"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "swell: " + (AssetsDir() / "scenes" / "SceneList.json").string() +
                            ": /scenes: no scene 'Nope' in the scene list\n");
@@ -140,9 +151,10 @@ TEST_F(ExecutableTest, ABadFileExitsTwoWithItsLine) {
     const auto startup = assets.path() / "scenes" / "Startup.json";
     std::ofstream(startup) << R"({"objects": [{"name": "Preloader", "components": [{"Preloadr": {}}]}]})";
     Outcome run = RunSwell({"--headless", "--frames", "5", "--data-dir", data.path().string(), "--assets",
-                        assets.path().string()});
+                            assets.path().string()});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "swell: " + startup.string() + ": /objects/0/components/0/Preloadr: unknown component type 'Preloadr'\n");
+    EXPECT_EQ(run.err, "swell: " + startup.string() +
+                           ": /objects/0/components/0/Preloadr: unknown component type 'Preloadr'\n");
     EXPECT_EQ(Lines(run.err), 1);
 
     std::filesystem::copy_file(AssetsDir() / "scenes" / "Startup.json", startup,
@@ -158,10 +170,12 @@ TEST_F(ExecutableTest, ABadFileExitsTwoWithItsLine) {
     run = RunSwell({"--headless", "--frames", "5", "--data-dir", data.path().string(), "--assets",
                     assets.path().string()});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err.rfind("swell: " + level.string() + ": /: not valid JSON: parse error at line 1", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.rfind("swell: " + level.string() + ": /: not valid JSON: parse error at line 1", 0), 0u)
+        << run.err;
     EXPECT_EQ(Lines(run.err), 1);
     // The bot meets the same file: a bad file, not a lost level.
-    run = RunSwell({"--headless", "--autoplay", "--data-dir", data.path().string(), "--assets", assets.path().string()});
+    run = RunSwell(
+        {"--headless", "--autoplay", "--data-dir", data.path().string(), "--assets", assets.path().string()});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err.rfind("swell: " + level.string() + ": /: not valid JSON", 0), 0u) << run.err;
 }

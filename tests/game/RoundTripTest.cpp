@@ -20,14 +20,17 @@ namespace {
         if (std::abs(x - y) <= 1e-3 * std::max(1.0, std::abs(x))) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << at << ": " << x << " vs " << y;
     }
-    if (a.type() != b.type()) return ::testing::AssertionFailure() << at << ": " << a.dump() << " vs " << b.dump();
+    if (a.type() != b.type())
+        return ::testing::AssertionFailure() << at << ": " << a.dump() << " vs " << b.dump();
     if (a.is_array() || a.is_object()) {
-        if (a.size() != b.size()) return ::testing::AssertionFailure() << at << ": sizes " << a.size() << " vs " << b.size();
+        if (a.size() != b.size())
+            return ::testing::AssertionFailure() << at << ": sizes " << a.size() << " vs " << b.size();
         auto i = a.begin();
         auto j = b.begin();
         for (std::size_t n = 0; i != a.end(); ++i, ++j, ++n) {
             const std::string step = a.is_object() ? i.key() : std::to_string(n);
-            if (a.is_object() && i.key() != j.key()) return ::testing::AssertionFailure() << at << ": key " << i.key() << " vs " << j.key();
+            if (a.is_object() && i.key() != j.key())
+                return ::testing::AssertionFailure() << at << ": key " << i.key() << " vs " << j.key();
             if (auto result = SameJson(*i, *j, at + "/" + step); !result) return result;
         }
         return ::testing::AssertionSuccess();
@@ -38,7 +41,8 @@ namespace {
 
 engine::Json LoadAndWrite(engine::AssetDatabase& assets, const std::string& name) {
     engine::Runtime runtime;
-    runtime.scenes().Add(name, [&](engine::Runtime& rt, engine::Scene& scene) { assets.BuildScene(name, rt, scene); });
+    runtime.scenes().Add(
+        name, [&](engine::Runtime& rt, engine::Scene& scene) { assets.BuildScene(name, rt, scene); });
     runtime.LoadSceneNow(name);
     return engine::WriteScene(*runtime.activeScene());
 }
@@ -59,7 +63,8 @@ TEST(RoundTripTest, EverySceneOfTheGameReadsBackAsWritten) {
         EXPECT_TRUE(SameJson(first, second, name));
     }
     for (const auto& line : log.lines)
-        EXPECT_FALSE(line.level == engine::LogLevel::Error && line.text.find(".json: ") != std::string::npos) << line.text;
+        EXPECT_FALSE(line.level == engine::LogLevel::Error && line.text.find(".json: ") != std::string::npos)
+            << line.text;
 }
 
 }  // namespace

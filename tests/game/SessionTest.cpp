@@ -12,7 +12,8 @@ namespace testing_game {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-const char* kObserverLine = "Set component Templates.Observer in Observer GameObject as Templates.Observer Singleton.";
+const char* kObserverLine =
+    "Set component Templates.Observer in Observer GameObject as Templates.Observer Singleton.";
 
 game::SessionOptions Options(const std::filesystem::path& data) {
     game::SessionOptions options;
@@ -60,7 +61,8 @@ TEST(SessionTest, EverySceneOfTheListLoads) {
     for (const auto& name : session.sceneList()) {
         engine::CaptureLog log;
         session.runtime().LoadSceneNow(name);
-        for (const auto& line : log.lines) EXPECT_NE(line.level, engine::LogLevel::Error) << name << ": " << line.text;
+        for (const auto& line : log.lines)
+            EXPECT_NE(line.level, engine::LogLevel::Error) << name << ": " << line.text;
         EXPECT_FALSE(session.runtime().activeScene()->roots().empty()) << name;
     }
 }

@@ -12,7 +12,7 @@ namespace gameplay_testing {
 namespace {
 
 class EjectionTest : public GameplayFixture {
-protected:
+  protected:
     Creature creature{};
     Ejection* ejection = nullptr;
     engine::Transform* jumpPoint = nullptr;
@@ -88,7 +88,8 @@ TEST_F(EjectionTest, StairStepsSampleTheGradientBelowItsTopAndCountInTens) {
         stair = root->AddComponent<Stair>();
         stair->_colorGradient.keys = {{0, {0, 0, 0, 1}}, {1, {1, 0, 0, 1}}};
         for (int i = 0; i < 5; ++i) {
-            engine::GameObject* step = Make("Step", root, {0, 0.5f * static_cast<float>(i), 2.0f * static_cast<float>(i)});
+            engine::GameObject* step =
+                Make("Step", root, {0, 0.5f * static_cast<float>(i), 2.0f * static_cast<float>(i)});
             step->AddComponent<engine::ModelRenderer>()->primitives.resize(1);
             Make("Label", step)->AddComponent<engine::ui::Text>();
             stair->_steps.emplace_back(step->transform());
@@ -96,7 +97,8 @@ TEST_F(EjectionTest, StairStepsSampleTheGradientBelowItsTopAndCountInTens) {
     });
     for (int i = 0; i < 5; ++i) {
         engine::GameObject* step = stair->_steps[static_cast<std::size_t>(i)]->gameObject();
-        EXPECT_NEAR(step->GetComponent<engine::ModelRenderer>()->primitives[0].colour.r, 0.2f * static_cast<float>(i), 1e-5f);
+        EXPECT_NEAR(step->GetComponent<engine::ModelRenderer>()->primitives[0].colour.r,
+                    0.2f * static_cast<float>(i), 1e-5f);
         EXPECT_EQ(step->GetComponentInChildren<engine::ui::Text>()->text, "x" + std::to_string(10 * i));
     }
 }

@@ -8,7 +8,7 @@ namespace gameplay_testing {
 namespace {
 
 class FinishTest : public GameplayFixture {
-protected:
+  protected:
     engine::SphereCollider* player = nullptr;
     engine::SphereCollider* stranger = nullptr;
     int wins = 0;
@@ -38,7 +38,7 @@ TEST_F(FinishTest, PlainFinishWinsOneSecondOfRealTimeLaterEvenWhenTheGameIsPause
     runtime.time().SetTimeScale(0);
     finish->OnTriggerEnter(*player);
     finish->OnTriggerEnter(*player);  // a second contact asks again; the guard lets one through
-    Frames(49, 0.02f);  // 980 ms
+    Frames(49, 0.02f);                // 980 ms
     EXPECT_EQ(wins, 0);
     Frames(2, 0.02f);
     EXPECT_EQ(wins, 1);

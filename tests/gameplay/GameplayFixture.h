@@ -25,7 +25,7 @@
 namespace gameplay_testing {
 
 class GameplayFixture : public ::testing::Test, public testing_support::RuntimeFixture {
-protected:
+  protected:
     GameplayFixture() : RuntimeFixture(7) {
         Templates::AnimatorHashes::CacheHashes();
         // What the released people and ejected objects are copied with.
@@ -60,7 +60,8 @@ protected:
         while (runtime.time().time() < until) Frames(1, dt);
     }
 
-    engine::GameObject* Make(const std::string& name, engine::GameObject* parent = nullptr, glm::vec3 position = {}) {
+    engine::GameObject* Make(const std::string& name, engine::GameObject* parent = nullptr,
+                             glm::vec3 position = {}) {
         engine::GameObject* object = runtime.CreateGameObject(name, parent);
         object->transform()->SetLocalPosition(position);
         return object;
@@ -70,8 +71,12 @@ protected:
     static engine::Animator* AddAnimator(engine::GameObject* object, float fatValue = 0) {
         auto* animator = object->AddComponent<engine::Animator>();
         using T = engine::AnimatorParameterType;
-        animator->parameters = {{"FatValue", T::Float, fatValue}, {"Speed", T::Float}, {"React", T::Trigger},
-                                {"Float", T::Trigger},             {"Jump", T::Trigger}, {"Win", T::Trigger}};
+        animator->parameters = {{"FatValue", T::Float, fatValue},
+                                {"Speed", T::Float},
+                                {"React", T::Trigger},
+                                {"Float", T::Trigger},
+                                {"Jump", T::Trigger},
+                                {"Win", T::Trigger}};
         animator->states = {{"Idle"}, {"Dance"}};
         return animator;
     }
@@ -114,7 +119,8 @@ protected:
     }
 
     // A person: walks along +z at 1 unit/s, reacts within 3 units for 0.5 s, runs at 4 units/s.
-    engine::GameObject* MakePedestrian(engine::GameObject* parent, glm::vec3 position, float reactDistance = 3) {
+    engine::GameObject* MakePedestrian(engine::GameObject* parent, glm::vec3 position,
+                                       float reactDistance = 3) {
         engine::GameObject* person = Make("Pedestrian", parent, position);
         auto* collider = person->AddComponent<engine::SphereCollider>();
         collider->isTrigger = true;
@@ -140,7 +146,8 @@ protected:
     }
 
     // A skin holder with a skin for each of the given types, the first one shown, and its collider.
-    Player::PlayerSkinChanger* MakeSkinHolder(engine::GameObject* parent, std::vector<Player::SkinType> types) {
+    Player::PlayerSkinChanger* MakeSkinHolder(engine::GameObject* parent,
+                                              std::vector<Player::SkinType> types) {
         engine::GameObject* holder = Make("SkinHolder", parent);
         auto* collider = holder->AddComponent<engine::SphereCollider>();
         collider->isTrigger = true;

@@ -10,7 +10,7 @@ namespace gameplay_testing {
 namespace {
 
 class InflationTest : public GameplayFixture {
-protected:
+  protected:
     Creature creature{};
     std::vector<Food*> foods;
 
@@ -36,7 +36,8 @@ TEST_F(InflationTest, EachAbsorbedFoodAddsFatAndOneSizeStepUpToThree) {
         float fat;
     };
     int done = 0;
-    for (const Step& s : {Step{1, 1.1f, 0.1f}, Step{10, 2.0f, 1.0f}, Step{20, 3.0f, 2.0f}, Step{25, 3.0f, 2.5f}}) {
+    for (const Step& s :
+         {Step{1, 1.1f, 0.1f}, Step{10, 2.0f, 1.0f}, Step{20, 3.0f, 2.0f}, Step{25, 3.0f, 2.5f}}) {
         for (; done < s.absorbed; ++done) Food::OnAbsorb.Raise();
         EXPECT_NEAR(creature.inflating->currentSize, s.size, 1e-4f) << s.absorbed << " absorbed";
         EXPECT_NEAR(creature.inflating->FatValue(), s.fat, 1e-4f) << s.absorbed << " absorbed";
@@ -77,7 +78,6 @@ TEST_F(InflationTest, FoodIgnoresASecondTouchAndBodiesWithoutInflation) {
     Seconds(0.5f);
     EXPECT_NEAR(creature.inflating->FatValue(), 0.1f, 1e-5f) << "absorbed once";
 }
-
 
 TEST_F(InflationTest, TwoFoodsAbsorbedATenthApartPunchOnce) {
     LoadCreature(2);
@@ -147,7 +147,8 @@ TEST_F(InflationTest, WallHitWithoutLossCompletesTheGrowthAndReleasesNobody) {
     creature.inflating->hitDecreaseCount = 0;
     Food::OnAbsorb.Raise();
     Obstacles::Wall::OnHit.Raise();
-    EXPECT_NEAR(creature.root->transform()->localScale().x, 1.1f, 1e-5f) << "the growth tween jumped to its end";
+    EXPECT_NEAR(creature.root->transform()->localScale().x, 1.1f, 1e-5f)
+        << "the growth tween jumped to its end";
     EXPECT_NEAR(creature.inflating->currentSize, 1.1f, 1e-5f);
     Frames(30);
     EXPECT_EQ(runtime.FindObjectsOfType<Pedestrian>().size(), 0u);

@@ -15,7 +15,7 @@ namespace gameplay_testing {
 namespace {
 
 class MovementTest : public GameplayFixture {
-protected:
+  protected:
     engine::SplineFollower* follower = nullptr;
     engine::SplineFollower* cameraFollower = nullptr;
     Player::SplineSideMovement* side = nullptr;

@@ -14,7 +14,7 @@ namespace {
 using Obstacles::Wall;
 
 class WallTest : public GameplayFixture {
-protected:
+  protected:
     Wall* wall = nullptr;
     engine::SphereCollider* player = nullptr;
     int hits = 0;
@@ -49,7 +49,8 @@ TEST_F(WallTest, PiecesFlyAlongTheWallsOwnAxesWithinTheirRangesAndSpinAtATenth) 
         for (const auto& piece : wall->_wallPieces) {
             EXPECT_FALSE(piece->isKinematic);
             const glm::vec3 v = piece->velocity;
-            const float forward = glm::dot(v, t->forward()), up = glm::dot(v, t->up()), side = glm::dot(v, t->right());
+            const float forward = glm::dot(v, t->forward()), up = glm::dot(v, t->up()),
+                        side = glm::dot(v, t->right());
             EXPECT_GE(forward, 10 - 1e-4f) << "yaw " << yaw;
             EXPECT_LE(forward, 20 + 1e-4f) << "yaw " << yaw;
             EXPECT_GE(up, 2 - 1e-4f);
@@ -96,7 +97,7 @@ TEST_F(WallTest, AWallWithoutPiecesStillRaisesTheHit) {
 }
 
 class WaterTest : public GameplayFixture {
-protected:
+  protected:
     Obstacles::Water* water = nullptr;
     Player::PlayerSkinChanger* changer = nullptr;
 
@@ -106,9 +107,11 @@ protected:
             pool->AddComponent<engine::BoxCollider>()->isTrigger = true;
             water = pool->AddComponent<Obstacles::Water>();
             water->heightsData = std::make_shared<Obstacles::SkinLocalHeightsInWater>();
-            water->heightsData->_skinLocalHeights = {{Player::SkinType::Shark, -0.2f}, {Player::SkinType::Fish, -0.6f}};
+            water->heightsData->_skinLocalHeights = {{Player::SkinType::Shark, -0.2f},
+                                                     {Player::SkinType::Fish, -0.6f}};
             engine::GameObject* root = Make("Creature");
-            changer = MakeSkinHolder(root, {Player::SkinType::Fish, Player::SkinType::Shark, Player::SkinType::Tiger});
+            changer = MakeSkinHolder(
+                root, {Player::SkinType::Fish, Player::SkinType::Shark, Player::SkinType::Tiger});
         });
     }
     engine::Collider& HolderBody() { return *changer->GetComponent<engine::Collider>(); }
@@ -129,7 +132,8 @@ TEST_F(WaterTest, TheHolderGlidesToItsSkinsHeightLowerWhenScaledAndBackOnLeaving
         water->OnTriggerEnter(HolderBody());
         Seconds(0.5f);
         Frames(1);
-        EXPECT_NEAR(changer->transform()->localPosition().y, c.height, 1e-4f) << Player::SkinName(c.skin) << c.scale;
+        EXPECT_NEAR(changer->transform()->localPosition().y, c.height, 1e-4f)
+            << Player::SkinName(c.skin) << c.scale;
         water->OnTriggerExit(HolderBody());
         Seconds(0.5f);
         Frames(1);

@@ -5,7 +5,7 @@ namespace gameplay_testing {
 namespace {
 
 class PedestrianTest : public GameplayFixture {
-protected:
+  protected:
     Creature creature{};
     Pedestrian* person = nullptr;
 

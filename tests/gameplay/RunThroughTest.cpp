@@ -15,7 +15,7 @@ namespace gameplay_testing {
 namespace {
 
 class RunThroughTest : public GameplayFixture {
-protected:
+  protected:
     Creature creature{};
     Player::PlayerSkinChanger* holder = nullptr;
     Pedestrian* inLane = nullptr;

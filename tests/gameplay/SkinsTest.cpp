@@ -10,11 +10,12 @@ namespace {
 
 using Player::SkinType;
 
-const std::vector<SkinType> kAllSkins{SkinType::Fish,  SkinType::Shark,  SkinType::Crocodile, SkinType::Raptor,
-                                      SkinType::Dragon, SkinType::Tiger, SkinType::Monkey,    SkinType::Human};
+const std::vector<SkinType> kAllSkins{SkinType::Fish,   SkinType::Shark,  SkinType::Crocodile,
+                                      SkinType::Raptor, SkinType::Dragon, SkinType::Tiger,
+                                      SkinType::Monkey, SkinType::Human};
 
 class SkinsTest : public GameplayFixture {
-protected:
+  protected:
     Player::PlayerSkinChanger* changer = nullptr;
     engine::Transform* camera = nullptr;
     engine::Transform* finishPlace = nullptr;
@@ -57,8 +58,9 @@ TEST_F(SkinsTest, TheRunEvolvesEveryHalfSecondWithoutTheDragonAndEndsDancing) {
     EXPECT_EQ(camera->parent(), changer->transform());
     EXPECT_FALSE(changer->_rotateTowardsInput->enabled());
 
-    const std::vector<SkinType> ladder{SkinType::Fish,   SkinType::Shark,  SkinType::Crocodile, SkinType::Raptor,
-                                       SkinType::Tiger,  SkinType::Monkey, SkinType::Human};
+    const std::vector<SkinType> ladder{SkinType::Fish,   SkinType::Shark, SkinType::Crocodile,
+                                       SkinType::Raptor, SkinType::Tiger, SkinType::Monkey,
+                                       SkinType::Human};
     for (std::size_t i = 0; i < ladder.size(); ++i) {
         EXPECT_EQ(Shown(), ladder[i]) << "at " << 0.5 * static_cast<double>(i) << " s";
         EXPECT_EQ(changer->CurrentSkin()->SkinType, ladder[i]);
@@ -109,8 +111,9 @@ TEST_F(SkinsTest, BadSkinListsFailWithTheDictionaryMessages) {
         const char* message;
     };
     for (const Case& c : {Case{{SkinType::Fish, SkinType::Shark, SkinType::Shark},
-                                "An item with the same key has already been added. Key: Shark"},
-                          Case{{SkinType::Shark, SkinType::Human}, "The given key 'Fish' was not present in the dictionary."}}) {
+                               "An item with the same key has already been added. Key: Shark"},
+                          Case{{SkinType::Shark, SkinType::Human},
+                               "The given key 'Fish' was not present in the dictionary."}}) {
         log.Clear();
         LoadCreature(c.skins);
         EXPECT_TRUE(Logged(c.message)) << c.message;

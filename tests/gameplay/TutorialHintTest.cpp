@@ -7,7 +7,7 @@ namespace gameplay_testing {
 namespace {
 
 class TutorialHintTest : public GameplayFixture {
-protected:
+  protected:
     Level::TutorialHint* tutorial = nullptr;
 
     void LoadHint() {

@@ -35,7 +35,8 @@ TEST(Detail, PartsOutOfViewOrUnderAPixelAreLeftOutAndSmallOnesDrawnCoarser) {
         {"around the eye", At({0, 6, -9}, 1), MeshDetail::Smooth},
         {"a platform filling the view", At({0, 0, 6}, 10), MeshDetail::Smooth},
     };
-    for (const Case& c : cases) EXPECT_EQ(chooser.Choose(c.model, PrimitiveShape::Sphere), c.detail) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(chooser.Choose(c.model, PrimitiveShape::Sphere), c.detail) << c.what;
     // A tall thin capsule counts by its length, not its width.
     EXPECT_TRUE(chooser.Choose(glm::scale(glm::translate(glm::mat4(1), {0, 1.5f, 90}), {0.05f, 1.5f, 0.05f}),
                                PrimitiveShape::Capsule));

@@ -7,8 +7,10 @@
 namespace {
 
 class FrameView : public ::testing::Test, public testing_engine::EngineFixture {
-protected:
-    void SetUp() override { LoadScene("empty", [](engine::Runtime&) {}); }
+  protected:
+    void SetUp() override {
+        LoadScene("empty", [](engine::Runtime&) {});
+    }
 
     static glm::vec2 Pixel(const render::FrameView& view, glm::vec3 world, glm::vec2 viewport) {
         const glm::vec4 clip = view.viewProjection * glm::vec4(world, 1);
@@ -50,10 +52,10 @@ TEST_F(FrameView, WithoutACameraTheTrackAheadIsInViewAndXGrowsToTheRight) {
     const glm::vec2 right = Pixel(view, {2, 0, 0}, viewport);
     EXPECT_NEAR(origin.x, 270, 0.5f);
     EXPECT_GT(origin.y, 0);
-    EXPECT_LT(origin.y, 480);         // the ground at the start is below the centre
-    EXPECT_GT(ahead.y, origin.y);     // further along is higher up the screen
+    EXPECT_LT(origin.y, 480);      // the ground at the start is below the centre
+    EXPECT_GT(ahead.y, origin.y);  // further along is higher up the screen
     EXPECT_LT(ahead.y, 960);
-    EXPECT_GT(right.x, origin.x);     // left-handed: +x is to the right
+    EXPECT_GT(right.x, origin.x);  // left-handed: +x is to the right
 }
 
 }  // namespace

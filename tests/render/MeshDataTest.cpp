@@ -19,8 +19,8 @@ class PrimitiveMesh : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(PrimitiveMesh, HasTheSizeOfTheSceneDataAndIsAClosedSurfaceFacingOutwards) {
     const ShapeCase c = GetParam();
-    for (render::MeshDetail detail : {render::MeshDetail::Smooth, render::MeshDetail::Fine, render::MeshDetail::Coarse,
-                                      render::MeshDetail::Tiny}) {
+    for (render::MeshDetail detail : {render::MeshDetail::Smooth, render::MeshDetail::Fine,
+                                      render::MeshDetail::Coarse, render::MeshDetail::Tiny}) {
         SCOPED_TRACE(static_cast<int>(detail));
         const render::MeshData mesh = render::BuildPrimitiveMesh(c.shape, detail);
         ASSERT_FALSE(mesh.indices.empty());
@@ -56,8 +56,10 @@ TEST_P(PrimitiveMesh, HasTheSizeOfTheSceneDataAndIsAClosedSurfaceFacingOutwards)
         }
         if (c.shape == PrimitiveShape::Plane) continue;
         EXPECT_LT(volume, c.volume * 1.0001);
-        EXPECT_GT(volume, c.volume * (detail == render::MeshDetail::Smooth ? 0.97 : detail == render::MeshDetail::Fine ? 0.9
-                                          : detail == render::MeshDetail::Coarse ? 0.6 : 0.3));
+        EXPECT_GT(volume, c.volume * (detail == render::MeshDetail::Smooth   ? 0.97
+                                      : detail == render::MeshDetail::Fine   ? 0.9
+                                      : detail == render::MeshDetail::Coarse ? 0.6
+                                                                             : 0.3));
     }
 }
 

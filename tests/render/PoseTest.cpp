@@ -13,7 +13,9 @@ using engine::Primitive;
 using engine::PrimitiveShape;
 using render::PartKind;
 
-glm::vec3 Apply(const glm::mat4& m, glm::vec3 p) { return glm::vec3(m * glm::vec4(p, 1)); }
+glm::vec3 Apply(const glm::mat4& m, glm::vec3 p) {
+    return glm::vec3(m * glm::vec4(p, 1));
+}
 
 // A person as the scene data builds one: a capsule body, legs hanging from the hips.
 Primitive Part(PrimitiveShape shape, glm::vec3 position, glm::vec3 scale, const char* part) {
@@ -38,12 +40,16 @@ glm::vec3 Top(const Primitive& limb, const render::PoseChannels& pose) {
 }
 
 class Pose : public ::testing::Test, public testing_engine::EngineFixture {
-protected:
-    void SetUp() override { LoadScene("empty", [](engine::Runtime&) {}); }
-    engine::Animator* MakeAnimator(std::vector<std::pair<const char*, float>> floats, std::vector<const char*> states) {
+  protected:
+    void SetUp() override {
+        LoadScene("empty", [](engine::Runtime&) {});
+    }
+    engine::Animator* MakeAnimator(std::vector<std::pair<const char*, float>> floats,
+                                   std::vector<const char*> states) {
         engine::GameObject* o = runtime.CreateGameObject("Model");
         auto* animator = o->AddComponent<engine::Animator>();
-        for (auto [name, value] : floats) animator->AddParameter(name, engine::AnimatorParameterType::Float, value);
+        for (auto [name, value] : floats)
+            animator->AddParameter(name, engine::AnimatorParameterType::Float, value);
         for (const char* state : states) animator->states.push_back({state, 1.0f, true, 1.0f});
         return animator;
     }
@@ -76,7 +82,8 @@ TEST_F(Pose, FatValueWidensTheBodyAndPushesAttachedPartsOutButLeavesLimbSizesAlo
     EXPECT_NEAR(width(fat, kLegL), width(thin, kLegL), 1e-5f);
     EXPECT_LT(End(kLegL, fat).x, End(kLegL, thin).x);  // the left leg moved further left
 
-    animator->SetFloat("FatValue", 25.0f);  // the shown value is bounded; a wild one does not explode the model
+    animator->SetFloat("FatValue",
+                       25.0f);  // the shown value is bounded; a wild one does not explode the model
     EXPECT_LT(render::AnimatorPose(animator, 0).bodyWidth, 3.0f);
 }
 
@@ -94,13 +101,15 @@ TEST_F(Pose, SpeedSwingsTheLegsInOppositeDirectionsAboutTheHips) {
     // The hip joint does not move with the swing (only the whole body bobs).
     const render::PoseChannels still = render::StatePose("Idle", 0, 0, when);
     EXPECT_NEAR(Top(kLegL, walking).z, Top(kLegL, still).z, 1e-4f);
-    EXPECT_NEAR(Top(kLegL, walking).y - walking.rootOffset.y, Top(kLegL, still).y - still.rootOffset.y, 1e-4f);
+    EXPECT_NEAR(Top(kLegL, walking).y - walking.rootOffset.y, Top(kLegL, still).y - still.rootOffset.y,
+                1e-4f);
 
     // Running strides further than walking.
     const auto stride = [&](float speed) {
         animator->SetFloat("Speed", speed);
         float widest = 0;
-        for (int i = 0; i < 200; ++i) widest = std::max(widest, std::abs(render::AnimatorPose(animator, i * 0.01f).legSwing));
+        for (int i = 0; i < 200; ++i)
+            widest = std::max(widest, std::abs(render::AnimatorPose(animator, i * 0.01f).legSwing));
         return widest;
     };
     EXPECT_GT(stride(8.0f), stride(2.0f) * 1.5f);
@@ -109,8 +118,8 @@ TEST_F(Pose, SpeedSwingsTheLegsInOppositeDirectionsAboutTheHips) {
 struct StateCase {
     const char* state;
     float seconds;
-    bool armsUp;       // the hand above the shoulder
-    bool offGround;    // the whole model lifted
+    bool armsUp;     // the hand above the shoulder
+    bool offGround;  // the whole model lifted
 };
 
 class StatePoses : public ::testing::TestWithParam<StateCase> {};
@@ -124,12 +133,13 @@ TEST_P(StatePoses, EachStateHasItsOwnMotion) {
     EXPECT_EQ(pose.rootOffset.y > 0.05f, c.offGround) << pose.rootOffset.y;
 }
 
-INSTANTIATE_TEST_SUITE_P(States, StatePoses,
-                         ::testing::Values(StateCase{"Idle", 0.5f, false, false}, StateCase{"Walk", 0.5f, false, false},
-                                           StateCase{"React", 0.3f, true, true}, StateCase{"React", 0.6f, false, false},
-                                           StateCase{"Float", 0.5f, true, false}, StateCase{"Dance", 0.125f, true, true},
-                                           StateCase{"Win", 0.25f, true, true}, StateCase{"NoSuchState", 0.5f, false, false}),
-                         [](const auto& test) { return std::string(test.param.state) + std::to_string(test.index); });
+INSTANTIATE_TEST_SUITE_P(
+    States, StatePoses,
+    ::testing::Values(StateCase{"Idle", 0.5f, false, false}, StateCase{"Walk", 0.5f, false, false},
+                      StateCase{"React", 0.3f, true, true}, StateCase{"React", 0.6f, false, false},
+                      StateCase{"Float", 0.5f, true, false}, StateCase{"Dance", 0.125f, true, true},
+                      StateCase{"Win", 0.25f, true, true}, StateCase{"NoSuchState", 0.5f, false, false}),
+    [](const auto& test) { return std::string(test.param.state) + std::to_string(test.index); });
 
 TEST_F(Pose, TheJumpPitchesFromNoseUpToNoseDownOverTheFlight) {
     EXPECT_LT(render::StatePose("Jump", 0, 0, 0).rootEuler.x, -10);

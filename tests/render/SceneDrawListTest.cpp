@@ -9,19 +9,21 @@ namespace {
 using engine::PrimitiveShape;
 
 class SceneDrawList : public ::testing::Test, public testing_engine::EngineFixture {
-protected:
-    void SetUp() override { LoadScene("empty", [](engine::Runtime&) {}); }
+  protected:
+    void SetUp() override {
+        LoadScene("empty", [](engine::Runtime&) {});
+    }
 
-    engine::ModelRenderer* Model(const std::string& name, glm::vec3 position, std::vector<engine::Primitive> parts,
-                                 engine::GameObject* parent = nullptr) {
+    engine::ModelRenderer* Model(const std::string& name, glm::vec3 position,
+                                 std::vector<engine::Primitive> parts, engine::GameObject* parent = nullptr) {
         engine::GameObject* o = runtime.CreateGameObject(name, parent);
         o->transform()->SetLocalPosition(position);
         auto* model = o->AddComponent<engine::ModelRenderer>();
         model->primitives = std::move(parts);
         return model;
     }
-    static engine::Primitive Prim(PrimitiveShape shape, glm::vec4 colour = {1, 0, 0, 1}, glm::vec3 position = {0, 0, 0},
-                                  glm::vec3 scale = {1, 1, 1}) {
+    static engine::Primitive Prim(PrimitiveShape shape, glm::vec4 colour = {1, 0, 0, 1},
+                                  glm::vec3 position = {0, 0, 0}, glm::vec3 scale = {1, 1, 1}) {
         engine::Primitive p;
         p.shape = shape;
         p.colour = colour;
@@ -66,7 +68,8 @@ TEST_F(SceneDrawList, PlacesEachPrimitiveInTheWorldGroupedByShapeAndSkipsWhatIsN
 TEST_F(SceneDrawList, ShadowsLieOnTheGroundUnderTheModelAndFadeAsItRises) {
     render::SceneDrawSettings settings;
     settings.groundHeight = 0.5f;
-    engine::ModelRenderer* model = Model("Person", {3, 0.5f, 4}, {Prim(PrimitiveShape::Capsule, {1, 1, 1, 1}, {0, 1, 0}, {0.4f, 0.5f, 0.4f})});
+    engine::ModelRenderer* model = Model(
+        "Person", {3, 0.5f, 4}, {Prim(PrimitiveShape::Capsule, {1, 1, 1, 1}, {0, 1, 0}, {0.4f, 0.5f, 0.4f})});
     Model("Flat", {0, 0.5f, 0}, {Prim(PrimitiveShape::Plane)})->castShadow = false;
 
     render::SceneDrawList list = Collect(settings);
@@ -90,7 +93,8 @@ TEST_F(SceneDrawList, ShadowsLieOnTheGroundUnderTheModelAndFadeAsItRises) {
 
 TEST_F(SceneDrawList, AWideModelCastsAShadowPerPrimitiveInsteadOfOneHugeBlob) {
     std::vector<engine::Primitive> trees;
-    for (float x : {-9.0f, 9.0f, 20.0f}) trees.push_back(Prim(PrimitiveShape::Sphere, {0, 1, 0, 1}, {x, 2, 0}, {1.6f, 1.6f, 1.6f}));
+    for (float x : {-9.0f, 9.0f, 20.0f})
+        trees.push_back(Prim(PrimitiveShape::Sphere, {0, 1, 0, 1}, {x, 2, 0}, {1.6f, 1.6f, 1.6f}));
     trees.push_back(Prim(PrimitiveShape::Box, {1, 0, 0, 1}, {0, 4, 0}, {12, 0.4f, 0.4f}));  // a beam: no blob
     Model("Scenery", {0, 0, 0}, trees);
     const render::SceneDrawList list = Collect();

@@ -26,17 +26,19 @@ TEST(RichText, ColourTagsColourTheirTextAndOtherTagsAreDroppedOrShown) {
         {"plain", U"plain"},
         {"<b>bold</b> <i>it</i> <size=40>big</size>", U"bold it big"},
         {"a <color=#ff0000>red</color> b", U"a red b"},
-        {"a < b > c", U"a < b > c"},                    // not a tag
+        {"a < b > c", U"a < b > c"},                  // not a tag
         {"<color=#zzz>x</color>", U"<color=#zzz>x"},  // a colour that does not parse is shown as written
         {"open <b", U"open <b"},
         {"Уровень 3", U"Уровень 3"},
         {"bad \xff byte \xe2\x82", U"bad \uFFFD byte \uFFFD"},
     };
-    for (const Case& c : cases) EXPECT_EQ(CodePoints(render::ParseRichText(c.text, kWhite)), c.shown) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(CodePoints(render::ParseRichText(c.text, kWhite)), c.shown) << c.text;
 }
 
 TEST(RichText, ColoursNestAndKeepTheLabelsOpacity) {
-    const auto text = render::ParseRichText("a<color=#00ff0080>b<color=yellow>c</color>d</color>e</color>f", {1, 1, 1, 0.5f});
+    const auto text = render::ParseRichText("a<color=#00ff0080>b<color=yellow>c</color>d</color>e</color>f",
+                                            {1, 1, 1, 0.5f});
     ASSERT_EQ(text.size(), 6u);
     EXPECT_EQ(text[0].colour, glm::vec4(1, 1, 1, 0.5f));
     EXPECT_NEAR(text[1].colour.g, 1, 1e-6);
@@ -49,17 +51,20 @@ TEST(RichText, ColoursNestAndKeepTheLabelsOpacity) {
 }
 
 class TextLayout : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { font = new render::Font(render::kDefaultFontFile); }
     static void TearDownTestSuite() { delete font; }
     static render::Font* font;
 
-    static render::TextBlock Layout(const char* text, glm::vec2 box, TextAlignment alignment, float size = 40) {
+    static render::TextBlock Layout(const char* text, glm::vec2 box, TextAlignment alignment,
+                                    float size = 40) {
         return render::LayoutText(*font, render::ParseRichText(text, kWhite), box, size, alignment);
     }
     static glm::vec4 Bounds(const render::TextBlock& block) {  // min x, min y, max x, max y
         glm::vec4 b(1e9f, 1e9f, -1e9f, -1e9f);
-        for (const auto& g : block.glyphs) b = {std::min(b.x, g.min.x), std::min(b.y, g.min.y), std::max(b.z, g.max.x), std::max(b.w, g.max.y)};
+        for (const auto& g : block.glyphs)
+            b = {std::min(b.x, g.min.x), std::min(b.y, g.min.y), std::max(b.z, g.max.x),
+                 std::max(b.w, g.max.y)};
         return b;
     }
 };
@@ -80,10 +85,10 @@ TEST_F(TextLayout, AlignmentPlacesTheLineInTheRectangle) {
         int column;  // 0 left, 1 centre, 2 right
         int row;     // 0 upper, 1 middle, 2 lower
     };
-    const Case cases[] = {{TextAlignment::UpperLeft, 0, 0},   {TextAlignment::UpperCenter, 1, 0},
-                          {TextAlignment::UpperRight, 2, 0},  {TextAlignment::MiddleLeft, 0, 1},
+    const Case cases[] = {{TextAlignment::UpperLeft, 0, 0},    {TextAlignment::UpperCenter, 1, 0},
+                          {TextAlignment::UpperRight, 2, 0},   {TextAlignment::MiddleLeft, 0, 1},
                           {TextAlignment::MiddleCenter, 1, 1}, {TextAlignment::MiddleRight, 2, 1},
-                          {TextAlignment::LowerLeft, 0, 2},   {TextAlignment::LowerCenter, 1, 2},
+                          {TextAlignment::LowerLeft, 0, 2},    {TextAlignment::LowerCenter, 1, 2},
                           {TextAlignment::LowerRight, 2, 2}};
     for (const Case& c : cases) {
         const render::TextBlock block = Layout("Level 12", box, c.alignment);

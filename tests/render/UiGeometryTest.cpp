@@ -12,7 +12,7 @@ namespace {
 using engine::ui::Canvas;
 
 class UiGeometry : public ::testing::Test, public testing_engine::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         Canvas::SetScreenSize({540, 960});
         LoadScene("empty", [](engine::Runtime&) {});
@@ -28,7 +28,8 @@ protected:
     static glm::vec4 Bounds(const std::vector<render::UiVertex>& vertices) {
         glm::vec4 b(1e9f, 1e9f, -1e9f, -1e9f);
         for (const auto& v : vertices)
-            b = {std::min(b.x, v.position.x), std::min(b.y, v.position.y), std::max(b.z, v.position.x), std::max(b.w, v.position.y)};
+            b = {std::min(b.x, v.position.x), std::min(b.y, v.position.y), std::max(b.z, v.position.x),
+                 std::max(b.w, v.position.y)};
         return b;
     }
     engine::GameObject* canvas = nullptr;
@@ -36,7 +37,8 @@ protected:
 
 TEST_F(UiGeometry, AFilledImageCoversOnlyItsFilledPartOfTheScreenRectangle) {
     // 400 × 100 canvas units centred at (540, 960): on a half-size screen 200 × 50 pixels about (270, 480).
-    auto* image = testing_ui::MakeRect(runtime, "Bar", canvas, {540, 960}, {400, 100})->AddComponent<engine::ui::Image>();
+    auto* image = testing_ui::MakeRect(runtime, "Bar", canvas, {540, 960}, {400, 100})
+                      ->AddComponent<engine::ui::Image>();
     image->colour = {1, 0.5f, 0, 1};
     std::vector<render::UiVertex> full;
     render::AppendImage(Only(), render::Picture{}, full);
@@ -62,7 +64,8 @@ TEST_F(UiGeometry, AFilledImageCoversOnlyItsFilledPartOfTheScreenRectangle) {
 }
 
 TEST_F(UiGeometry, APictureThatKeepsItsAspectIsCentredInsideItsRectangle) {
-    auto* image = testing_ui::MakeRect(runtime, "Icon", canvas, {540, 960}, {400, 100})->AddComponent<engine::ui::Image>();
+    auto* image = testing_ui::MakeRect(runtime, "Icon", canvas, {540, 960}, {400, 100})
+                      ->AddComponent<engine::ui::Image>();
     image->preserveAspect = true;
     std::vector<render::UiVertex> circle;
     render::AppendImage(Only(), render::Picture{render::PictureKind::Circle, 0, 1}, circle);
@@ -74,7 +77,8 @@ TEST_F(UiGeometry, APictureThatKeepsItsAspectIsCentredInsideItsRectangle) {
 
 TEST_F(UiGeometry, TextIsLaidInsideItsRectangleAtTheScreenFontSize) {
     render::Font font(render::kDefaultFontFile);
-    auto* text = testing_ui::MakeRect(runtime, "Label", canvas, {540, 960}, {800, 200})->AddComponent<engine::ui::Text>();
+    auto* text = testing_ui::MakeRect(runtime, "Label", canvas, {540, 960}, {800, 200})
+                     ->AddComponent<engine::ui::Text>();
     text->text = "LEVEL 7";
     text->fontSize = 96;
     text->colour = {0.2f, 0.2f, 0.2f, 1};  // dark: no drop shadow

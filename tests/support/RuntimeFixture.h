@@ -1,11 +1,10 @@
 #pragma once
 // What every test fixture builds on: a runtime on a manual wall clock with its log captured, scenes
 // built in code, frames stepped by hand.
-#include <glm/vec2.hpp>
-
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <glm/vec2.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,14 +21,16 @@ namespace testing_support {
 struct RuntimeFixture {
     using Build = std::function<void(engine::Runtime&)>;
 
-    explicit RuntimeFixture(std::uint64_t seed = 1) : runtime{engine::RuntimeOptions{std::nullopt, &clock, seed}} {}
+    explicit RuntimeFixture(std::uint64_t seed = 1)
+        : runtime{engine::RuntimeOptions{std::nullopt, &clock, seed}} {}
 
     engine::ManualClock clock;
     engine::CaptureLog log;
     engine::Runtime runtime;
 
     void AddScene(const std::string& name, Build build) {
-        runtime.scenes().Add(name, [build = std::move(build)](engine::Runtime& rt, engine::Scene&) { build(rt); });
+        runtime.scenes().Add(name,
+                             [build = std::move(build)](engine::Runtime& rt, engine::Scene&) { build(rt); });
     }
     // Adds the scene unless the list has one of that name already, then loads it at once.
     void LoadScene(const std::string& name, Build build) {

@@ -11,11 +11,13 @@ inline std::filesystem::path SourceDir() {
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
 }
 // The game's shipped assets, as the tests read them.
-inline std::filesystem::path AssetsDir() { return SourceDir() / "assets"; }
+inline std::filesystem::path AssetsDir() {
+    return SourceDir() / "assets";
+}
 
 // A fresh folder under the system's temporary folder, removed again with everything in it.
 class ScratchDir {
-public:
+  public:
     explicit ScratchDir(const std::string& prefix = "swell-test") {
         std::random_device seed;
         path_ = std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(seed()));
@@ -29,7 +31,7 @@ public:
     ScratchDir& operator=(const ScratchDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

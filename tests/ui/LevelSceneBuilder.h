@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/LevelManager.h"
 #include "core/AnimatorHashes.h"
+#include "core/LevelManager.h"
 #include "core/Observer.h"
 #include "core/StartOnClick.h"
-#include "engine/animation/Animator.h"
 #include "engine/EngineFixture.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/UiBuilder.h"
 #include "ui/levelend/FinishPanel.h"
 #include "ui/progress/GlobalLevelProgressBar.h"
@@ -57,7 +57,7 @@ struct LevelSceneOptions {
 };
 
 class LevelSceneFixture : public testing_engine::EngineFixture {
-public:
+  public:
     LevelScreen screen;
 
     // Registers every level of the list and loads the one at the stored level index.
@@ -67,7 +67,8 @@ public:
         for (const std::string& name : options_.levels) {
             queue_->levels.push_back({name, true});
             if (!runtime.scenes().IndexOf(name))
-                runtime.scenes().Add(name, [this, name](engine::Runtime& rt, engine::Scene&) { Build(rt, name); });
+                runtime.scenes().Add(name,
+                                     [this, name](engine::Runtime& rt, engine::Scene&) { Build(rt, name); });
         }
         const int index = runtime.settings().GetInt("CurrentLevelIndex", 0);
         runtime.LoadSceneNow(options_.levels.at(static_cast<std::size_t>(index)));
@@ -76,7 +77,7 @@ public:
 
     void Win() { screen.observer->CallOnWinLevel(); }
 
-private:
+  private:
     void Build(engine::Runtime& rt, const std::string& name) {
         screen = {};
         screen.sceneName = name;
@@ -91,7 +92,8 @@ private:
         // The level number bar.
         auto* levelBarObject = MakeRect(rt, "LevelBar", canvas, {540, 1800}, {600, 60});
         screen.levelBar = levelBarObject->AddComponent<LevelProgressBar>();
-        screen.levelLabel = MakeRect(rt, "Number", levelBarObject, {300, 30}, {100, 60})->AddComponent<engine::ui::Text>();
+        screen.levelLabel =
+            MakeRect(rt, "Number", levelBarObject, {300, 30}, {100, 60})->AddComponent<engine::ui::Text>();
         screen.levelBar->levelNumber = screen.levelLabel;
 
         // The row of five blocks.
@@ -101,11 +103,13 @@ private:
         screen.globalBar = globalObject->AddComponent<GlobalLevelProgressBar>();
         screen.globalBar->progressBarImage = screen.globalFill;
         for (int i = 0; i < 5; ++i) {
-            auto* block = MakeRect(rt, "Block" + std::to_string(i), globalObject, {90.0f + 180 * i, 40}, {80, 80});
+            auto* block =
+                MakeRect(rt, "Block" + std::to_string(i), globalObject, {90.0f + 180 * i, 40}, {80, 80});
             GlobalLevelProgressBarBlock b;
             b.levelText = MakeRect(rt, "Text", block, {40, 40}, {80, 80})->AddComponent<engine::ui::Text>();
             b.bossImage = MakeRect(rt, "Boss", block, {40, 40}, {80, 80})->AddComponent<engine::ui::Image>();
-            b.bonusImage = MakeRect(rt, "Bonus", block, {40, 40}, {80, 80})->AddComponent<engine::ui::Image>();
+            b.bonusImage =
+                MakeRect(rt, "Bonus", block, {40, 40}, {80, 80})->AddComponent<engine::ui::Image>();
             screen.globalBar->progressBlocks.push_back(b);
         }
 
@@ -117,7 +121,8 @@ private:
         screen.finishPanel->winBanner = screen.winBanner;
         screen.finishPanel->loseBanner = screen.loseBanner;
         for (int i = 0; i < options_.stars; ++i) {
-            auto* starObject = MakeRect(rt, "Star" + std::to_string(i), panel, {300.0f + 100 * i, 700}, {90, 90});
+            auto* starObject =
+                MakeRect(rt, "Star" + std::to_string(i), panel, {300.0f + 100 * i, 700}, {90, 90});
             auto* star = starObject->AddComponent<Templates::UI::FinishStar>();
             star->animator = starObject->AddComponent<engine::Animator>();
             star->animator->parameters.push_back({"FinishStarPopup", engine::AnimatorParameterType::Bool});

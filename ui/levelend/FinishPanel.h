@@ -12,7 +12,7 @@
 namespace Templates::UI {
 
 class FinishPanel : public engine::Behaviour {
-public:
+  public:
     static constexpr int WIN_ACTIVE_STARS_COUNT = 3;
     static constexpr int LOSE_ACTIVE_STARS_COUNT = 1;
     static constexpr float DELAY_BTWN_STARS_SHOW = 0.6f;

@@ -8,7 +8,7 @@
 namespace Templates::UI {
 
 class FinishStar : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::GameObject> starToActivate;
 

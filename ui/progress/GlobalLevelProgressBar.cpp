@@ -12,7 +12,8 @@ namespace {
 // raises in one scene) shows the nearest entry instead of reading past the table.
 float Entry(const std::vector<float>& table, int position) {
     if (table.empty()) return 0;
-    return table[std::clamp<std::size_t>(static_cast<std::size_t>(std::max(position, 0)), 0, table.size() - 1)];
+    return table[std::clamp<std::size_t>(static_cast<std::size_t>(std::max(position, 0)), 0,
+                                         table.size() - 1)];
 }
 }  // namespace
 
@@ -26,7 +27,9 @@ void GlobalLevelProgressBar::SetHalfProgress(int globalProgress) {
     SceneLineProgressBar<GlobalLevelProgressBar>::UpdateProgress.Raise(updateData);
 }
 
-void GlobalLevelProgressBar::IncreaseGlobalProgress() { updateBarProgress.SetValue(updateBarProgress.Value() + 1); }
+void GlobalLevelProgressBar::IncreaseGlobalProgress() {
+    updateBarProgress.SetValue(updateBarProgress.Value() + 1);
+}
 
 void GlobalLevelProgressBar::Start() {
     Templates::LevelManager& levels = Templates::LevelManager::Instance();

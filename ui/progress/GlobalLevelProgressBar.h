@@ -9,7 +9,7 @@
 #include "ui/progress/SceneLineProgressBar.h"
 
 class GlobalLevelProgressBar : public SceneLineProgressBar<GlobalLevelProgressBar> {
-public:
+  public:
     static constexpr int BlocksInGroup = 5;
 
     std::vector<GlobalLevelProgressBarBlock> progressBlocks;
@@ -39,6 +39,6 @@ public:
     Templates::PersistentProperty<int> passedLevelsCount{"PassedLevelsCount", 1};
     Templates::PersistentProperty<int> firstBlockLevelNumber{"FirstDisplayLevelNumber", 1};
 
-private:
+  private:
     void ShowBlocks();
 };

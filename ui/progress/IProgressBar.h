@@ -3,7 +3,7 @@
 #include "ui/progress/ProgressBarSettings.h"
 
 class IProgressBar {
-public:
+  public:
     virtual ~IProgressBar() = default;
 
     // The finish has been announced since the last initialisation.

@@ -5,7 +5,7 @@
 #include "ui/progress/SceneLineProgressBar.h"
 
 class LevelProgressBar : public SceneLineProgressBar<LevelProgressBar> {
-public:
+  public:
     engine::Ref<engine::ui::Text> levelNumber;
     InitialData<LevelProgressBar> initialData;
     UpdateData<LevelProgressBar> updateData;

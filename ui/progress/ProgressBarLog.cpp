@@ -21,7 +21,8 @@ std::string Initialized(const std::string& typeName, float minValue, float maxVa
 }
 
 std::string MinAboveMax(const std::string& typeName, float minValue, float maxValue) {
-    return "MinValue (" + Number(minValue) + ") is greater than MaxValue (" + Number(maxValue) + ") in " + typeName;
+    return "MinValue (" + Number(minValue) + ") is greater than MaxValue (" + Number(maxValue) + ") in " +
+           typeName;
 }
 
 }  // namespace progress_bar_log

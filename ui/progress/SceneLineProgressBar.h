@@ -20,7 +20,7 @@
 
 template <class T>
 class SceneLineProgressBar : public engine::Behaviour, public SceneProgressBar<T> {
-public:
+  public:
     engine::Ref<engine::ui::Image> progressBarImage;
     ::VisualBehaviour visualBehaviour = ::VisualBehaviour::SameAsActual;
     ::FillDirection fillDirection = ::FillDirection::Original;
@@ -54,8 +54,9 @@ public:
         // Once initialised at or above full, the bar counts down for the rest of its life.
         if (CurrentProgress() >= 1) _decrease = true;
         InitializeVisual();
-        engine::Log::Info(progress_bar_log::Initialized(engine::TypeName<T>(), _minValue, _maxValue, _currentValue,
-                                                        _decrease, visualBehaviour, fillDirection));
+        engine::Log::Info(progress_bar_log::Initialized(engine::TypeName<T>(), _minValue, _maxValue,
+                                                        _currentValue, _decrease, visualBehaviour,
+                                                        fillDirection));
         UpdateVisual();
     }
 
@@ -141,7 +142,7 @@ public:
         UpdateProgress.Leave(this);
     }
 
-protected:
+  protected:
     // Moves the value towards the target by a step that grows with the time since the routine
     // began: nothing in the first pass, then k·h / smoothDuration after k physics steps of length h.
     engine::Routine SmoothUpdateCurrentProgress(float target) {
@@ -171,7 +172,7 @@ protected:
 
     engine::WaitForFixedUpdate waitForFixedFrame;
 
-private:
+  private:
     double Now() const { return runtime().time().time(); }
 
     // No smoothing time means no smoothing: the value jumps.

@@ -5,7 +5,7 @@
 
 template <class T>
 class SceneProgressBar : public IProgressBar {
-public:
+  public:
     virtual OnFinishProgress<T> FinishProgress() const = 0;
     virtual void Initialize(InitialData<T> initData) = 0;
     virtual void UpdateCurrentProgress(UpdateData<T> progressData) = 0;

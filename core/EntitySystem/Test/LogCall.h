@@ -7,7 +7,7 @@
 namespace Templates::EntitySystem::Test {
 
 class LogCall : public EntityComponent {
-public:
+  public:
     engine::Ref<UpdateCounter> _updateCounter;
     int _testChildParameterForEditor = 5;
 

@@ -7,9 +7,8 @@
 namespace Templates::EntitySystem::Test {
 
 void UpdateCounter::SetLog(int priority) const {
-    engine::Log::Warning("Priority UpdateCounter = " + std::to_string(Priority()) +
-                         ", Priority LogCall = " + std::to_string(priority) +
-                         ", Count updates = " + std::to_string(_countUpdates));
+    engine::Log::Warning("Priority UpdateCounter = " + std::to_string(Priority()) + ", Priority LogCall = " +
+                         std::to_string(priority) + ", Count updates = " + std::to_string(_countUpdates));
 }
 
 }  // namespace Templates::EntitySystem::Test

@@ -5,7 +5,7 @@
 namespace Templates::EntitySystem::Test {
 
 class UpdateCounter : public EntityComponent {
-public:
+  public:
     int _countUpdates = 0;
 
     template <class V>

@@ -6,51 +6,115 @@ namespace {
 
 struct BrokenCase {
     const char* name;
-    const char* scene;      // scenes/Case.json
-    const char* expected;   // the line, with {root} for the assets folder
+    const char* scene;     // scenes/Case.json
+    const char* expected;  // the line, with {root} for the assets folder
 };
 
 const BrokenCase kCases[] = {
-    {"NotJson", "{\"objects\": [", "{root}/scenes/Case.json: /: not valid JSON: parse error at line 1, column 14: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
+    {"NotJson", "{\"objects\": [",
+     "{root}/scenes/Case.json: /: not valid JSON: parse error at line 1, column 14: syntax error while "
+     "parsing value - unexpected end of input; expected '[', '{', or a literal"},
     {"NotAScene", "[]", "{root}/scenes/Case.json: /: expected an object, found an array"},
-    {"UnknownSceneKey", "{\"objects\": [], \"extra\": 1}", "{root}/scenes/Case.json: /extra: unknown key 'extra' of a scene"},
-    {"UnknownObjectKey", "{\"objects\": [{\"nmae\": \"A\"}]}", "{root}/scenes/Case.json: /objects/0/nmae: unknown key 'nmae' of an object"},
-    {"UnknownComponentType", "{\"objects\": [{\"components\": [{\"Probee\": {}}]}]}", "{root}/scenes/Case.json: /objects/0/components/0/Probee: unknown component type 'Probee'"},
-    {"ComponentNotOneKey", "{\"objects\": [{\"components\": [{\"Probe\": {}, \"Plain\": {}}]}]}", "{root}/scenes/Case.json: /objects/0/components/0: expected {\"ComponentType\": {fields}}"},
-    {"UnknownField", "{\"objects\": [{\"components\": [{\"Probe\": {\"valeu\": 1}}]}]}", "{root}/scenes/Case.json: /objects/0/components/0/Probe/valeu: unknown field 'valeu' of Probe"},
-    {"UnknownFieldInRecord", "{\"objects\": [{\"components\": [{\"Everything\": {\"path\": [{}, {\"wiat\": 1}]}}]}]}", "{root}/scenes/Case.json: /objects/0/components/0/Everything/path/1/wiat: unknown field 'wiat' of Waypoint"},
-    {"StringForInt", "{\"objects\": [{\"components\": [{\"Probe\": {\"value\": \"one\"}}]}]}", "{root}/scenes/Case.json: /objects/0/components/0/Probe/value: expected a whole number, found a string"},
-    {"FractionForInt", "{\"objects\": [{\"components\": [{\"Probe\": {\"value\": 1.5}}]}]}", "{root}/scenes/Case.json: /objects/0/components/0/Probe/value: expected a whole number, found a number with a fraction"},
-    {"IntOutOfRange", "{\"objects\": [{\"components\": [{\"Everything\": {\"small\": 300}}]}]}", "{root}/scenes/Case.json: /objects/0/components/0/Everything/small: number out of range"},
-    {"NumberForBool", "{\"objects\": [{\"active\": 1}]}", "{root}/scenes/Case.json: /objects/0/active: expected true or false, found a number"},
-    {"UnknownEnumName", "{\"objects\": [{\"components\": [{\"Everything\": {\"mood\": \"Happy\"}}]}]}", "{root}/scenes/Case.json: /objects/0/components/0/Everything/mood: unknown value 'Happy' of Mood (expected one of: Calm, Angry, Sleepy)"},
-    {"NumberForEnum", "{\"objects\": [{\"components\": [{\"Everything\": {\"mood\": 1}}]}]}", "{root}/scenes/Case.json: /objects/0/components/0/Everything/mood: expected the name of a value, found a number"},
-    {"ShortVector", "{\"objects\": [{\"position\": [1, 2]}]}", "{root}/scenes/Case.json: /objects/0/position: expected an array of 3 numbers"},
-    {"TextInVector", "{\"objects\": [{\"scale\": [1, \"2\", 3]}]}", "{root}/scenes/Case.json: /objects/0/scale/1: expected a number, found a string"},
-    {"NoEnabledFlag", "{\"objects\": [{\"components\": [{\"Plain\": {\"enabled\": false}}]}]}", "{root}/scenes/Case.json: /objects/0/components/0/Plain/enabled: this component has no enabled flag"},
-    {"TransformAsComponent", "{\"objects\": [{\"components\": [{\"Transform\": {}}]}]}", "{root}/scenes/Case.json: /objects/0/components/0/Transform: every object has its Transform already: use position, rotation, scale"},
-    {"MissingObject", "{\"objects\": [{\"components\": [{\"Everything\": {\"target\": \"Nobody\"}}]}]}", "{root}/scenes/Case.json: /objects/0/components/0/Everything/target: reference to 'Nobody': no object named 'Nobody'"},
-    {"MissingChild", "{\"objects\": [{\"name\": \"A\", \"components\": [{\"Everything\": {\"target\": \"A/B\"}}]}]}", "{root}/scenes/Case.json: /objects/0/components/0/Everything/target: reference to 'A/B': no object named 'B' under 'A'"},
-    {"MissingComponent", "{\"objects\": [{\"name\": \"A\", \"components\": [{\"Everything\": {\"probe\": \"A\"}}]}]}", "{root}/scenes/Case.json: /objects/0/components/0/Everything/probe: reference to 'A': has no component Probe"},
-    {"AmbiguousReference", "{\"objects\": [{\"name\": \"Twin\"}, {\"name\": \"Twin\"}, {\"components\": [{\"Everything\": {\"target\": \"Twin\"}}]}]}", "{root}/scenes/Case.json: /objects/2/components/0/Everything/target: reference to 'Twin': 2 objects are named 'Twin'; write 'Twin[0]' for the first"},
-    {"IndexPastTheEnd", "{\"objects\": [{\"name\": \"Twin\"}, {\"components\": [{\"Everything\": {\"target\": \"Twin[1]\"}}]}]}", "{root}/scenes/Case.json: /objects/1/components/0/Everything/target: reference to 'Twin[1]': only 1 objects are named 'Twin'"},
-    {"MissingAsset", "{\"objects\": [{\"components\": [{\"Everything\": {\"tuning\": \"nope\"}}]}]}", "{root}/scenes/Case.json: /objects/0/components/0/Everything/tuning: no data asset 'nope' ({root}/data/nope.json)"},
-    {"AssetOfAnotherType", "{\"objects\": [{\"components\": [{\"Everything\": {\"tuning\": \"other\"}}]}]}", "{root}/scenes/Case.json: /objects/0/components/0/Everything/tuning: asset 'other' is a OtherTuning, not a Tuning"},
-    {"BadAssetFile", "{\"objects\": [{\"components\": [{\"Everything\": {\"tuning\": \"bad\"}}]}]}", "{root}/data/bad.json: /Tuning/value: expected a whole number, found a string"},
-    {"UnknownAssetType", "{\"objects\": [{\"components\": [{\"Everything\": {\"tuning\": \"odd\"}}]}]}", "{root}/data/odd.json: /Oddity: unknown asset type 'Oddity'"},
-    {"AssetReferringToAnObject", "{\"objects\": [{\"components\": [{\"Everything\": {\"tuning\": \"owned\"}}]}]}", "{root}/data/owned.json: /Tuning/owner: a data asset cannot refer to scene objects"},
-    {"UnsafeAssetId", "{\"objects\": [{\"components\": [{\"Everything\": {\"tuning\": \"../secret\"}}]}]}", "{root}/scenes/Case.json: /objects/0/components/0/Everything/tuning: invalid asset id '../secret'"},
-    {"MissingPrefab", "{\"objects\": [{\"prefab\": \"Ghost\"}]}", "{root}/scenes/Case.json: /objects/0/prefab: no prefab 'Ghost' ({root}/prefabs/Ghost.json)"},
-    {"PrefabContainsItself", "{\"objects\": [{\"prefab\": \"Loop\"}]}", "{root}/prefabs/Loop.json: /children/0/prefab: prefab 'Loop' contains itself"},
-    {"BadFieldInPrefab", "{\"objects\": [{\"prefab\": \"Broken\"}]}", "{root}/prefabs/Broken.json: /components/0/Probe/value: expected a whole number, found true or false"},
-    {"OverrideOfMissingChild", "{\"objects\": [{\"prefab\": \"Pair\", \"overrides\": {\"Nope\": {}}}]}", "{root}/scenes/Case.json: /objects/0/overrides/Nope: no object 'Nope' in the prefab: no object named 'Nope'"},
-    {"OverrideOfMissingComponent", "{\"objects\": [{\"prefab\": \"Pair\", \"overrides\": {\"A\": {\"components\": {\"Probe[1]\": {}}}}}]}", "{root}/scenes/Case.json: /objects/0/overrides/A/components/Probe[1]: object 'A' has no component Probe[1]"},
-    {"OverrideWithUnknownField", "{\"objects\": [{\"prefab\": \"Pair\", \"overrides\": {\"A\": {\"components\": {\"Probe\": {\"vlaue\": 2}}}}}]}", "{root}/scenes/Case.json: /objects/0/overrides/A/components/Probe/vlaue: unknown field 'vlaue' of Probe"},
-    {"SameComponentOverriddenTwice", "{\"objects\": [{\"prefab\": \"Pair\", \"overrides\": {\"A\": {\"components\": {\"Probe\": {}}}, \"A[0]\": {\"components\": {\"Probe[0]\": {}}}}}]}", "{root}/scenes/Case.json: /objects/0/overrides/A[0]/components/Probe[0]: this component is already overridden under another key"},
+    {"UnknownSceneKey", "{\"objects\": [], \"extra\": 1}",
+     "{root}/scenes/Case.json: /extra: unknown key 'extra' of a scene"},
+    {"UnknownObjectKey", "{\"objects\": [{\"nmae\": \"A\"}]}",
+     "{root}/scenes/Case.json: /objects/0/nmae: unknown key 'nmae' of an object"},
+    {"UnknownComponentType", "{\"objects\": [{\"components\": [{\"Probee\": {}}]}]}",
+     "{root}/scenes/Case.json: /objects/0/components/0/Probee: unknown component type 'Probee'"},
+    {"ComponentNotOneKey", "{\"objects\": [{\"components\": [{\"Probe\": {}, \"Plain\": {}}]}]}",
+     "{root}/scenes/Case.json: /objects/0/components/0: expected {\"ComponentType\": {fields}}"},
+    {"UnknownField", "{\"objects\": [{\"components\": [{\"Probe\": {\"valeu\": 1}}]}]}",
+     "{root}/scenes/Case.json: /objects/0/components/0/Probe/valeu: unknown field 'valeu' of Probe"},
+    {"UnknownFieldInRecord",
+     "{\"objects\": [{\"components\": [{\"Everything\": {\"path\": [{}, {\"wiat\": 1}]}}]}]}",
+     "{root}/scenes/Case.json: /objects/0/components/0/Everything/path/1/wiat: unknown field 'wiat' of "
+     "Waypoint"},
+    {"StringForInt", "{\"objects\": [{\"components\": [{\"Probe\": {\"value\": \"one\"}}]}]}",
+     "{root}/scenes/Case.json: /objects/0/components/0/Probe/value: expected a whole number, found a string"},
+    {"FractionForInt", "{\"objects\": [{\"components\": [{\"Probe\": {\"value\": 1.5}}]}]}",
+     "{root}/scenes/Case.json: /objects/0/components/0/Probe/value: expected a whole number, found a number "
+     "with a fraction"},
+    {"IntOutOfRange", "{\"objects\": [{\"components\": [{\"Everything\": {\"small\": 300}}]}]}",
+     "{root}/scenes/Case.json: /objects/0/components/0/Everything/small: number out of range"},
+    {"NumberForBool", "{\"objects\": [{\"active\": 1}]}",
+     "{root}/scenes/Case.json: /objects/0/active: expected true or false, found a number"},
+    {"UnknownEnumName", "{\"objects\": [{\"components\": [{\"Everything\": {\"mood\": \"Happy\"}}]}]}",
+     "{root}/scenes/Case.json: /objects/0/components/0/Everything/mood: unknown value 'Happy' of Mood "
+     "(expected one of: Calm, Angry, Sleepy)"},
+    {"NumberForEnum", "{\"objects\": [{\"components\": [{\"Everything\": {\"mood\": 1}}]}]}",
+     "{root}/scenes/Case.json: /objects/0/components/0/Everything/mood: expected the name of a value, found "
+     "a number"},
+    {"ShortVector", "{\"objects\": [{\"position\": [1, 2]}]}",
+     "{root}/scenes/Case.json: /objects/0/position: expected an array of 3 numbers"},
+    {"TextInVector", "{\"objects\": [{\"scale\": [1, \"2\", 3]}]}",
+     "{root}/scenes/Case.json: /objects/0/scale/1: expected a number, found a string"},
+    {"NoEnabledFlag", "{\"objects\": [{\"components\": [{\"Plain\": {\"enabled\": false}}]}]}",
+     "{root}/scenes/Case.json: /objects/0/components/0/Plain/enabled: this component has no enabled flag"},
+    {"TransformAsComponent", "{\"objects\": [{\"components\": [{\"Transform\": {}}]}]}",
+     "{root}/scenes/Case.json: /objects/0/components/0/Transform: every object has its Transform already: "
+     "use position, rotation, scale"},
+    {"MissingObject", "{\"objects\": [{\"components\": [{\"Everything\": {\"target\": \"Nobody\"}}]}]}",
+     "{root}/scenes/Case.json: /objects/0/components/0/Everything/target: reference to 'Nobody': no object "
+     "named 'Nobody'"},
+    {"MissingChild",
+     "{\"objects\": [{\"name\": \"A\", \"components\": [{\"Everything\": {\"target\": \"A/B\"}}]}]}",
+     "{root}/scenes/Case.json: /objects/0/components/0/Everything/target: reference to 'A/B': no object "
+     "named 'B' under 'A'"},
+    {"MissingComponent",
+     "{\"objects\": [{\"name\": \"A\", \"components\": [{\"Everything\": {\"probe\": \"A\"}}]}]}",
+     "{root}/scenes/Case.json: /objects/0/components/0/Everything/probe: reference to 'A': has no component "
+     "Probe"},
+    {"AmbiguousReference",
+     "{\"objects\": [{\"name\": \"Twin\"}, {\"name\": \"Twin\"}, {\"components\": [{\"Everything\": "
+     "{\"target\": \"Twin\"}}]}]}",
+     "{root}/scenes/Case.json: /objects/2/components/0/Everything/target: reference to 'Twin': 2 objects are "
+     "named 'Twin'; write 'Twin[0]' for the first"},
+    {"IndexPastTheEnd",
+     "{\"objects\": [{\"name\": \"Twin\"}, {\"components\": [{\"Everything\": {\"target\": \"Twin[1]\"}}]}]}",
+     "{root}/scenes/Case.json: /objects/1/components/0/Everything/target: reference to 'Twin[1]': only 1 "
+     "objects are named 'Twin'"},
+    {"MissingAsset", "{\"objects\": [{\"components\": [{\"Everything\": {\"tuning\": \"nope\"}}]}]}",
+     "{root}/scenes/Case.json: /objects/0/components/0/Everything/tuning: no data asset 'nope' "
+     "({root}/data/nope.json)"},
+    {"AssetOfAnotherType", "{\"objects\": [{\"components\": [{\"Everything\": {\"tuning\": \"other\"}}]}]}",
+     "{root}/scenes/Case.json: /objects/0/components/0/Everything/tuning: asset 'other' is a OtherTuning, "
+     "not a Tuning"},
+    {"BadAssetFile", "{\"objects\": [{\"components\": [{\"Everything\": {\"tuning\": \"bad\"}}]}]}",
+     "{root}/data/bad.json: /Tuning/value: expected a whole number, found a string"},
+    {"UnknownAssetType", "{\"objects\": [{\"components\": [{\"Everything\": {\"tuning\": \"odd\"}}]}]}",
+     "{root}/data/odd.json: /Oddity: unknown asset type 'Oddity'"},
+    {"AssetReferringToAnObject",
+     "{\"objects\": [{\"components\": [{\"Everything\": {\"tuning\": \"owned\"}}]}]}",
+     "{root}/data/owned.json: /Tuning/owner: a data asset cannot refer to scene objects"},
+    {"UnsafeAssetId", "{\"objects\": [{\"components\": [{\"Everything\": {\"tuning\": \"../secret\"}}]}]}",
+     "{root}/scenes/Case.json: /objects/0/components/0/Everything/tuning: invalid asset id '../secret'"},
+    {"MissingPrefab", "{\"objects\": [{\"prefab\": \"Ghost\"}]}",
+     "{root}/scenes/Case.json: /objects/0/prefab: no prefab 'Ghost' ({root}/prefabs/Ghost.json)"},
+    {"PrefabContainsItself", "{\"objects\": [{\"prefab\": \"Loop\"}]}",
+     "{root}/prefabs/Loop.json: /children/0/prefab: prefab 'Loop' contains itself"},
+    {"BadFieldInPrefab", "{\"objects\": [{\"prefab\": \"Broken\"}]}",
+     "{root}/prefabs/Broken.json: /components/0/Probe/value: expected a whole number, found true or false"},
+    {"OverrideOfMissingChild", "{\"objects\": [{\"prefab\": \"Pair\", \"overrides\": {\"Nope\": {}}}]}",
+     "{root}/scenes/Case.json: /objects/0/overrides/Nope: no object 'Nope' in the prefab: no object named "
+     "'Nope'"},
+    {"OverrideOfMissingComponent",
+     "{\"objects\": [{\"prefab\": \"Pair\", \"overrides\": {\"A\": {\"components\": {\"Probe[1]\": {}}}}}]}",
+     "{root}/scenes/Case.json: /objects/0/overrides/A/components/Probe[1]: object 'A' has no component "
+     "Probe[1]"},
+    {"OverrideWithUnknownField",
+     "{\"objects\": [{\"prefab\": \"Pair\", \"overrides\": {\"A\": {\"components\": {\"Probe\": {\"vlaue\": "
+     "2}}}}}]}",
+     "{root}/scenes/Case.json: /objects/0/overrides/A/components/Probe/vlaue: unknown field 'vlaue' of "
+     "Probe"},
+    {"SameComponentOverriddenTwice",
+     "{\"objects\": [{\"prefab\": \"Pair\", \"overrides\": {\"A\": {\"components\": {\"Probe\": {}}}, "
+     "\"A[0]\": {\"components\": {\"Probe[0]\": {}}}}}]}",
+     "{root}/scenes/Case.json: /objects/0/overrides/A[0]/components/Probe[0]: this component is already "
+     "overridden under another key"},
 };
 
 class BrokenFileTest : public SerializeTest, public ::testing::WithParamInterface<BrokenCase> {
-protected:
+  protected:
     void SetUp() override {
         Write("data/other.json", R"({"OtherTuning": {}})");
         Write("data/bad.json", R"({"Tuning": {"value": "x"}})");
@@ -58,7 +122,8 @@ protected:
         Write("data/owned.json", R"({"Tuning": {"owner": "Somebody"}})");
         Write("prefabs/Loop.json", R"({"name": "L", "children": [{"prefab": "Loop"}]})");
         Write("prefabs/Broken.json", R"({"components": [{"Probe": {"value": true}}]})");
-        Write("prefabs/Pair.json", R"({"name": "Pair", "children": [{"name": "A", "components": [{"Probe": {}}]}]})");
+        Write("prefabs/Pair.json",
+              R"({"name": "Pair", "children": [{"name": "A", "components": [{"Probe": {}}]}]})");
     }
     std::string Expected(std::string text) const {
         const std::string marker = "{root}";

@@ -9,7 +9,7 @@ namespace testing_serialize {
 namespace {
 
 class InstantiateTest : public SerializeTest {
-protected:
+  protected:
     // Template "Enemy" with children "Eye" and "Tail"; "World" outside it.
     void SetUp() override {
         runtime.scenes().Add("Built", [this](engine::Runtime& rt, engine::Scene&) {
@@ -26,8 +26,8 @@ protected:
             eyeProbe = eye->AddComponent<Probe>();
             tailProbe = tail->AddComponent<Probe>();
             eyeProbe->value = 5;
-            eyeProbe->buddy = tailProbe;      // inside the tree
-            tailProbe->buddy = worldProbe;    // outside it
+            eyeProbe->buddy = tailProbe;    // inside the tree
+            tailProbe->buddy = worldProbe;  // outside it
             everything->target = eye;
             everything->probe = worldProbe;
             everything->label = "copied";
@@ -128,7 +128,8 @@ TEST_F(InstantiateTest, AnUnregisteredComponentIsAnErrorAndLeavesNothing) {
         engine::Instantiate(enemy);
         FAIL() << "expected an error";
     } catch (const engine::GameError& error) {
-        EXPECT_STREQ(error.what(), "Cannot copy 'Eye': its component testing_serialize.Unregistered is not registered");
+        EXPECT_STREQ(error.what(),
+                     "Cannot copy 'Eye': its component testing_serialize.Unregistered is not registered");
     }
     EXPECT_EQ(runtime.activeScene()->roots().size(), rootsBefore);
     EXPECT_TRUE(Probe::Events().empty());
@@ -147,9 +148,11 @@ TEST_F(InstantiateTest, APrefabBuildsAFreshTreeEachTime) {
     EXPECT_EQ(first->GetComponent<Probe>()->buddy.Get(), firstB);
     EXPECT_EQ(firstB->value, 3);
     EXPECT_NE(second->GetComponent<Probe>()->buddy.Get(), firstB);
-    EXPECT_EQ(Probe::Events(), (std::vector<std::string>{"Pair.Awake", "Pair.OnEnable", "B.Awake", "B.OnEnable",
-                                                         "Pair.Awake", "Pair.OnEnable", "B.Awake", "B.OnEnable"}));
-    engine::GameObject* placed = engine::Instantiate(*prefab, glm::vec3(4, 0, 0), glm::quat(1, 0, 0, 0), world->transform());
+    EXPECT_EQ(Probe::Events(),
+              (std::vector<std::string>{"Pair.Awake", "Pair.OnEnable", "B.Awake", "B.OnEnable", "Pair.Awake",
+                                        "Pair.OnEnable", "B.Awake", "B.OnEnable"}));
+    engine::GameObject* placed =
+        engine::Instantiate(*prefab, glm::vec3(4, 0, 0), glm::quat(1, 0, 0, 0), world->transform());
     EXPECT_TRUE(glm::all(glm::epsilonEqual(placed->transform()->position(), glm::vec3(4, 0, 0), 1e-5f)));
 }
 
@@ -162,8 +165,8 @@ TEST_F(SerializeTest, CopiesMadeWhileASceneIsBuiltGetTheirHooksOnce) {
         engine::Instantiate(original)->SetName("Copy");
     });
     runtime.LoadSceneNow("Spawning");
-    EXPECT_EQ(Probe::Events(),
-              (std::vector<std::string>{"Original.Awake", "Original.OnEnable", "Copy.Awake", "Copy.OnEnable"}));
+    EXPECT_EQ(Probe::Events(), (std::vector<std::string>{"Original.Awake", "Original.OnEnable", "Copy.Awake",
+                                                         "Copy.OnEnable"}));
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ const char* kLevel = R"({
 })";
 
 class SceneFileTest : public SerializeTest {
-protected:
+  protected:
     void SetUp() override {
         Write("data/tuning/A.json", kTuningA);
         Write("data/tuning/B.json", kTuningB);
@@ -157,11 +157,13 @@ TEST_F(SceneFileTest, HooksRunAfterTheWholeFileIsBuilt) {
     ASSERT_EQ(Load("Level"), "");
     // Awake and OnEnable in scene order; inactive and disabled ones wait.
     EXPECT_EQ(Probe::Events(),
-              (std::vector<std::string>{"Wall.Awake", "Wall.OnEnable", "Left.Awake", "Left.OnEnable", "Right.Awake",
-                                        "Right.OnEnable", "Wall.Awake", "Wall.OnEnable", "Left.Awake", "Left.OnEnable"}));
+              (std::vector<std::string>{"Wall.Awake", "Wall.OnEnable", "Left.Awake", "Left.OnEnable",
+                                        "Right.Awake", "Right.OnEnable", "Wall.Awake", "Wall.OnEnable",
+                                        "Left.Awake", "Left.OnEnable"}));
     Probe::Events().clear();
     Frames(1);
-    EXPECT_EQ(Probe::Events(), (std::vector<std::string>{"Wall.Start", "Left.Start", "Right.Start", "Wall.Start", "Left.Start"}));
+    EXPECT_EQ(Probe::Events(), (std::vector<std::string>{"Wall.Start", "Left.Start", "Right.Start",
+                                                         "Wall.Start", "Left.Start"}));
 }
 
 // Load → write → load → write: the two writes are the same document, and the second scene has the
@@ -197,7 +199,8 @@ TEST_F(SceneFileTest, PrefabsNestInstancesOfOtherPrefabs) {
       "components": [{ "Probe": { "buddy": "Base/Left" } }],
       "children": [{ "prefab": "Wall", "name": "Base", "overrides": { "Left": { "components": { "Probe": { "value": 7 } } } } }]
     })");
-    Write("scenes/Towers.json", R"({"objects": [{ "prefab": "Tower" }, { "prefab": "Tower", "name": "Other" }]})");
+    Write("scenes/Towers.json",
+          R"({"objects": [{ "prefab": "Tower" }, { "prefab": "Tower", "name": "Other" }]})");
     ASSERT_EQ(Load("Towers"), "");
     for (const char* tower : {"Tower", "Other"}) {
         const std::string root = tower;
@@ -221,7 +224,8 @@ TEST_F(SceneFileTest, AnObjectWrittenAsAPrefabBuildsTheSameTree) {
 // path that reads back as the same target.
 TEST_F(SceneFileTest, WritingRefusesReferencesItCannotNameByPath) {
     ASSERT_EQ(Load("Level"), "");
-    EXPECT_THROW(engine::WritePrefab(*Find("Walls/Wall[1]")), engine::GameError);  // Left refers to Hero/Hidden
+    EXPECT_THROW(engine::WritePrefab(*Find("Walls/Wall[1]")),
+                 engine::GameError);  // Left refers to Hero/Hidden
     // Nor can it name the second of two components of one type on an object.
     auto* left = Find("Walls/Wall[0]/Left");
     Get<Probe>("Walls/Wall[0]")->buddy = left->AddComponent<Probe>();

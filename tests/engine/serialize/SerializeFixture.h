@@ -31,7 +31,7 @@ struct Waypoint {
 };
 
 class Tuning : public engine::Asset {
-public:
+  public:
     int value = 0;
     std::vector<std::string> names;
     std::shared_ptr<Tuning> next;
@@ -49,7 +49,7 @@ class OtherTuning : public engine::Asset {};
 
 // Every kind of field, with defaults that differ from zero so a lost value shows.
 class Everything : public engine::Behaviour {
-public:
+  public:
     bool flag = true;
     int count = 7;
     std::uint8_t small = 3;
@@ -94,7 +94,7 @@ public:
 
 // Records the hooks it gets in one shared list: "<object>.<hook>".
 class Probe : public engine::Behaviour {
-public:
+  public:
     static std::vector<std::string>& Events() {
         static std::vector<std::string> events;
         return events;
@@ -128,7 +128,7 @@ struct ScratchAssets {
 };
 
 class SerializeTest : public ::testing::Test, public ScratchAssets, public testing_support::RuntimeFixture {
-protected:
+  protected:
     SerializeTest();
 
     // Writes a file below the scratch assets folder.

@@ -9,7 +9,7 @@ namespace {
 class Named : public engine::Behaviour {};
 class Clash : public engine::Behaviour {};
 class EnabledField : public engine::Behaviour {
-public:
+  public:
     bool enabled = false;
     template <class V>
     void Fields(V& v) {
@@ -17,7 +17,7 @@ public:
     }
 };
 class TwiceListed : public engine::Component {
-public:
+  public:
     int a = 0;
     template <class V>
     void Fields(V& v) {
@@ -41,7 +41,8 @@ TEST(TypeRegistryTest, NamesFollowTheTypeAndMistakesAreRefused) {
         }
         return "";
     };
-    EXPECT_EQ(refusal([&] { types.AddComponent<Clash>("Named"); }), "Two component types are registered as 'Named'");
+    EXPECT_EQ(refusal([&] { types.AddComponent<Clash>("Named"); }),
+              "Two component types are registered as 'Named'");
     EXPECT_EQ(refusal([&] { types.AddComponent<Named>("Alias"); }),
               "The component type 'Named' is registered again as 'Alias'");
     EXPECT_EQ(refusal([&] { types.AddComponent<EnabledField>(); }),

@@ -13,7 +13,7 @@ using engine::ui::ButtonAction;
 using engine::ui::ButtonActions;
 
 class Counter : public engine::Behaviour {
-public:
+  public:
     std::vector<std::string> calls;
     void Bump() { calls.push_back("bump"); }
     void Set(int v) { calls.push_back("set " + std::to_string(v)); }

@@ -9,17 +9,22 @@
 
 namespace {
 
-using engine::ui::FillMethod;
-using engine::ui::FillSettings;
 using engine::ui::BuildFillFan;
 using engine::ui::FillCovers;
+using engine::ui::FillMethod;
+using engine::ui::FillSettings;
 
 TEST(ImageFill, AmountIsKeptInsideZeroToOne) {
     struct Case {
         float set;
         float expected;
-    } cases[] = {{-0.5f, 0}, {0, 0}, {0.25f, 0.25f}, {1, 1}, {1.75f, 1},
-                 {std::numeric_limits<float>::infinity(), 1}, {-std::numeric_limits<float>::infinity(), 0}};
+    } cases[] = {{-0.5f, 0},
+                 {0, 0},
+                 {0.25f, 0.25f},
+                 {1, 1},
+                 {1.75f, 1},
+                 {std::numeric_limits<float>::infinity(), 1},
+                 {-std::numeric_limits<float>::infinity(), 0}};
     for (const Case& c : cases) {
         engine::ui::Image image;
         image.SetFillAmount(c.set);
@@ -73,26 +78,48 @@ TEST(ImageFill, CoverageByMethodOriginAndDirection) {
         {{FillMethod::Vertical, 0, 0.5f, true}, {0.5f, 0.4f}, true, "bottom origin"},
         {{FillMethod::Vertical, 1, 0.5f, true}, {0.5f, 0.4f}, false, "top origin leaves the bottom"},
         {{FillMethod::Horizontal, 0, 0, true}, {0, 0.5f}, false, "empty fill shows nothing"},
-        // 360 from the bottom: a quarter clockwise sweeps over the lower left, counter-clockwise the lower right.
+        // 360 from the bottom: a quarter clockwise sweeps over the lower left, counter-clockwise the lower
+        // right.
         {{FillMethod::Radial360, 0, 0.25f, true}, {0.2f, 0.2f}, true, "360 clockwise quarter, lower left"},
         {{FillMethod::Radial360, 0, 0.25f, true}, {0.8f, 0.2f}, false, "360 clockwise quarter, lower right"},
         {{FillMethod::Radial360, 0, 0.25f, false}, {0.8f, 0.2f}, true, "360 counter-clockwise, lower right"},
         {{FillMethod::Radial360, 0, 0.25f, false}, {0.2f, 0.2f}, false, "360 counter-clockwise, lower left"},
-        {{FillMethod::Radial360, 2, 0.5f, true}, {0.9f, 0.5f}, true, "360 from the top, half clockwise: right"},
-        {{FillMethod::Radial360, 2, 0.5f, true}, {0.1f, 0.5f}, false, "360 from the top, half clockwise: left"},
-        {{FillMethod::Radial360, 0, 0.99f, true}, {0.51f, 0.01f}, false, "just short of full: the start's far side"},
+        {{FillMethod::Radial360, 2, 0.5f, true},
+         {0.9f, 0.5f},
+         true,
+         "360 from the top, half clockwise: right"},
+        {{FillMethod::Radial360, 2, 0.5f, true},
+         {0.1f, 0.5f},
+         false,
+         "360 from the top, half clockwise: left"},
+        {{FillMethod::Radial360, 0, 0.99f, true},
+         {0.51f, 0.01f},
+         false,
+         "just short of full: the start's far side"},
         {{FillMethod::Radial360, 0, 1, true}, {0.51f, 0.01f}, true, "full"},
         // 180 from the bottom edge: clockwise starts pointing left.
         {{FillMethod::Radial180, 0, 0.5f, true}, {0.1f, 0.5f}, true, "180 bottom clockwise, left half"},
         {{FillMethod::Radial180, 0, 0.5f, true}, {0.9f, 0.5f}, false, "180 bottom clockwise, right half"},
-        {{FillMethod::Radial180, 0, 0.5f, false}, {0.9f, 0.5f}, true, "180 bottom counter-clockwise, right half"},
+        {{FillMethod::Radial180, 0, 0.5f, false},
+         {0.9f, 0.5f},
+         true,
+         "180 bottom counter-clockwise, right half"},
         {{FillMethod::Radial180, 1, 0.5f, true}, {0.5f, 0.9f}, true, "180 left clockwise, upper half"},
         {{FillMethod::Radial180, 1, 0.5f, true}, {0.5f, 0.1f}, false, "180 left clockwise, lower half"},
         // 90 from the bottom left corner: clockwise starts up the left edge.
-        {{FillMethod::Radial90, 0, 0.5f, true}, {0.2f, 0.8f}, true, "90 bottom left clockwise, near the left edge"},
-        {{FillMethod::Radial90, 0, 0.5f, true}, {0.8f, 0.2f}, false, "90 bottom left clockwise, near the bottom"},
+        {{FillMethod::Radial90, 0, 0.5f, true},
+         {0.2f, 0.8f},
+         true,
+         "90 bottom left clockwise, near the left edge"},
+        {{FillMethod::Radial90, 0, 0.5f, true},
+         {0.8f, 0.2f},
+         false,
+         "90 bottom left clockwise, near the bottom"},
         {{FillMethod::Radial90, 0, 0.5f, false}, {0.8f, 0.2f}, true, "90 bottom left counter-clockwise"},
-        {{FillMethod::Radial90, 2, 0.5f, true}, {0.8f, 0.2f}, true, "90 top right clockwise, down the right edge"},
+        {{FillMethod::Radial90, 2, 0.5f, true},
+         {0.8f, 0.2f},
+         true,
+         "90 top right clockwise, down the right edge"},
         {{FillMethod::Radial90, 2, 0.5f, true}, {0.2f, 0.8f}, false, "90 top right clockwise, along the top"},
         {{FillMethod::Radial90, 0, 0.5f, true}, {1.2f, 0.5f}, false, "outside the image"},
     };
@@ -106,7 +133,7 @@ TEST(ImageFill, FanMatchesCoverage) {
         for (std::size_t i = 0; i + 1 < fan.rim.size(); ++i) {
             const glm::vec2 a = fan.centre, b = fan.rim[i], c = fan.rim[i + 1];
             const float d1 = cross(b - a, p - a), d2 = cross(c - b, p - b), d3 = cross(a - c, p - c);
-            const bool hasNeg = d1 < 0 || d2 < 0 || d3 < 0, hasPos = d1 > 0 || d2 > 0 || d3 > 0;
+            const bool hasNeg = d1 < 0 || d2 < 0 || d3<0, hasPos = d1> 0 || d2 > 0 || d3 > 0;
             if (!(hasNeg && hasPos)) return true;
         }
         return false;
@@ -131,8 +158,8 @@ TEST(ImageFill, FanMatchesCoverage) {
                         for (float y = 0.03f; y < 1; y += 0.0625f) {
                             if (nearEdge({x, y})) continue;
                             ASSERT_EQ(inFan(fan, {x, y}), FillCovers(fill, {x, y}))
-                                << "method " << int(method) << " origin " << origin << " clockwise " << clockwise
-                                << " amount " << amount << " at " << x << "," << y;
+                                << "method " << int(method) << " origin " << origin << " clockwise "
+                                << clockwise << " amount " << amount << " at " << x << "," << y;
                         }
                     }
                 }

@@ -104,7 +104,8 @@ TEST_F(Layout, TransformMovesTurnsAndScalesAboutThePivot) {
         auto* canvas = MakeCanvas(rt);
         auto* p = MakeRect(rt, "Panel", canvas, {500, 500}, {200, 100});
         panel = p->GetComponent<RectTransform>();
-        child = MakeRect(rt, "Child", p, {250, 50}, {20, 20})->GetComponent<RectTransform>();  // right of centre
+        child =
+            MakeRect(rt, "Child", p, {250, 50}, {20, 20})->GetComponent<RectTransform>();  // right of centre
     });
     panel->transform()->SetLocalPosition({10, -20, 0});
     ExpectRect(panel->CanvasRect(), {410, 430}, {610, 530}, "moved by the transform");

@@ -18,7 +18,7 @@ using testing_ui::MakeCanvas;
 // Notes in Update whether the frame's press was taken by the UI. Made before any canvas, so it
 // runs before them in every frame, as the game's tap-to-start does.
 class WorldTapProbe : public engine::Behaviour {
-public:
+  public:
     std::vector<std::string>* out = nullptr;
     void Update() override {
         if (runtime().input().GetMouseButtonDown())
@@ -66,10 +66,8 @@ TEST_F(PointerDispatch, APressGoesToTheTopmostButtonThatCanTakeIt) {
         glm::vec2 at;
         std::vector<std::string> expected;
     } cases[] = {
-        {{520, 520}, {"ui", "front"}},
-        {{420, 420}, {"ui", "back"}},
-        {{390, 390}, {"ui", "child"}},
-        {{900, 900}, {"ui", "highCanvas"}},
+        {{520, 520}, {"ui", "front"}}, {{420, 420}, {"ui", "back"}},
+        {{390, 390}, {"ui", "child"}}, {{900, 900}, {"ui", "highCanvas"}},
         {{300, 700}, {"ui", "under"}},  // the non-interactable button above takes nothing
         {{50, 1800}, {"world"}},
     };
@@ -85,10 +83,8 @@ TEST_F(PointerDispatch, AButtonHiddenOrLockedByACanvasGroupTakesNothing) {
         CanvasGroup::Effect group;
         std::vector<std::string> expected;
     } cases[] = {
-        {{1, true, true}, {"ui", "button"}},
-        {{0.5f, true, true}, {"ui", "button"}},
-        {{1, false, true}, {"world"}},
-        {{1, true, false}, {"world"}},
+        {{1, true, true}, {"ui", "button"}}, {{0.5f, true, true}, {"ui", "button"}},
+        {{1, false, true}, {"world"}},       {{1, true, false}, {"world"}},
         {{0, true, true}, {"world"}},
     };
     for (const Case& c : cases) {
@@ -165,7 +161,9 @@ struct Listener {
 
 TEST_F(PointerDispatch, ClickListenersJoinAndLeaveByIdentity) {
     Button* button = nullptr;
-    Build([&](engine::Runtime& rt) { button = MakeButton(rt, "button", MakeCanvas(rt), {500, 500}, {100, 100}); });
+    Build([&](engine::Runtime& rt) {
+        button = MakeButton(rt, "button", MakeCanvas(rt), {500, 500}, {100, 100});
+    });
     Listener first{&events, "first"}, second{&events, "second"};
     button->onClick.Join(&first, &Listener::OnClick);
     button->onClick.Join(&second, &Listener::OnClick);

@@ -29,8 +29,8 @@ inline engine::GameObject* MakeRect(engine::Runtime& rt, const std::string& name
     return o;
 }
 
-inline engine::ui::Button* MakeButton(engine::Runtime& rt, const std::string& name, engine::GameObject* parent,
-                                      glm::vec2 centre, glm::vec2 size) {
+inline engine::ui::Button* MakeButton(engine::Runtime& rt, const std::string& name,
+                                      engine::GameObject* parent, glm::vec2 centre, glm::vec2 size) {
     return MakeRect(rt, name, parent, centre, size)->AddComponent<engine::ui::Button>();
 }
 

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "game/GameTestSupport.h"
 #include "engine/Clock.h"
+#include "game/GameTestSupport.h"
 #include "game/Session.h"
 #include "game/autoplay/Autoplay.h"
 

@@ -35,7 +35,8 @@ Played Play(bool steer, int levels) {
 TEST(AutoplayTest, TheSteeringBotWinsEveryLevelOfTheListInOrder) {
     const Played played = Play(true, 6);
     ASSERT_EQ(played.results.size(), 6u) << played.output;
-    const std::vector<std::string> scenes{"Level1", "Level2", "Level3", "Level4Boss", "Level5Bonus", "Level6"};
+    const std::vector<std::string> scenes{"Level1",     "Level2",      "Level3",
+                                          "Level4Boss", "Level5Bonus", "Level6"};
     const std::vector<int> numbers{1, 2, 3, 4, 5, 5};  // the bonus level does not count
     for (std::size_t i = 0; i < scenes.size(); ++i) {
         const auto& r = played.results[i];

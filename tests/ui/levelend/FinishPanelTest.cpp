@@ -75,7 +75,8 @@ TEST_F(FinishPanelTest, TheNumberOfStarsShownFollowsTheOutcomeAndTheStarsConfigu
             screen.observer->CallOnLoseLevel();
         EXPECT_EQ(screen.winBanner->activeSelf(), c.won);
         EXPECT_EQ(screen.loseBanner->activeSelf(), !c.won);
-        EXPECT_EQ(starsShownAt(20, 0.125f), c.shownAt) << (c.won ? "won" : "lost") << " with " << c.configured;
+        EXPECT_EQ(starsShownAt(20, 0.125f), c.shownAt)
+            << (c.won ? "won" : "lost") << " with " << c.configured;
     }
 }
 

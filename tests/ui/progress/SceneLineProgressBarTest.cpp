@@ -75,7 +75,9 @@ TEST_F(SceneLineProgressBarTest, AnIncreasingBarAnnouncesItsFinishOncePerInitial
     EXPECT_EQ(finishes, 0);
     log.Clear();
     Send(150);
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Finish was triggered in kit_test.TestBar with CurrentProgress() == 1"}));
+    EXPECT_EQ(
+        log.Texts(),
+        (std::vector<std::string>{"Finish was triggered in kit_test.TestBar with CurrentProgress() == 1"}));
     EXPECT_EQ(finishes, 1);
     EXPECT_TRUE(bars[0]->Finished());
     EXPECT_FLOAT_EQ(Fill(), 1) << "150 of 100 shows a full fill";
@@ -99,7 +101,9 @@ TEST_F(SceneLineProgressBarTest, ABarInitialisedAtItsEndCountsDownForGood) {
     EXPECT_EQ(finishes, 0);
     log.Clear();
     Send(0);
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Finish was triggered in kit_test.TestBar with CurrentProgress() == 0"}));
+    EXPECT_EQ(
+        log.Texts(),
+        (std::vector<std::string>{"Finish was triggered in kit_test.TestBar with CurrentProgress() == 0"}));
     EXPECT_EQ(finishes, 1);
 
     log.Clear();
@@ -119,11 +123,36 @@ TEST_F(SceneLineProgressBarTest, TheFillFollowsTheValueOrItsMirrorFromTheChosenE
         float fill;
         int origin;
     } cases[] = {
-        {VisualBehaviour::SameAsActual, FillDirection::Original, engine::ui::FillMethod::Horizontal, {0, 100, 25}, 0.25f, 0},
-        {VisualBehaviour::InvertedRelativeToActual, FillDirection::Original, engine::ui::FillMethod::Horizontal, {0, 100, 25}, 0.75f, 0},
-        {VisualBehaviour::InvertedRelativeToActual, FillDirection::Original, engine::ui::FillMethod::Vertical, {10, 110, 35}, 0.65f, 0},
-        {VisualBehaviour::SameAsActual, FillDirection::Reverted, engine::ui::FillMethod::Horizontal, {0, 4, 1}, 0.25f, 1},
-        {VisualBehaviour::SameAsActual, FillDirection::Reverted, engine::ui::FillMethod::Radial360, {0, 4, 3}, 0.75f, 1},
+        {VisualBehaviour::SameAsActual,
+         FillDirection::Original,
+         engine::ui::FillMethod::Horizontal,
+         {0, 100, 25},
+         0.25f,
+         0},
+        {VisualBehaviour::InvertedRelativeToActual,
+         FillDirection::Original,
+         engine::ui::FillMethod::Horizontal,
+         {0, 100, 25},
+         0.75f,
+         0},
+        {VisualBehaviour::InvertedRelativeToActual,
+         FillDirection::Original,
+         engine::ui::FillMethod::Vertical,
+         {10, 110, 35},
+         0.65f,
+         0},
+        {VisualBehaviour::SameAsActual,
+         FillDirection::Reverted,
+         engine::ui::FillMethod::Horizontal,
+         {0, 4, 1},
+         0.25f,
+         1},
+        {VisualBehaviour::SameAsActual,
+         FillDirection::Reverted,
+         engine::ui::FillMethod::Radial360,
+         {0, 4, 3},
+         0.75f,
+         1},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -196,7 +225,8 @@ TEST_F(SceneLineProgressBarTest, ActuallyAndVisuallyMovesTheValueWithAGrowingSte
     for (int i = 0; i < 10 && bars[0]->CurrentValue() != 0.25f; ++i) {
         Frames(1, 0.02f);
         values.push_back(bars[0]->CurrentValue());
-        EXPECT_EQ(finishes, bars[0]->CurrentValue() == 0.25f ? 1 : 0) << "announced in the pass that reaches the end";
+        EXPECT_EQ(finishes, bars[0]->CurrentValue() == 0.25f ? 1 : 0)
+            << "announced in the pass that reaches the end";
     }
     ASSERT_EQ(values.size(), 5u);  // 0.02, 0.06, 0.12, 0.2, then 0.25 exactly
     EXPECT_NEAR(values[0], 0.02f, 1e-4f);
