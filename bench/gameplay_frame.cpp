@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-#include "core/AnimatorHashes.h"
 #include "core/Observer.h"
 #include "engine/Clock.h"
 #include "engine/Runtime.h"
@@ -13,10 +12,11 @@
 #include "engine/serialize/Instantiate.h"
 #include "engine/spline/SplinePath.h"
 #include "game/register/Register.h"
+#include "support/SourceTree.h"
 
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
+const std::filesystem::path kAssets = testing_support::AssetsDir();
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kLength = 1200;  // long enough that the run never reaches the finish
 constexpr float kSide = 3.2f;
@@ -47,7 +47,6 @@ void GameplayFrame(benchmark::State& state) {
     const int people = static_cast<int>(state.range(0));
     const int walls = people / 20;
     game::RegisterGameTypes();
-    Templates::AnimatorHashes::CacheHashes();
     engine::CaptureLog quiet;
     engine::ManualClock clock;
     engine::Runtime runtime({std::nullopt, &clock, 1});

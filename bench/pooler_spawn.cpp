@@ -12,12 +12,11 @@
 #include "engine/serialize/AssetDatabase.h"
 #include "game/register/Register.h"
 #include "pooling/ObjectPooler.h"
+#include "support/SourceTree.h"
 
 namespace {
 
-std::filesystem::path AssetsDir() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
-}
+using testing_support::AssetsDir;
 
 struct PoolerScene {
     PoolerScene() : assets(AssetsDir(), game::RegisterGameTypes()) {

@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/AnimatorHashes.h"
 #include "core/Observer.h"
 #include "engine/Clock.h"
 #include "engine/Runtime.h"
@@ -24,10 +23,11 @@
 #include "render/Gl.h"
 #include "render/Renderer.h"
 #include "render/Screenshot.h"
+#include "support/SourceTree.h"
 
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
+const std::filesystem::path kAssets = testing_support::AssetsDir();
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr glm::ivec2 kScreen{540, 960};
 
@@ -59,7 +59,6 @@ struct CrowdScene {
     // packed: rows of 25 from just ahead of the creature on; else 7 lanes along 1200 units.
     CrowdScene(int people, bool packed) {
         game::RegisterGameTypes();
-        Templates::AnimatorHashes::CacheHashes();
         engine::ui::Canvas::SetScreenSize(glm::vec2(kScreen));
         runtime.scenes().Add("Crowd", [this, people, packed](engine::Runtime& rt, engine::Scene& scene) {
             assets.BuildScene("Level1", rt, scene);

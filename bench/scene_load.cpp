@@ -14,12 +14,11 @@
 #include "engine/serialize/Instantiate.h"
 #include "game/SceneList.h"
 #include "game/register/Register.h"
+#include "support/SourceTree.h"
 
 namespace {
 
-std::filesystem::path AssetsDir() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
-}
+using testing_support::AssetsDir;
 
 int CountObjects(const engine::GameObject& object) {
     int count = 1;

@@ -355,7 +355,6 @@ void Runtime::BuildScene(int buildIndex) {
     for (auto& root : active_->roots_) roots.emplace_back(root.get());
     for (auto& root : roots)
         if (root) Activate(root.Get());
-    if (onSceneLoaded) Guarded([&] { onSceneLoaded(*active_); });
 }
 
 }  // namespace engine

@@ -98,8 +98,6 @@ class Runtime {
     Event<> onInputSampled;
     // Called between LateUpdate and the end-of-frame routines; the renderer hangs here.
     std::function<void()> onRender;
-    // Called after a scene is built and activated.
-    std::function<void(Scene&)> onSceneLoaded;
 
     // Grows whenever components come or go or an object changes parent, so answers found by
     // walking the hierarchy (a collider's body) can be kept until it changes.

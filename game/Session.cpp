@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "ads/AdsImplSelection.h"
-#include "core/AnimatorHashes.h"
 #include "game/SceneList.h"
 #include "game/register/Register.h"
 
@@ -25,7 +24,6 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
     assets_ = std::make_unique<engine::AssetDatabase>(options_.assetsDir, RegisterGameTypes());
     scenes_ = ReadSceneList(*assets_);
     runtime_ = std::make_unique<engine::Runtime>(RuntimeOptionsFor(options_));
-    Templates::AnimatorHashes::CacheHashesAfterFirstSceneLoad(*runtime_);
     AddScenes(*runtime_, *assets_, scenes_, [this](const engine::LoadError& error) {
         if (!failure_) failure_ = error;
     });

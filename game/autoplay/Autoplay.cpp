@@ -6,7 +6,6 @@
 #include <memory>
 #include <sstream>
 
-#include "core/AnimatorHashes.h"
 #include "core/LevelManager.h"
 #include "core/Observer.h"
 #include "core/StartOnClick.h"
@@ -203,8 +202,6 @@ std::string FormatResult(const LevelResult& r) {
 
 std::vector<LevelResult> PlayLevels(engine::Runtime& runtime, const AutoplayOptions& options,
                                     std::ostream& out) {
-    // The hashes the creature's growth addresses; filling them again is harmless.
-    Templates::AnimatorHashes::CacheHashes();
     Stepper stepper(runtime, options.afterFrame);
     std::vector<LevelResult> results;
     try {

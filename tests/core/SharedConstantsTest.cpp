@@ -9,6 +9,7 @@
 #include "core/MathExtension.h"
 #include "core/Tags.h"
 #include "engine/Hash.h"
+#include "engine/animation/Animator.h"
 
 namespace core_tests {
 namespace {
@@ -47,35 +48,32 @@ TEST(SharedConstants, TagsAndLayers) {
     EXPECT_EQ(Templates::Layers::Ground, 3);
 }
 
-TEST(AnimatorHashes, AreCachedOnceRightAfterTheFirstSceneOfTheAppLoaded) {
-    AnimatorHashes::Idle = AnimatorHashes::FinishStarPopup = AnimatorHashes::FatValue = 0;
-    engine::Runtime runtime;
-    int loads = 0;
-    runtime.onSceneLoaded = [&](engine::Scene&) { ++loads; };
-    AnimatorHashes::CacheHashesAfterFirstSceneLoad(runtime);
+// Fixed when compiled: any code, a static initialiser included, reads the final ids.
+static_assert(AnimatorHashes::Idle == engine::StringToHash("Idle"));
+static_assert(AnimatorHashes::FinishStarPopup == engine::StringToHash("FinishStarPopup"));
+static_assert(AnimatorHashes::FatValue == engine::StringToHash("FatValue"));
 
-    // Ready for the first frame of the first scene.
-    struct ReadsOnStart : engine::Behaviour {
-        int* seen = nullptr;
-        void Start() override { *seen = AnimatorHashes::FatValue; }
+struct AnimatorHashesTest : CoreFixture {};
+
+TEST_F(AnimatorHashesTest, AddressTheParametersOfTheirNamesFromTheFirstHookOn) {
+    struct UsesHashesOnAwake : engine::Behaviour {
+        engine::Animator* animator = nullptr;
+        void Awake() override {
+            animator->SetFloat(AnimatorHashes::FatValue, 0.5f);
+            animator->SetBool(AnimatorHashes::FinishStarPopup, true);
+        }
     };
-    int seen = 0;
-    runtime.scenes().Add("Start", [&seen](engine::Runtime& rt, engine::Scene&) {
-        rt.CreateGameObject("Reader")->AddComponent<ReadsOnStart>()->seen = &seen;
+    engine::Animator* animator = nullptr;
+    LoadScene("First", [&](engine::Runtime& rt) {
+        engine::GameObject* model = rt.CreateGameObject("Model");
+        animator = model->AddComponent<engine::Animator>();
+        animator->parameters = {{"FatValue", engine::AnimatorParameterType::Float, 0, false},
+                                {"FinishStarPopup", engine::AnimatorParameterType::Bool, 0, false}};
+        model->AddComponent<UsesHashesOnAwake>()->animator = animator;
     });
-    runtime.LoadSceneNow("Start");
-    runtime.Step(1.0f / 60);
-    EXPECT_EQ(seen, engine::StringToHash("FatValue"));
-    EXPECT_EQ(AnimatorHashes::Idle, engine::StringToHash("Idle"));
-    EXPECT_EQ(AnimatorHashes::FinishStarPopup, engine::StringToHash("FinishStarPopup"));
-    EXPECT_EQ(AnimatorHashes::FatValue, engine::StringToHash("FatValue"));
-    EXPECT_EQ(loads, 1) << "the app's own handler still runs";
-
-    AnimatorHashes::FatValue = 7;  // a second load does not compute them again
-    runtime.LoadSceneNow("Start");
-    EXPECT_EQ(AnimatorHashes::FatValue, 7);
-    EXPECT_EQ(loads, 2);
-    AnimatorHashes::CacheHashes();
+    EXPECT_EQ(animator->GetFloat("FatValue"), 0.5f);
+    EXPECT_TRUE(animator->GetBool("FinishStarPopup"));
+    EXPECT_TRUE(log.lines.empty());
 }
 
 }  // namespace

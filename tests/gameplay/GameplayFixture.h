@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "core/AnimatorHashes.h"
 #include "core/DelayHandler.h"
 #include "core/InputManager.h"
 #include "core/Observer.h"
@@ -27,7 +26,6 @@ namespace gameplay_testing {
 class GameplayFixture : public ::testing::Test, public testing_support::RuntimeFixture {
   protected:
     GameplayFixture() : RuntimeFixture(7) {
-        Templates::AnimatorHashes::CacheHashes();
         // What the released people and ejected objects are copied with.
         engine::TypeRegistry& types = engine::Types();
         types.AddComponent<engine::SphereCollider>();

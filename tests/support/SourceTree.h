@@ -7,13 +7,11 @@
 
 namespace testing_support {
 
-inline std::filesystem::path SourceDir() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-}
+// The folder the build was configured from (fixed when it was configured, so neither the working
+// folder nor how the compiler was called changes it).
+std::filesystem::path SourceDir();
 // The game's shipped assets, as the tests read them.
-inline std::filesystem::path AssetsDir() {
-    return SourceDir() / "assets";
-}
+std::filesystem::path AssetsDir();
 
 // A fresh folder under the system's temporary folder, removed again with everything in it.
 class ScratchDir {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/AnimatorHashes.h"
 #include "core/LevelManager.h"
 #include "core/Observer.h"
 #include "core/StartOnClick.h"
@@ -72,7 +71,6 @@ class LevelSceneFixture : public testing_engine::EngineFixture {
         }
         const int index = runtime.settings().GetInt("CurrentLevelIndex", 0);
         runtime.LoadSceneNow(options_.levels.at(static_cast<std::size_t>(index)));
-        Templates::AnimatorHashes::CacheHashes();
     }
 
     void Win() { screen.observer->CallOnWinLevel(); }
