@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build test play bench format clean
+.PHONY: deps configure build test play bench format format-check format-tool clean
 
 deps:
 	@bash tools/deps.sh
@@ -23,8 +23,16 @@ play: build
 bench: build
 	@for b in $(BUILD_DIR)/bench/*; do [ -x "$$b" ] && "$$b"; done
 
-format:
-	@clang-format -i $$(git ls-files '*.cpp' '*.h')
+# C++ (clang-format 14) and the JSON files under assets/ in the house layout; format-check writes
+# nothing and names the files that differ.
+format: format-tool
+	@bash tools/format.sh $(BUILD_DIR)
+
+format-check: format-tool
+	@bash tools/format.sh $(BUILD_DIR) --check
+
+format-tool: configure
+	@cmake --build $(BUILD_DIR) --target format_assets > /dev/null
 
 clean:
 	@rm -rf $(BUILD_DIR)

@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libglfw3-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   fonts-dejavu-core xvfb xauth
+  clang-format-14
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "engine/serialize/JsonLayout.h"
 #include "engine/serialize/JsonWrite.h"
 
 namespace engine {
@@ -54,50 +55,6 @@ Json WriteScene(const Scene& scene, const TypeRegistry& types) {
 
 Json WritePrefab(GameObject& root, const TypeRegistry& types) {
     return WriteObject(root, WriteContext::ForTree(root), types);
-}
-
-namespace {
-bool IsFlat(const Json& json) {
-    for (const auto& element : json)
-        if (element.is_structured()) return false;
-    return true;
-}
-
-void Format(const Json& json, int depth, std::string& out) {
-    const std::string inner(static_cast<std::size_t>(depth + 1) * 2, ' ');
-    const std::string outer(static_cast<std::size_t>(depth) * 2, ' ');
-    if (json.is_object() && !json.empty()) {
-        out += "{\n";
-        bool first = true;
-        for (auto it = json.begin(); it != json.end(); ++it) {
-            if (!first) out += ",\n";
-            first = false;
-            out += inner + Json(it.key()).dump() + ": ";
-            Format(it.value(), depth + 1, out);
-        }
-        out += "\n" + outer + "}";
-    } else if (json.is_array() && !json.empty() && !IsFlat(json)) {
-        out += "[\n";
-        for (std::size_t i = 0; i < json.size(); ++i) {
-            if (i) out += ",\n";
-            out += inner;
-            Format(json[i], depth + 1, out);
-        }
-        out += "\n" + outer + "]";
-    } else if (json.is_array()) {
-        out += "[";
-        for (std::size_t i = 0; i < json.size(); ++i) out += (i ? ", " : "") + json[i].dump();
-        out += "]";
-    } else {
-        out += json.dump();
-    }
-}
-}  // namespace
-
-std::string FormatJson(const Json& json) {
-    std::string out;
-    Format(json, 0, out);
-    return out + "\n";
 }
 
 void SaveJson(const Json& json, const std::filesystem::path& file) {

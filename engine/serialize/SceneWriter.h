@@ -3,7 +3,6 @@
 // are written out in full; keys at their defaults (tag "Untagged", layer 0, active, no rotation ...)
 // are left out so files stay short.
 #include <filesystem>
-#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -15,9 +14,8 @@ namespace engine {
 Json WriteScene(const Scene& scene, const TypeRegistry& types = Types());
 // One object tree, references taken relative to it (the prefab format).
 Json WritePrefab(GameObject& root, const TypeRegistry& types = Types());
-// Two-space indents, with arrays of plain values on one line ("position": [0, 6, -9]).
-std::string FormatJson(const Json& json);
-// Writes FormatJson's text atomically (temporary file, then rename).
+// Writes the document in the house layout (FormatJson, engine/serialize/JsonLayout.h) atomically:
+// a temporary file, then a rename.
 void SaveJson(const Json& json, const std::filesystem::path& file);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "SerializeFixture.h"
+#include "engine/serialize/JsonLayout.h"
 #include "engine/serialize/SceneWriter.h"
 
 namespace testing_serialize {
