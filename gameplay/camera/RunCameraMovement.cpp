@@ -11,7 +11,15 @@ constexpr float kFollowFraction = 0.2f;
 }  // namespace
 
 void CameraMovement::Awake() {
-    _currentOffset = gameplay::Require<CameraMovement>(_cameraFollower, "_cameraFollower").motion.offset;
+    auto& follower = gameplay::Require<CameraMovement>(_cameraFollower, "_cameraFollower");
+    _currentOffset = follower.motion.offset;
+    // Path and speed are the player's, stated once on the player: a camera that ran at a pace of
+    // its own would fall behind or run ahead.
+    const auto& player = gameplay::Require<CameraMovement>(_playerMovement, "_playerMovement");
+    const auto& pace =
+        gameplay::Require<Player::SplineSideMovement>(player._splineFollower, "_splineFollower");
+    follower.spline = pace.spline;
+    follower.followSpeed = pace.followSpeed;
 }
 
 void CameraMovement::LateUpdate() {

@@ -1,6 +1,7 @@
 #pragma once
-// The run camera: rides on a spline follower of its own and shifts sideways in proportion to the
-// player's applied offset.
+// The run camera: rides on a spline follower of its own, along the player's path at the player's
+// speed (taken from the player's follower when it is created), and shifts sideways in proportion to
+// the player's applied offset.
 #include <glm/vec2.hpp>
 
 #include "engine/Behaviour.h"

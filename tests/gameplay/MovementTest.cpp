@@ -29,6 +29,7 @@ class MovementTest : public GameplayFixture {
             engine::GameObject* player = Make("Player");
             follower = player->AddComponent<engine::SplineFollower>();
             follower->spline = path->GetComponent<engine::SplinePath>();
+            follower->followSpeed = 7;
             follower->motion.offset = {0, 0.5f};
             side = player->AddComponent<Player::SplineSideMovement>();
             side->_splineFollower = follower;
@@ -40,8 +41,8 @@ class MovementTest : public GameplayFixture {
             look->_maxLookOffset = 0.5f;
             look->_lookSpeed = 6;
             engine::GameObject* rig = Make("CameraRig");
-            cameraFollower = rig->AddComponent<engine::SplineFollower>();
-            cameraFollower->spline = follower->spline;
+            cameraFollower =
+                rig->AddComponent<engine::SplineFollower>();  // path and speed left to the camera
             runCamera = rig->AddComponent<CameraLogic::CameraMovement>();
             runCamera->_playerMovement = side;
             runCamera->_cameraFollower = cameraFollower;
@@ -110,6 +111,16 @@ TEST_F(MovementTest, RunCameraMapsThePlayersOffsetAndClosesAFifthOfTheGapPerFram
     gap = 1.5f - cameraFollower->motion.offset.x;
     Frames(1, 0.2f);
     EXPECT_NEAR(1.5f - cameraFollower->motion.offset.x, gap * 0.8f, 1e-5f);
+}
+
+TEST_F(MovementTest, RunCameraRidesThePlayersPathAtThePlayersSpeed) {
+    LoadRun(5);
+    EXPECT_EQ(cameraFollower->spline.Get(), follower->spline.Get());
+    EXPECT_EQ(cameraFollower->followSpeed, 7);
+    follower->follow = cameraFollower->follow = true;
+    Frames(30);
+    EXPECT_NEAR(follower->distance(), 3.5f, 1e-4f);  // 7 units per second for half a second
+    EXPECT_FLOAT_EQ(cameraFollower->distance(), follower->distance());
 }
 
 TEST_F(MovementTest, LookDirectionRelaxesAtHalfTheTurningRateAndTheModelTurnsBack) {
