@@ -28,7 +28,6 @@ class SimulatedAdsImpl : public IAdsImpl {
     // May be changed at any time; it applies from the next request on.
     SimulatedAdsOptions options;
 
-    bool bannerVisible() const { return bannerVisible_; }
     bool showing() const { return showing_; }
 
     void Initialize() override;

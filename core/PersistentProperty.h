@@ -22,7 +22,6 @@ class PersistentProperty {
     void SetValue(const T& value) { Save(value); }
 
     const std::string& Key() const { return _key; }
-    const T& DefaultValue() const { return _defaultValue; }
 
     T Load() const {
         if constexpr (std::is_same_v<T, int>) {

@@ -17,7 +17,6 @@ class Behaviour : public Component {
 
     // Runs the routine at once up to its first wait; it belongs to this behaviour from then on.
     void StartCoroutine(Routine routine);
-    void StopAllCoroutines() { ++routineEpoch_; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}

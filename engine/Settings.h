@@ -29,7 +29,6 @@ class Settings {
 
     // Writes the file when anything changed since the last save: temporary file, flush, rename.
     void Save();
-    bool Dirty() const { return dirty_; }
     const std::optional<std::filesystem::path>& file() const { return file_; }
     const std::map<std::string, Value>& values() const { return values_; }
 

@@ -154,12 +154,4 @@ Transform* Transform::Find(const std::string& path) const {
     return nullptr;
 }
 
-int Transform::GetSiblingIndex() const {
-    GameObject* self = gameObject();
-    const auto& siblings = self->parent() ? self->parent()->children() : self->scene()->roots();
-    for (size_t i = 0; i < siblings.size(); ++i)
-        if (siblings[i].get() == self) return static_cast<int>(i);
-    return -1;
-}
-
 }  // namespace engine

@@ -39,7 +39,6 @@ class Transform : public Component {
     glm::vec3 TransformPoint(glm::vec3 p) const;
     glm::vec3 InverseTransformPoint(glm::vec3 p) const;
     glm::vec3 TransformDirection(glm::vec3 d) const { return rotation() * d; }
-    glm::vec3 InverseTransformDirection(glm::vec3 d) const { return glm::inverse(rotation()) * d; }
 
     glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
     glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
@@ -55,7 +54,6 @@ class Transform : public Component {
     Transform* GetChild(int index) const;
     // A child by name, or a path of names separated by '/'.
     Transform* Find(const std::string& path) const;
-    int GetSiblingIndex() const;
 
   private:
     glm::vec3 localPosition_{0, 0, 0};

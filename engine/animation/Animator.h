@@ -109,7 +109,6 @@ class Animator : public Behaviour {
     void CrossFade(const std::string& state, float duration);
 
     const std::string& currentState() const { return current_; }
-    bool IsInState(const std::string& state) const { return current_ == state; }
     // Time in the current state as cycles of its length (grows past 1 for looping states).
     float normalizedTime() const;
     float timeInState() const { return timeInState_; }

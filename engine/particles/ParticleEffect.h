@@ -41,7 +41,6 @@ class ParticleEffect : public Behaviour {
     void Clear() { particles_.clear(); }
     // Emitting, or particles still alive.
     bool isPlaying() const { return emitting_ || !particles_.empty(); }
-    bool isEmitting() const { return emitting_; }
     const std::vector<Particle>& particles() const { return particles_; }
 
     void Start() override;

@@ -25,10 +25,6 @@ Bounds Collider::bounds() const {
     return physics::BoundsOf(physics::ShapeOf(*this));
 }
 
-glm::vec3 Collider::worldCentre() const {
-    return transform()->TransformPoint(centre);
-}
-
 void Collider::OnEnable() {
     runtime().physics().Register(*this);
 }

@@ -42,8 +42,6 @@ class Collider : public Behaviour {
     Rigidbody* attachedRigidbody() const;
     // World-space bounds of the shape as the transform places it now.
     Bounds bounds() const;
-    // The centre in world space.
-    glm::vec3 worldCentre() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -212,9 +212,6 @@ PhysicsWorld::~PhysicsWorld() {
 int PhysicsWorld::colliderCount() const {
     return static_cast<int>(colliders_.size());
 }
-int PhysicsWorld::bodyCount() const {
-    return static_cast<int>(bodies_.size());
-}
 
 std::uint64_t PhysicsWorld::PairKey(const Collider& a, const Collider& b) {
     const std::uint64_t x = a.InstanceId(), y = b.InstanceId();
@@ -330,7 +327,7 @@ void PhysicsWorld::PrepareBodies(float dt) {
         }
         const bool pushed = glm::dot(rb.velocity, rb.velocity) > 0.0f ||
                             glm::dot(rb.angularVelocity, rb.angularVelocity) > 0.0f ||
-                            glm::dot(rb.force_, rb.force_) > 0.0f || glm::dot(rb.torque_, rb.torque_) > 0.0f;
+                            glm::dot(rb.force_, rb.force_) > 0.0f;
         if (rb.sleeping_ && pushed) rb.WakeUp();
         b.awake = !rb.sleeping_;
         b.inverseMass = 1.0f / rb.mass;
@@ -338,10 +335,10 @@ void PhysicsWorld::PrepareBodies(float dt) {
         glm::vec3 acceleration = rb.force_;
         if (rb.useGravity) acceleration += s.gravity;
         b.velocity = (rb.velocity + acceleration * dt) / (1.0f + std::max(0.0f, rb.drag) * dt);
-        b.angularVelocity = rb.freezeRotation ? glm::vec3(0.0f)
-                                              : (rb.angularVelocity + rb.torque_ * dt) /
-                                                    (1.0f + std::max(0.0f, rb.angularDrag) * dt);
-        rb.force_ = rb.torque_ = glm::vec3(0.0f);
+        b.angularVelocity = rb.freezeRotation
+                                ? glm::vec3(0.0f)
+                                : rb.angularVelocity / (1.0f + std::max(0.0f, rb.angularDrag) * dt);
+        rb.force_ = glm::vec3(0.0f);
     }
 
     // The static world's slot: no mass, never moves.

@@ -74,7 +74,6 @@ class PhysicsWorld {
     std::vector<Collider*> OverlapSphere(glm::vec3 centre, float radius, bool includeTriggers = true) const;
 
     int colliderCount() const;
-    int bodyCount() const;
     // Trigger contacts standing after the last step.
     int triggerContactCount() const { return static_cast<int>(contacts_.size()); }
 

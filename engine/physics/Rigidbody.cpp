@@ -39,13 +39,6 @@ void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
     WakeUp();
 }
 
-void Rigidbody::AddTorque(glm::vec3 torque, ForceMode mode) {
-    // Spin is treated as that of a unit body: torque turns into angular acceleration directly,
-    // scaled by the mass for the modes that take one.
-    Apply(torque, mode, mass, torque_, angularVelocity);
-    WakeUp();
-}
-
 void Rigidbody::AddExplosionForce(float force, glm::vec3 position, float radius, float upwardsModifier,
                                   ForceMode mode) {
     const glm::vec3 centre = transform()->position();
@@ -68,7 +61,7 @@ void Rigidbody::Sleep() {
     sleeping_ = true;
     velocity = glm::vec3(0.0f);
     angularVelocity = glm::vec3(0.0f);
-    force_ = torque_ = glm::vec3(0.0f);
+    force_ = glm::vec3(0.0f);
 }
 
 void Rigidbody::OnEnable() {

@@ -31,7 +31,6 @@ class Rigidbody : public Behaviour {
     glm::vec3 angularVelocity{0, 0, 0};  // radians per second, world axes
 
     void AddForce(glm::vec3 force, ForceMode mode = ForceMode::Force);
-    void AddTorque(glm::vec3 torque, ForceMode mode = ForceMode::Force);
     // A push away from position that fades linearly to nothing at radius (the whole force
     // everywhere when radius is 0); upwardsModifier lowers the apparent centre so bodies also lift.
     void AddExplosionForce(float force, glm::vec3 position, float radius, float upwardsModifier = 0.0f,
@@ -59,8 +58,7 @@ class Rigidbody : public Behaviour {
 
   private:
     friend class PhysicsWorld;
-    glm::vec3 force_{0, 0, 0};   // accumulated until the next step, as acceleration
-    glm::vec3 torque_{0, 0, 0};  // accumulated until the next step, as torque
+    glm::vec3 force_{0, 0, 0};  // accumulated until the next step, as acceleration
     float restTime_ = 0.0f;
     bool sleeping_ = false;
     PhysicsWorld* world_ = nullptr;  // while registered

@@ -2,7 +2,6 @@
 
 #include <cxxabi.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -88,13 +87,6 @@ const AssetType* TypeRegistry::FindAsset(std::string_view name) const {
 
 const AssetType* TypeRegistry::FindAsset(std::type_index type) const {
     return Lookup(assetsByType_, type);
-}
-
-std::vector<std::string> TypeRegistry::ComponentNames() const {
-    std::vector<std::string> names;
-    for (auto& entry : components_) names.push_back(entry->name);
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 namespace detail {

@@ -63,7 +63,6 @@ class TypeRegistry {
     const ComponentType* FindComponent(std::type_index type) const;
     const AssetType* FindAsset(std::string_view name) const;
     const AssetType* FindAsset(std::type_index type) const;
-    std::vector<std::string> ComponentNames() const;
 
   private:
     const ComponentType& Add(ComponentType type, const std::vector<std::string_view>& fieldNames);

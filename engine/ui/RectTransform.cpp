@@ -91,11 +91,6 @@ Rect RectTransform::ScreenRect() const {
     return Bounds(ScreenQuad());
 }
 
-glm::vec2 RectTransform::ScreenPivot() const {
-    const Rect r = LocalRect();
-    return Canvas::CanvasToScreen(Apply(LocalToCanvas(), r.min + r.size() * pivot));
-}
-
 float RectTransform::ScreenRotation() const {
     const glm::mat3 m = LocalToCanvas();
     return glm::degrees(std::atan2(m[0][1], m[0][0]));

@@ -56,8 +56,7 @@ class RectTransform : public Component {
     // Axis-aligned bounds of the quads (equal to the quad when nothing is rotated).
     Rect CanvasRect() const;
     Rect ScreenRect() const;
-    // The pivot point on screen, and the total rotation about z in degrees: what a renderer turns by.
-    glm::vec2 ScreenPivot() const;
+    // The total rotation about z in degrees: what a renderer turns by.
     float ScreenRotation() const;
 
     bool ContainsScreenPoint(glm::vec2 screenPoint) const;

@@ -22,11 +22,3 @@ void Stair::Awake() {
         label->text = "x" + std::to_string(10 * i);
     }
 }
-
-void Stair::LayOutSteps() {
-    for (std::size_t i = 0; i < _steps.size(); ++i) {
-        const float k = static_cast<float>(i);
-        gameplay::Require<Stair>(_steps[i], "_steps")
-            .SetLocalPosition({0, _heightStep * k, _distanceOffset * k});
-    }
-}

@@ -23,7 +23,4 @@ class Stair : public engine::Behaviour {
     }
 
     void Awake() override;
-    // The designer's layout: step i at (0, heightStep × i, distanceOffset × i). A running level keeps
-    // the steps where the scene put them.
-    void LayOutSteps();
 };

@@ -33,7 +33,6 @@ class PlayerSkinChanger : public engine::Behaviour {
     }
 
     Skin* CurrentSkin() const { return _currentSkin.Get(); }
-    bool FinishRunStarted() const { return _finishRun; }
 
     void Awake() override;
     void ChangeSkin(SkinType newSkin);
