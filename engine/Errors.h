@@ -24,6 +24,18 @@ struct KeyNotFoundError : GameError {
         : GameError("The given key '" + key + "' was not present in the dictionary.") {}
 };
 
+// What a dictionary's indexer returns: the value under key, or KeyNotFoundError naming keyText.
+template <class Map>
+auto& ValueAt(Map& map, const typename Map::key_type& key, const std::string& keyText) {
+    const auto it = map.find(key);
+    if (it == map.end()) throw KeyNotFoundError(keyText);
+    return it->second;
+}
+template <class Map>
+auto& ValueAt(Map& map, const std::string& key) {
+    return ValueAt(map, key, key);
+}
+
 // A dictionary given a key it already holds.
 struct DuplicateKeyError : GameError {
     explicit DuplicateKeyError(const std::string& key)

@@ -75,17 +75,11 @@ void ObjectPooler::TryFindGroupTag(const std::string& groupTag) {
 }
 
 Pool& ObjectPooler::RegisteredPool(const std::string& poolTag) {
-    const auto& dictionary = PoolsDictionary();
-    const auto it = dictionary.find(poolTag);
-    if (it == dictionary.end()) throw engine::KeyNotFoundError(poolTag);
-    return *it->second;
+    return *engine::ValueAt(PoolsDictionary(), poolTag);
 }
 
 PoolGroup& ObjectPooler::RegisteredGroup(const std::string& groupTag) {
-    const auto& dictionary = PoolGroupsDictionary();
-    const auto it = dictionary.find(groupTag);
-    if (it == dictionary.end()) throw engine::KeyNotFoundError(groupTag);
-    return *it->second;
+    return *engine::ValueAt(PoolGroupsDictionary(), groupTag);
 }
 
 // The one place where copies of templates are made.
@@ -132,10 +126,7 @@ engine::GameObject* ObjectPooler::SpawnObject(const std::string& poolTag, glm::v
 
 engine::GameObject* ObjectPooler::SpawnRandomObject(const std::string& groupTag) {
     TryFindGroupTag(groupTag);
-    const auto& dictionary = GroupTagToHisPoolTagsDictionary();
-    const auto it = dictionary.find(groupTag);
-    if (it == dictionary.end()) throw engine::KeyNotFoundError(groupTag);
-    const std::vector<std::string>& tags = it->second;
+    const std::vector<std::string>& tags = engine::ValueAt(GroupTagToHisPoolTagsDictionary(), groupTag);
     if (tags.empty())
         throw engine::GameError(
             "Index was out of range. Must be non-negative and less than the size of the collection.");

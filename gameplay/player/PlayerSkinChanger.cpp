@@ -31,9 +31,7 @@ void PlayerSkinChanger::Awake() {
         if (!_skinsDict.emplace(skin.SkinType, skinRef).second)
             throw engine::DuplicateKeyError(SkinName(skin.SkinType));
     }
-    const auto fish = _skinsDict.find(SkinType::Fish);
-    if (fish == _skinsDict.end()) throw engine::KeyNotFoundError(SkinName(SkinType::Fish));
-    _currentSkin = fish->second;
+    _currentSkin = engine::ValueAt(_skinsDict, SkinType::Fish, SkinName(SkinType::Fish));
 }
 
 void PlayerSkinChanger::ChangeSkin(SkinType newSkin) {
@@ -42,9 +40,7 @@ void PlayerSkinChanger::ChangeSkin(SkinType newSkin) {
         Skin& skin = gameplay::Require<PlayerSkinChanger>(skinRef, "_skins");
         skin.gameObject()->SetActive(skin.SkinType == newSkin);
     }
-    const auto entry = _skinsDict.find(newSkin);
-    if (entry == _skinsDict.end()) throw engine::KeyNotFoundError(SkinName(newSkin));
-    _currentSkin = entry->second;
+    _currentSkin = engine::ValueAt(_skinsDict, newSkin, SkinName(newSkin));
     gameplay::Require<PlayerSkinChanger>(_evoEffect, "_evoEffect").Play();
 }
 

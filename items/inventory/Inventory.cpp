@@ -25,16 +25,11 @@ void Inventory::InitializeItemsDictionary() {
 }
 
 InventoryItem& Inventory::GetItem(const std::string& itemName) {
-    auto& items = ItemsDictionary();
-    const auto it = items.find(itemName);
-    if (it == items.end()) throw engine::KeyNotFoundError(itemName);
-    return it->second;
+    return engine::ValueAt(ItemsDictionary(), itemName);
 }
 
 InventoryItemsGroup& Inventory::GetItemsGroup(const std::string& groupName) {
-    for (const auto& group : _itemsGroups)
-        if (group->Name == groupName) return *group;
-    throw engine::NoMatchingElement();
+    return GroupNamed(_itemsGroups, groupName);
 }
 
 void Inventory::ResetGroupsEquipStatus(const EquippedItemData& equippedItemData) {

@@ -1,24 +1,10 @@
 #pragma once
 // A named list of items; at most one item of a group is equipped.
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "engine/Asset.h"
+#include "items/ItemsGroup.h"
 #include "items/inventory/InventoryItemData.h"
 
 namespace Templates::ItemSystems::InventorySystem {
 
-class InventoryItemsGroup : public engine::Asset {
-  public:
-    std::string Name;
-    std::vector<std::shared_ptr<InventoryItemData>> Items;
-
-    template <class V>
-    void Fields(V& v) {
-        v("Name", Name);
-        v("Items", Items);
-    }
-};
+class InventoryItemsGroup : public ItemsGroup<InventoryItemData> {};
 
 }  // namespace Templates::ItemSystems::InventorySystem

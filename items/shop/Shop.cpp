@@ -21,16 +21,11 @@ void Shop::InitializeItemsDictionary() {
 }
 
 ShopItemsGroup& Shop::GetItemsGroup(const std::string& groupName) {
-    for (const auto& group : _itemsGroups)
-        if (group->Name == groupName) return *group;
-    throw engine::NoMatchingElement();
+    return GroupNamed(_itemsGroups, groupName);
 }
 
 ShopItem& Shop::GetItem(const std::string& itemName) {
-    auto& items = ItemsDictionary();
-    const auto it = items.find(itemName);
-    if (it == items.end()) throw engine::KeyNotFoundError(itemName);
-    return it->second;
+    return engine::ValueAt(ItemsDictionary(), itemName);
 }
 
 bool Shop::IsAllItemsUnlockedToShop(const std::string& groupName) {
