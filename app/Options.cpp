@@ -58,6 +58,14 @@ std::variant<Options, std::string> ParseOptions(int argc, const char* const* arg
             return true;
         };
         auto missing = [&] { return "option '" + std::string(arg) + "' needs a value"; };
+        auto wholeNumber = [&](int least, auto& target) -> std::optional<std::string> {
+            int number = 0;
+            if (!takeValue()) return missing();
+            if (!ParseNumber(value, number) || number < least)
+                return std::string(arg) + " needs a whole number of " + std::to_string(least) + " or more";
+            target = number;
+            return std::nullopt;
+        };
         std::optional<std::string> error;
         if (arg == "--help" || arg == "-h") {
             error = flag(options.help);
@@ -68,17 +76,9 @@ std::variant<Options, std::string> ParseOptions(int argc, const char* const* arg
         } else if (arg == "--no-steering") {
             error = flag(options.noSteering);
         } else if (arg == "--frames") {
-            int frames = 0;
-            if (!takeValue()) return missing();
-            if (!ParseNumber(value, frames) || frames < 0)
-                return "--frames needs a whole number of 0 or more";
-            options.frames = frames;
+            error = wholeNumber(0, options.frames);
         } else if (arg == "--levels") {
-            int levels = 0;
-            if (!takeValue()) return missing();
-            if (!ParseNumber(value, levels) || levels < 1)
-                return "--levels needs a whole number of 1 or more";
-            options.levels = levels;
+            error = wholeNumber(1, options.levels);
         } else if (arg == "--seed") {
             if (!takeValue()) return missing();
             if (!ParseNumber(value, options.seed)) return "--seed needs a whole number of 0 or more";

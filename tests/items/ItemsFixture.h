@@ -32,13 +32,15 @@ inline std::shared_ptr<inv::InventoryItemData> ItemData(const std::string& name,
     return data;
 }
 
-inline std::shared_ptr<inv::InventoryItemsGroup> InventoryGroup(
-    const std::string& name, std::vector<std::shared_ptr<inv::InventoryItemData>> items) {
-    auto group = std::make_shared<inv::InventoryItemsGroup>();
+template <class Group>
+std::shared_ptr<Group> MakeGroup(const std::string& name, decltype(Group::Items) items) {
+    auto group = std::make_shared<Group>();
     group->Name = name;
     group->Items = std::move(items);
     return group;
 }
+constexpr auto InventoryGroup = &MakeGroup<inv::InventoryItemsGroup>;
+constexpr auto ShopGroup = &MakeGroup<shop::ShopItemsGroup>;
 
 inline std::shared_ptr<shop::ShopItemData> ShopEntry(std::shared_ptr<inv::InventoryItemData> item,
                                                      CurrencyType currency, int price,
@@ -49,14 +51,6 @@ inline std::shared_ptr<shop::ShopItemData> ShopEntry(std::shared_ptr<inv::Invent
     entry->PriceAmount = price;
     entry->UnlockedToShopByDefault = onOfferByDefault;
     return entry;
-}
-
-inline std::shared_ptr<shop::ShopItemsGroup> ShopGroup(
-    const std::string& name, std::vector<std::shared_ptr<shop::ShopItemData>> entries) {
-    auto group = std::make_shared<shop::ShopItemsGroup>();
-    group->Name = name;
-    group->Items = std::move(entries);
-    return group;
 }
 
 inline std::shared_ptr<gifts::GiftItemData> Gift(std::shared_ptr<inv::InventoryItemData> item,
