@@ -12,6 +12,7 @@
 #include "core/ScenesLoadType.h"
 #include "core/Singleton.h"
 #include "engine/Object.h"
+#include "engine/serialize/FieldMark.h"
 
 namespace Templates {
 
@@ -28,7 +29,7 @@ class LevelManager : public Singleton<LevelManager> {
     template <class V>
     void Fields(V& v) {
         v("scenesLoadType", scenesLoadType);
-        v("levelsQueue", levelsQueue);
+        v("levelsQueue", levelsQueue, engine::required);
         v("countBonusLevels", countBonusLevels);
     }
 

@@ -3,6 +3,7 @@
 #include "core/LevelManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/serialize/FieldMark.h"
 
 namespace Templates {
 
@@ -13,7 +14,7 @@ class Preloader : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("levelManager", levelManager);
+        v("levelManager", levelManager, engine::required);
     }
 
     void Start() override;

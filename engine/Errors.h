@@ -14,6 +14,12 @@ struct ArgumentNullError : GameError {
         : GameError("Value cannot be null. (Parameter '" + parameter + "')") {}
 };
 
+// A reference used while empty: its object is destroyed, or it was never set.
+struct EmptyReferenceError : GameError {
+    explicit EmptyReferenceError(const std::string& type)
+        : GameError("A reference to " + type + " is empty: its object is destroyed or was never set.") {}
+};
+
 struct InvalidOperationError : GameError {
     using GameError::GameError;
 };

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/TypeName.h"
+
 namespace engine {
 
 class Object {
@@ -35,7 +37,13 @@ class Object {
     std::shared_ptr<Life> life_;
 };
 
+namespace detail {
+[[noreturn]] void FailEmptyRef(const std::string& type);
+}
+
 // A weak, typed handle. Compares and converts like a pointer, but is empty after destruction.
+// Reaching through an empty one (-> or *) throws EmptyReferenceError, which the runtime logs at the
+// callback boundary: a required field that lost its object fails the step that uses it.
 template <class T>
 class Ref {
   public:
@@ -48,8 +56,8 @@ class Ref {
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return life_ && life_->alive ? ptr_ : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return Get() != nullptr; }
     operator T*() const { return Get(); }
 
@@ -59,6 +67,13 @@ class Ref {
     }
 
   private:
+    T* Checked() const {
+        T* object = Get();
+        if (!object) [[unlikely]]
+            detail::FailEmptyRef(TypeName<T>());
+        return object;
+    }
+
     T* ptr_ = nullptr;
     std::shared_ptr<Object::Life> life_;
 };

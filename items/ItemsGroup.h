@@ -7,6 +7,7 @@
 
 #include "engine/Asset.h"
 #include "engine/Errors.h"
+#include "engine/serialize/FieldMark.h"
 
 namespace Templates::ItemSystems {
 
@@ -19,7 +20,7 @@ class ItemsGroup : public engine::Asset {
     template <class V>
     void Fields(V& v) {
         v("Name", Name);
-        v("Items", Items);
+        v("Items", Items, engine::required);
     }
 };
 

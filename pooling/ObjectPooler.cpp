@@ -39,11 +39,7 @@ void ObjectPooler::InitializeSingleObjectPools() {
     for (const auto& pool : pools) {
         if (!pool) continue;  // an empty slot in the list
         pool->poolQueue.clear();
-        if (pool->nameAsTag) {
-            if (!pool->templateObject)
-                throw engine::GameError("A pool without a template object cannot take its name as tag");
-            pool->poolTag = TemplateName(*pool->templateObject);
-        }
+        if (pool->nameAsTag) pool->poolTag = TemplateName(*pool->templateObject);
         if (!dictionary.try_emplace(pool->poolTag, pool).second)
             throw engine::DuplicateKeyError(pool->poolTag);
     }
@@ -84,7 +80,6 @@ PoolGroup& ObjectPooler::RegisteredGroup(const std::string& groupTag) {
 
 // The one place where copies of templates are made.
 engine::GameObject* ObjectPooler::MakeCopy(Pool& pool, const std::string& poolTag) {
-    if (!pool.templateObject) throw engine::GameError("The pool " + poolTag + " has no template object");
     if (!pool.parent) {
         engine::GameObject* container = runtime().CreateGameObject(poolTag + "Pool", gameObject());
         pool.parent = container->transform();

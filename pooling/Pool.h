@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/serialize/FieldMark.h"
 #include "engine/serialize/Prefab.h"
 
 class Pool : public engine::Asset {
@@ -24,7 +25,7 @@ class Pool : public engine::Asset {
 
     template <class V>
     void Fields(V& v) {
-        v("templateObject", templateObject);
+        v("templateObject", templateObject, engine::required);
         v("nameAsTag", nameAsTag);
         v("poolTag", poolTag);
         v("autoReturn", autoReturn);

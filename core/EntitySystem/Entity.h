@@ -6,6 +6,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Errors.h"
 #include "engine/Object.h"
+#include "engine/serialize/FieldMark.h"
 
 namespace Templates::EntitySystem {
 
@@ -16,7 +17,7 @@ class Entity final : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("_components", _components);
+        v("_components", _components, engine::required);
     }
 
     // Inserts by update order; the same component is held once. Raises for an absent component.

@@ -100,6 +100,10 @@ std::shared_ptr<Asset> AssetDatabase::LoadAsset(const std::string& id) {
     assets_.emplace(id, asset);
     try {
         type->read(*asset, fields, context);
+        if (type->unsetRequired)
+            if (auto field = type->unsetRequired(*asset))
+                throw LoadError(path.string(), context.Pointer() + "/" + *field,
+                                "required reference is not set");
     } catch (...) {
         assets_.erase(id);
         throw;
@@ -151,6 +155,7 @@ void AssetDatabase::BuildSceneFile(const fs::path& file, Runtime& runtime, Scene
         std::vector<GameObject*> roots;
         for (auto& root : scene.roots()) roots.push_back(root.get());
         context.ResolveReferences(nullptr, roots);
+        context.CheckRequired();
     } catch (...) {
         // Nothing half-read stays behind.
         std::vector<GameObject*> built;

@@ -23,8 +23,8 @@ struct FieldAddresses {
     const void* inlined[kInline];
     std::vector<const void*> more;
     std::size_t count = 0;
-    template <class F>
-    void operator()(std::string_view, F& field) {
+    template <class F, class Mark = Optional>
+    void operator()(std::string_view, F& field, Mark = {}) {
         if (count < kInline)
             inlined[count] = &field;
         else
@@ -37,8 +37,8 @@ struct PairedFieldCopier {
     const FieldAddresses& from;
     const CopyContext& context;
     std::size_t next = 0;
-    template <class F>
-    void operator()(std::string_view, F& field) {
+    template <class F, class Mark = Optional>
+    void operator()(std::string_view, F& field, Mark = {}) {
         CopyValue(field, *static_cast<const F*>(from.At(next++)), context);
     }
 };
@@ -48,8 +48,8 @@ bool HoldsReferences();
 
 struct ReferenceFinder {
     bool found = false;
-    template <class F>
-    void operator()(std::string_view, F&) {
+    template <class F, class Mark = Optional>
+    void operator()(std::string_view, F&, Mark = {}) {
         found = found || HoldsReferences<F>();
     }
 };

@@ -5,8 +5,12 @@
 //   void Fields(V& v) {
 //       v("fatSpeed", fatSpeed);
 //       v("levels", levels);
+//       v("animator", animator, engine::required);
 //   }
 //
+// A reference marked engine::required (to an object, a component or a data asset, or a list of
+// them) must be set by every file that holds the type, and in every element of a list; a file that
+// leaves one empty is refused when it loads (engine/serialize/RequiredFields.h).
 // Supported field types: bool, int (and other integers), float, double, std::string, enums with an
 // EnumNames table, glm::vec2/3/4, glm::quat (Euler degrees in files), std::vector of any supported
 // type, records (structs with their own Fields), engine::Ref<T> to a GameObject or a component, and
@@ -27,6 +31,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/serialize/EnumNames.h"
+#include "engine/serialize/FieldMark.h"
 
 namespace engine {
 
@@ -35,8 +40,8 @@ class GameObject;
 namespace detail {
 // Accepts any field: used to ask whether a type has a Fields list at all.
 struct AnyFieldVisitor {
-    template <class F>
-    void operator()(std::string_view, F&) {}
+    template <class F, class Mark = Optional>
+    void operator()(std::string_view, F&, Mark = {}) {}
 };
 
 template <class T>
@@ -87,6 +92,11 @@ concept VectorField = detail::IsVector<T>::value;
 
 template <class T>
 concept GlmVecField = detail::IsGlmVec<T>::value;
+
+// What engine::required may mark: a reference, or a list of references.
+template <class T>
+concept RequirableField = RefField<T> || AssetField<T> ||
+    (VectorField<T> && (RefField<typename T::value_type> || AssetField<typename T::value_type>));
 
 template <class T>
 concept IntegerField = std::is_integral_v<T> && !std::is_same_v<T, bool>;

@@ -101,6 +101,13 @@ GameObject* CopyObject(GameObject* original, Transform* parent, std::optional<Po
             auto* from = dynamic_cast<const Behaviour*>(pair.original);
             if (from) static_cast<Behaviour*>(pair.copy)->SetEnabled(from->enabled());
         }
+        // A reference out of the tree whose object was destroyed meanwhile leaves the copy without it.
+        for (auto& pair : pairs)
+            if (pair.type->unsetRequired)
+                if (auto field = pair.type->unsetRequired(*pair.copy))
+                    throw GameError("Cannot copy '" + original->name() + "': required reference " +
+                                    DescribeUnsetRequired(*pair.copy, pair.type->name, *field, *copy) +
+                                    " is not set");
     });
 }
 }  // namespace
@@ -129,6 +136,7 @@ GameObject* BuildPrefab(const Prefab& prefab, Transform* parent, std::optional<P
         ObjectReader reader(runtime, prefab.database());
         root = reader.Read(prefab.document(), parent ? parent->gameObject() : nullptr, context);
         context.ResolveReferences(root, {});
+        context.CheckRequired();
     });
 }
 }  // namespace

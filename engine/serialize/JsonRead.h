@@ -22,8 +22,8 @@ void ReadValue(const Json& json, F& field, ReadContext& context);
 namespace detail {
 struct FieldNameList {
     std::vector<std::string_view> names;
-    template <class F>
-    void operator()(std::string_view name, F&) {
+    template <class F, class Mark = Optional>
+    void operator()(std::string_view name, F&, Mark = {}) {
         names.push_back(name);
     }
 };
@@ -34,8 +34,8 @@ class JsonFieldReader {
   public:
     JsonFieldReader(const Json& object, ReadContext& context) : object_(object), context_(context) {}
 
-    template <class F>
-    void operator()(std::string_view name, F& field) {
+    template <class F, class Mark = Optional>
+    void operator()(std::string_view name, F& field, Mark = {}) {
         auto it = object_.find(name);
         if (it == object_.end()) return;
         ++used_;

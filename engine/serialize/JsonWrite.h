@@ -16,8 +16,8 @@ Json WriteValue(const F& field, const WriteContext& context);
 class JsonFieldWriter {
   public:
     JsonFieldWriter(Json& object, const WriteContext& context) : object_(object), context_(context) {}
-    template <class F>
-    void operator()(std::string_view name, F& field) {
+    template <class F, class Mark = Optional>
+    void operator()(std::string_view name, F& field, Mark = {}) {
         object_[std::string(name)] = WriteValue(field, context_);
     }
 

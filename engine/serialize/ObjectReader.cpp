@@ -65,6 +65,7 @@ GameObject* ObjectReader::ReadInstance(const Json& node, GameObject* parent, Rea
     RejectUnknownKeys(node, context, {"prefab", "components", "children", "overrides"}, "a prefab instance");
     std::string id;
     ReadKey(node, "prefab", id, context);
+    const std::string instancePointer = context.Pointer();
     GameObject* root = nullptr;
     {
         ReadContext::Step step(context, "prefab");
@@ -73,7 +74,7 @@ GameObject* ObjectReader::ReadInstance(const Json& node, GameObject* parent, Rea
             context.Fail("no prefab '" + id + "' (" + assets_.PrefabPath(id).string() + ")");
         if (std::find(prefabs_.begin(), prefabs_.end(), id) != prefabs_.end())
             context.Fail("prefab '" + id + "' contains itself");
-        root = ReadPrefab(id, parent);
+        root = ReadPrefab(id, parent, context, instancePointer);
     }
     std::string renamed;
     if (ReadKey(node, "name", renamed, context)) root->SetName(renamed);
@@ -84,12 +85,15 @@ GameObject* ObjectReader::ReadInstance(const Json& node, GameObject* parent, Rea
     return root;
 }
 
-GameObject* ObjectReader::ReadPrefab(const std::string& id, GameObject* parent) {
+GameObject* ObjectReader::ReadPrefab(const std::string& id, GameObject* parent, ReadContext& instance,
+                                     const std::string& instancePointer) {
     auto prefab = assets_.LoadPrefab(id);
     prefabs_.push_back(id);
     ReadContext inner(prefab->file(), &assets_);
     GameObject* root = Read(prefab->document(), parent, inner);
     inner.ResolveReferences(root, {});
+    // Checked where the whole read ends: the instance's overrides may still set what the prefab leaves empty.
+    instance.AdoptRequired(inner, instancePointer, id, *root);
     prefabs_.pop_back();  // a refused file ends the whole read, so only success needs this
     return root;
 }
@@ -127,6 +131,7 @@ void ObjectReader::ReadComponents(const Json& node, GameObject& object, ReadCont
         if (!fields.is_object()) detail::FailKind(fields, context, "an object of fields");
         Component* component = object.Attach(type->create());
         type->read(*component, fields, context);
+        context.NoteRequired(*component, *type);
     }
 }
 

@@ -18,12 +18,15 @@ class ObjectReader {
     ObjectReader(Runtime& runtime, AssetDatabase& assets) : runtime_(runtime), assets_(assets) {}
 
     // Reads one node (a plain object or a prefab instance) as a child of parent (null: a root of the
-    // active scene). Its references are left in context for the caller to resolve.
+    // active scene). Its references are left in context for the caller to resolve, then to check
+    // (ReadContext::CheckRequired).
     GameObject* Read(const Json& node, GameObject* parent, ReadContext& context);
 
   private:
-    // A whole prefab, its own references resolved within it.
-    GameObject* ReadPrefab(const std::string& id, GameObject* parent);
+    // A whole prefab, its own references resolved within it; its required fields go to the instance's
+    // context.
+    GameObject* ReadPrefab(const std::string& id, GameObject* parent, ReadContext& instance,
+                           const std::string& instancePointer);
     GameObject* ReadPlain(const Json& node, GameObject* parent, ReadContext& context);
     GameObject* ReadInstance(const Json& node, GameObject* parent, ReadContext& context);
     void ReadCommon(const Json& node, GameObject& object, ReadContext& context);

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/serialize/AssetDatabase.h"
+#include "engine/serialize/TypeRegistry.h"
 
 namespace engine {
 
@@ -72,6 +73,31 @@ void ReadContext::ResolveReferences(GameObject* root, const std::vector<GameObje
         if (object) problem = reference.assign(*object);
         if (!problem.empty())
             throw LoadError(file_, reference.pointer, "reference to '" + reference.path + "': " + problem);
+    }
+}
+
+void ReadContext::NoteRequired(Component& component, const ComponentType& type) {
+    if (type.unsetRequired) required_.push_back({&component, &type, Pointer()});
+}
+
+void ReadContext::AdoptRequired(ReadContext& prefab, const std::string& instancePointer,
+                                const std::string& prefabId, GameObject& instanceRoot) {
+    for (auto& check : prefab.required_)
+        required_.push_back({check.component, check.type, instancePointer, prefabId, &instanceRoot});
+    prefab.required_.clear();
+}
+
+void ReadContext::CheckRequired() const {
+    for (const auto& check : required_) {
+        const auto field = check.type->unsetRequired(*check.component);
+        if (!field) continue;
+        if (check.prefab.empty())
+            throw LoadError(file_, check.pointer + "/" + *field, "required reference is not set");
+        throw LoadError(
+            file_, check.pointer,
+            "required reference " +
+                DescribeUnsetRequired(*check.component, check.type->name, *field, *check.instanceRoot) +
+                " of prefab '" + check.prefab + "' is not set");
     }
 }
 

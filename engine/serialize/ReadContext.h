@@ -1,6 +1,7 @@
 #pragma once
 // State of reading one file: where we are in it (for errors), the asset database that resolves
-// data-asset ids, and the object references that wait until the file's objects exist.
+// data-asset ids, the object references that wait until the file's objects exist, and the components
+// whose required references are checked once they are resolved.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,7 +16,9 @@ namespace engine {
 
 class Asset;
 class AssetDatabase;
+class Component;
 class GameObject;
+struct ComponentType;
 
 class ReadContext {
   public:
@@ -58,11 +61,28 @@ class ReadContext {
     // Paths start at `root` (a prefab: "" is the root itself) or at the given root objects (a scene).
     void ResolveReferences(GameObject* root, const std::vector<GameObject*>& roots);
 
+    // A component just read here (the pointer is at its type key), if its type marks required fields.
+    void NoteRequired(Component& component, const ComponentType& type);
+    // Takes over what a prefab's read noted: a field left empty there is reported at this file's
+    // instance of the prefab (instancePointer), naming the field inside the prefab.
+    void AdoptRequired(ReadContext& prefab, const std::string& instancePointer, const std::string& prefabId,
+                       GameObject& instanceRoot);
+    // After the outermost read has resolved its references (a scene, or a prefab being copied): the
+    // first noted component with an empty required reference fails the file.
+    void CheckRequired() const;
+
   private:
     struct Pending {
         std::string path;
         std::string pointer;
         Assign assign;
+    };
+    struct RequiredCheck {
+        Component* component;
+        const ComponentType* type;
+        std::string pointer;  // the component's, or the prefab instance's in this file
+        std::string prefab;   // the prefab it came from; "" for the file's own
+        GameObject* instanceRoot = nullptr;
     };
     std::string file_;
     AssetDatabase* assets_;
@@ -73,6 +93,7 @@ class ReadContext {
     };
     std::vector<Token> path_;
     std::vector<Pending> pending_;
+    std::vector<RequiredCheck> required_;
     bool acceptsReferences_ = true;
 };
 

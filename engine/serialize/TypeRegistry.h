@@ -30,6 +30,7 @@
 #include "engine/serialize/CopyFields.h"
 #include "engine/serialize/JsonRead.h"
 #include "engine/serialize/JsonWrite.h"
+#include "engine/serialize/RequiredFields.h"
 
 namespace engine {
 
@@ -42,6 +43,8 @@ struct ComponentType {
     // "enabled" when a behaviour is disabled, then every field.
     Json (*write)(const Component& component, const WriteContext& context);
     void (*copy)(Component& to, const Component& from, const CopyContext& context);
+    // The first required reference left empty; null when the type marks none.
+    UnsetRequiredCheck<Component> unsetRequired;
 };
 
 struct AssetType {
@@ -50,6 +53,7 @@ struct AssetType {
     std::shared_ptr<Asset> (*create)();
     void (*read)(Asset& asset, const Json& json, ReadContext& context);
     Json (*write)(const Asset& asset, const WriteContext& context);
+    UnsetRequiredCheck<Asset> unsetRequired;
 };
 
 class TypeRegistry {
@@ -124,6 +128,7 @@ const ComponentType& TypeRegistry::AddComponent(std::string name) {
         [](Component& to, const Component& from, const CopyContext& context) {
             CopyFields(static_cast<T&>(to), static_cast<const T&>(from), context);
         },
+        UnsetRequiredCheckOf<T, Component>(),
     };
     return Add(std::move(type), detail::FieldNamesOf<T>());
 }
@@ -143,6 +148,7 @@ const AssetType& TypeRegistry::AddAsset(std::string name) {
             WriteFields(static_cast<const T&>(asset), json, context);
             return json;
         },
+        UnsetRequiredCheckOf<T, Asset>(),
     };
     return Add(std::move(type), detail::FieldNamesOf<T>());
 }

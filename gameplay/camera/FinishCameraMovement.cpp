@@ -3,7 +3,6 @@
 #include "engine/Runtime.h"
 #include "engine/math/Smoothing.h"
 #include "engine/tween/Tween.h"
-#include "gameplay/Require.h"
 #include "gameplay/finish/WinTrigger.h"
 
 namespace {
@@ -23,7 +22,7 @@ void CameraMovement::OnFinish() {
     engine::Transform* self = transform();
     const glm::vec3 e = self->eulerAngles();
     engine::tween::Rotate(*self, {e.x, kFinishYaw, e.z}, kSwingSeconds);
-    const glm::vec3 place = gameplay::Require<CameraMovement>(target, "target").position() + offset;
+    const glm::vec3 place = target->position() + offset;
     engine::Ref<CameraMovement> me(this);
     engine::tween::Move(*self, place, kSwingSeconds).OnComplete([me] {
         if (me) me->follow = true;
@@ -32,7 +31,7 @@ void CameraMovement::OnFinish() {
 
 void CameraMovement::LateUpdate() {
     if (!follow) return;
-    const glm::vec3 goal = gameplay::Require<CameraMovement>(target, "target").position() + offset;
+    const glm::vec3 goal = target->position() + offset;
     transform()->SetPosition(engine::SmoothDamp(transform()->position(), goal, velocity, smoothTime,
                                                 runtime().time().deltaTime()));
 }

@@ -6,6 +6,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/serialize/FieldMark.h"
 #include "gameplay/StaticListMembership.h"
 
 class CameraMovement : public engine::Behaviour {
@@ -18,7 +19,7 @@ class CameraMovement : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("target", target);
+        v("target", target, engine::required);
         v("offset", offset);
         v("smoothTime", smoothTime);
         v("velocity", velocity);

@@ -1,7 +1,6 @@
 #include "gameplay/camera/RunCameraMovement.h"
 
 #include "core/MathExtension.h"
-#include "gameplay/Require.h"
 
 namespace CameraLogic {
 
@@ -11,20 +10,18 @@ constexpr float kFollowFraction = 0.2f;
 }  // namespace
 
 void CameraMovement::Awake() {
-    auto& follower = gameplay::Require<CameraMovement>(_cameraFollower, "_cameraFollower");
+    auto& follower = *_cameraFollower;
     _currentOffset = follower.motion.offset;
     // Path and speed are the player's, stated once on the player: a camera that ran at a pace of
     // its own would fall behind or run ahead.
-    const auto& player = gameplay::Require<CameraMovement>(_playerMovement, "_playerMovement");
-    const auto& pace =
-        gameplay::Require<Player::SplineSideMovement>(player._splineFollower, "_splineFollower");
+    const auto& pace = *_playerMovement->_splineFollower;
     follower.spline = pace.spline;
     follower.followSpeed = pace.followSpeed;
 }
 
 void CameraMovement::LateUpdate() {
-    const auto& player = gameplay::Require<CameraMovement>(_playerMovement, "_playerMovement");
-    auto& follower = gameplay::Require<CameraMovement>(_cameraFollower, "_cameraFollower");
+    const auto& player = *_playerMovement;
+    auto& follower = *_cameraFollower;
     const float m = player.MaxSideOffset();
     _currentOffset.x =
         Templates::MathExtension::Remap(player.CurrentSideOffset(), -m, m, -_maxSideOffset, _maxSideOffset);

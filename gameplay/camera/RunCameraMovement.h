@@ -6,6 +6,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/serialize/FieldMark.h"
 #include "engine/spline/SplineFollower.h"
 #include "gameplay/player/SplineSideMovement.h"
 
@@ -19,8 +20,8 @@ class CameraMovement : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("_playerMovement", _playerMovement);
-        v("_cameraFollower", _cameraFollower);
+        v("_playerMovement", _playerMovement, engine::required);
+        v("_cameraFollower", _cameraFollower, engine::required);
         v("_maxSideOffset", _maxSideOffset);
     }
 

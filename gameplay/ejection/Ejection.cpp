@@ -4,7 +4,6 @@
 #include "engine/Runtime.h"
 #include "engine/serialize/Instantiate.h"
 #include "engine/tween/Tween.h"
-#include "gameplay/Require.h"
 #include "gameplay/finish/WinTrigger.h"
 
 void Ejection::Start() {
@@ -18,7 +17,7 @@ void Ejection::OnDestroy() {
 void Ejection::OnFinish() {
     _spawn = true;
     StartCoroutine(StairJump());
-    gameplay::Require<Ejection>(animator, "animator").SetTrigger("Jump");
+    animator->SetTrigger("Jump");
     if (tornado) tornado->SetActive(false);
 }
 
@@ -27,23 +26,21 @@ void Ejection::Update() {
     _elapsedTime += runtime().time().deltaTime();
     if (_elapsedTime <= period) return;
     _elapsedTime = 0;
-    const engine::Transform& place = gameplay::Require<Ejection>(spawnPlace, "spawnPlace");
-    engine::Instantiate(&gameplay::Require<Ejection>(spawnTemplate, "spawnTemplate"), place.position(),
-                        place.rotation(), nullptr);
-    gameplay::Require<Ejection>(inflator, "inflator").DecreaseFatValue(kFatPerEjection);
+    const engine::Transform& place = *spawnPlace;
+    engine::Instantiate(&*spawnTemplate, place.position(), place.rotation(), nullptr);
+    inflator->DecreaseFatValue(kFatPerEjection);
 }
 
 engine::Routine Ejection::StairJump() {
-    engine::Transform& trailTransform = *gameplay::Require<Ejection>(trail, "trail").transform();
-    trailTransform.SetParent(&gameplay::Require<Ejection>(spawnPlace, "spawnPlace"), true);
+    engine::Transform& trailTransform = *trail->transform();
+    trailTransform.SetParent(&*spawnPlace, true);
     trailTransform.SetLocalPosition({0, 0, 0});
 
     co_await engine::WaitForSeconds{kTrailLead};
 
-    gameplay::Require<Ejection>(inflator, "inflator").SetDefaultSize(2);
+    inflator->SetDefaultSize(2);
     engine::Ref<engine::Animator> winAnimator = animator;
-    engine::tween::Jump(*transform(), gameplay::Require<Ejection>(jumpPoint, "jumpPoint").position(),
-                        kJumpPower, 1, kJumpSeconds)
+    engine::tween::Jump(*transform(), jumpPoint->position(), kJumpPower, 1, kJumpSeconds)
         .SetEase(engine::tween::Ease::InOutQuad)
         .OnComplete([winAnimator] {
             if (winAnimator) winAnimator->SetTrigger("Win");

@@ -6,6 +6,7 @@
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
+#include "engine/serialize/FieldMark.h"
 #include "gameplay/StaticListMembership.h"
 #include "gameplay/inflation/Inflating.h"
 
@@ -30,13 +31,13 @@ class Ejection : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("inflator", inflator);
-        v("spawnTemplate", spawnTemplate);
-        v("spawnPlace", spawnPlace);
+        v("inflator", inflator, engine::required);
+        v("spawnTemplate", spawnTemplate, engine::required);
+        v("spawnPlace", spawnPlace, engine::required);
         v("period", period);
-        v("jumpPoint", jumpPoint);
-        v("animator", animator);
-        v("trail", trail);
+        v("jumpPoint", jumpPoint, engine::required);
+        v("animator", animator, engine::required);
+        v("trail", trail, engine::required);
         v("tornado", tornado);
     }
 

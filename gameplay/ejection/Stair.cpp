@@ -6,12 +6,11 @@
 #include "engine/GameObject.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Text.h"
-#include "gameplay/Require.h"
 
 void Stair::Awake() {
     const std::size_t n = _steps.size();
     for (std::size_t i = 0; i < n; ++i) {
-        engine::GameObject* step = gameplay::Require<Stair>(_steps[i], "_steps").gameObject();
+        engine::GameObject* step = _steps[i]->gameObject();
         auto* renderer = step->GetComponentInChildren<engine::ModelRenderer>(true);
         if (!renderer) throw engine::GameError("Stair step " + step->name() + " has no renderer");
         // The top colour of the gradient is never reached: step i samples i / n.

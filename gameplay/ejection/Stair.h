@@ -5,6 +5,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/serialize/FieldMark.h"
 #include "gameplay/ejection/ColourGradient.h"
 
 class Stair : public engine::Behaviour {
@@ -16,7 +17,7 @@ class Stair : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("_steps", _steps);
+        v("_steps", _steps, engine::required);
         v("_heightStep", _heightStep);
         v("_distanceOffset", _distanceOffset);
         v("_colorGradient", _colorGradient);

@@ -1,6 +1,5 @@
 #include "gameplay/finish/SkinRunOnFinish.h"
 
-#include "gameplay/Require.h"
 #include "gameplay/finish/WinTrigger.h"
 
 namespace Level {
@@ -14,8 +13,7 @@ void SkinRunOnFinish::OnDestroy() {
 }
 
 void SkinRunOnFinish::OnFinish() {
-    gameplay::Require<SkinRunOnFinish>(skinChanger, "skinChanger")
-        .FinishRun(&gameplay::Require<SkinRunOnFinish>(finishPlace, "finishPlace"));
+    skinChanger->FinishRun(&*finishPlace);
 }
 
 }  // namespace Level

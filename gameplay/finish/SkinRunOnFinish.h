@@ -4,6 +4,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/serialize/FieldMark.h"
 #include "gameplay/StaticListMembership.h"
 #include "gameplay/player/PlayerSkinChanger.h"
 
@@ -16,8 +17,8 @@ class SkinRunOnFinish : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("skinChanger", skinChanger);
-        v("finishPlace", finishPlace);
+        v("skinChanger", skinChanger, engine::required);
+        v("finishPlace", finishPlace, engine::required);
     }
 
     void Start() override;

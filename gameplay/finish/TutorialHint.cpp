@@ -4,13 +4,12 @@
 
 #include "core/InputManager.h"
 #include "core/Observer.h"
-#include "gameplay/Require.h"
 #include "gameplay/finish/WinTrigger.h"
 
 namespace Level {
 
 void TutorialHint::Start() {
-    gameplay::Require<TutorialHint>(hint, "hint").SetActive(false);
+    hint->SetActive(false);
     Templates::Observer::Instance().OnStartGame.Join(this, &TutorialHint::Show);
     finish_.Join(WinTrigger::OnFinish, this, &TutorialHint::Hide);
 }
@@ -20,12 +19,12 @@ void TutorialHint::OnDestroy() {
 }
 
 void TutorialHint::Show() {
-    if (!done_) gameplay::Require<TutorialHint>(hint, "hint").SetActive(true);
+    if (!done_) hint->SetActive(true);
 }
 
 void TutorialHint::Hide() {
     done_ = true;
-    if (hint) hint->SetActive(false);
+    hint->SetActive(false);
 }
 
 void TutorialHint::Update() {

@@ -4,6 +4,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/serialize/FieldMark.h"
 #include "gameplay/StaticListMembership.h"
 
 namespace Level {
@@ -15,11 +16,11 @@ class TutorialHint : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("hint", hint);
+        v("hint", hint, engine::required);
         v("dragPixelsToHide", dragPixelsToHide);
     }
 
-    bool Showing() const { return hint && hint->activeSelf(); }
+    bool Showing() const { return hint->activeSelf(); }
 
     void Start() override;
     void Update() override;

@@ -3,7 +3,6 @@
 #include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
-#include "gameplay/Require.h"
 #include "gameplay/inflation/Inflating.h"
 
 void Food::OnTriggerEnter(engine::Collider& other) {
@@ -14,7 +13,7 @@ void Food::OnTriggerEnter(engine::Collider& other) {
     OnEat.Raise();
 
     engine::Transform* self = transform();
-    self->SetParent(&gameplay::Require<Inflating>(creature->eatPoint, "eatPoint"), true);
+    self->SetParent(&*creature->eatPoint, true);
     const glm::vec3 e = self->localEulerAngles();
     engine::Ref<engine::GameObject> object(gameObject());
     engine::tween::LocalMove(*self, {0, 0, 0}, kSwallowSeconds)

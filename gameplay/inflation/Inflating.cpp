@@ -9,7 +9,6 @@
 #include "engine/math/Smoothing.h"
 #include "engine/serialize/Instantiate.h"
 #include "engine/tween/Tween.h"
-#include "gameplay/Require.h"
 #include "gameplay/inflation/Food.h"
 #include "gameplay/obstacles/Wall.h"
 #include "gameplay/pedestrians/Pedestrian.h"
@@ -22,7 +21,7 @@ constexpr float kFatPerLostStep = 0.1f;
 }  // namespace
 
 engine::Animator& Inflating::Model() const {
-    return gameplay::Require<Inflating>(animator, "animator");
+    return *animator;
 }
 
 void Inflating::Start() {
@@ -44,7 +43,7 @@ void Inflating::UpdateFatValue() {
 }
 
 void Inflating::OnAbsorb() {
-    gameplay::Require<Inflating>(particles, "particles").Play();
+    particles->Play();
     IncreaseFatValue(increaseValue);
     if (inPunchScale || _fatValue > kNoPunchAbove) return;
     inPunchScale = true;
@@ -91,8 +90,7 @@ void Inflating::DecreaseSize() {
     for (int i = 0; i < hitDecreaseCount; ++i) {
         const glm::vec3 from = root->position();
         engine::GameObject* copy =
-            engine::Instantiate(&gameplay::Require<Inflating>(pedestrianTemplate, "pedestrianTemplate"), from,
-                                glm::quat(1, 0, 0, 0), nullptr);
+            engine::Instantiate(&*pedestrianTemplate, from, glm::quat(1, 0, 0, 0), nullptr);
         const int k = runtime().random().Range(-2, 3);
         engine::tween::Jump(*copy->transform(), from + glm::vec3(static_cast<float>(k), 0, 0), 1, 1, 0.3f);
         Pedestrian* pedestrian = copy->GetComponent<Pedestrian>();

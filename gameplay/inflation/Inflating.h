@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleEffect.h"
+#include "engine/serialize/FieldMark.h"
 #include "gameplay/StaticListMembership.h"
 
 class Inflating : public engine::Behaviour {
@@ -30,12 +31,12 @@ class Inflating : public engine::Behaviour {
         v("fatSpeed", fatSpeed);
         v("maxFatValue", maxFatValue);
         v("sizeIncreaseDelta", sizeIncreaseDelta);
-        v("eatPoint", eatPoint);
+        v("eatPoint", eatPoint, engine::required);
         v("increaseValue", increaseValue);
-        v("animator", animator);
+        v("animator", animator, engine::required);
         v("hitDecreaseCount", hitDecreaseCount);
-        v("pedestrianTemplate", pedestrianTemplate);
-        v("particles", particles);
+        v("pedestrianTemplate", pedestrianTemplate, engine::required);
+        v("particles", particles, engine::required);
         v("currentSize", currentSize);
     }
 

@@ -4,7 +4,6 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/physics/Collider.h"
-#include "gameplay/Require.h"
 
 namespace Obstacles {
 
@@ -27,7 +26,7 @@ void Wall::OnTriggerEnter(engine::Collider& other) {
 
 void Wall::Explode() {
     for (const auto& piece : _wallPieces) {
-        auto& body = gameplay::Require<Wall>(piece, "_wallPieces");
+        auto& body = *piece;
         body.isKinematic = false;
         const glm::vec3 velocity = RandomVelocity();
         body.velocity = velocity;

@@ -8,6 +8,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/serialize/FieldMark.h"
 
 namespace Obstacles {
 
@@ -27,7 +28,7 @@ class Wall : public engine::Behaviour {
         v("_forwardRandomSpeedRange", _forwardRandomSpeedRange);
         v("_verticalRandomSpeedRange", _verticalRandomSpeedRange);
         v("_sideRandomSpeedRange", _sideRandomSpeedRange);
-        v("_wallPieces", _wallPieces);
+        v("_wallPieces", _wallPieces, engine::required);
     }
 
     // What a designer's tool runs when the wall changes: gathers the pieces again.

@@ -14,7 +14,6 @@ namespace Obstacles {
 void Water::OnTriggerEnter(engine::Collider& other) {
     auto* changer = other.gameObject()->GetComponent<Player::PlayerSkinChanger>();
     if (!changer) return;
-    if (!heightsData) throw engine::ArgumentNullError("heightsData");
     const Player::Skin* skin = changer->CurrentSkin();
     if (!skin) throw engine::GameError("The skin holder shows no skin");
     const auto& heights = heightsData->SkinLocalHeights();

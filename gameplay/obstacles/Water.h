@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/Behaviour.h"
+#include "engine/serialize/FieldMark.h"
 #include "gameplay/obstacles/SkinLocalHeightsInWater.h"
 
 namespace Obstacles {
@@ -15,7 +16,7 @@ class Water : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("heightsData", heightsData);
+        v("heightsData", heightsData, engine::required);
     }
 
     void OnTriggerEnter(engine::Collider& other) override;

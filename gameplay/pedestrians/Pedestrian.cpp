@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/tween/Tween.h"
-#include "gameplay/Require.h"
 #include "gameplay/inflation/Food.h"
 #include "gameplay/inflation/Inflating.h"
 
@@ -38,7 +37,7 @@ Food& FoodOn(const engine::GameObject& object) {
 }  // namespace
 
 void Pedestrian::Start() {
-    gameplay::Require<Pedestrian>(reactionCanvas, "reactionCanvas").SetActive(false);
+    reactionCanvas->SetActive(false);
     if (Inflating* creature = FindCreature(runtime())) {
         _playerTransform = creature->transform();
     } else {
@@ -51,14 +50,14 @@ void Pedestrian::Start() {
 }
 
 void Pedestrian::UseCurrentCharacter() {
-    RandomCharacters& chooser = gameplay::Require<Pedestrian>(randomCharacters, "randomCharacters");
+    RandomCharacters& chooser = *randomCharacters;
     if (!chooser.enabled()) return;
     engine::GameObject* character = chooser.CurrentCharacter();
     animator = character ? character->GetComponent<engine::Animator>() : nullptr;
 }
 
 void Pedestrian::Float() {
-    gameplay::Require<Pedestrian>(animator, "animator").SetTrigger(kFloat);
+    animator->SetTrigger(kFloat);
 }
 
 void Pedestrian::Update() {
@@ -66,22 +65,22 @@ void Pedestrian::Update() {
     _velocity = moveDirection * _speed;
     engine::Transform* self = transform();
     self->SetPosition(self->position() + self->TransformDirection(_velocity * runtime().time().deltaTime()));
-    gameplay::Require<Pedestrian>(animator, "animator").SetFloat(kSpeed, glm::length(_velocity));
+    animator->SetFloat(kSpeed, glm::length(_velocity));
     if (_isReacted) return;
-    const engine::Transform& player = gameplay::Require<Pedestrian>(_playerTransform, "_playerTransform");
+    const engine::Transform& player = *_playerTransform;
     if (glm::distance(self->position(), player.position()) < reactDistance) StartCoroutine(React());
 }
 
 engine::Routine Pedestrian::React() {
     _isReacted = true;
     _speed = 0;
-    engine::Animator& model = gameplay::Require<Pedestrian>(animator, "animator");
+    engine::Animator& model = *animator;
     engine::Ref<engine::Transform> modelTransform(model.transform());
-    const glm::vec3 creature = gameplay::Require<Pedestrian>(_playerTransform, "_playerTransform").position();
+    const glm::vec3 creature = _playerTransform->position();
     engine::tween::Rotate(*model.transform(), engine::LookRotation(-creature, {0, 1, 0}),
                           kTurnToCreatureSeconds);
     model.SetTrigger(kReact);
-    gameplay::Require<Pedestrian>(reactionCanvas, "reactionCanvas").SetActive(true);
+    reactionCanvas->SetActive(true);
 
     co_await engine::WaitForSeconds{reactTime};
 
@@ -89,12 +88,12 @@ engine::Routine Pedestrian::React() {
     if (modelTransform)
         engine::tween::Rotate(*modelTransform.Get(), glm::quat(1, 0, 0, 0), kTurnAheadSeconds);
     _speed = runSpeed;
-    gameplay::Require<Pedestrian>(reactionCanvas, "reactionCanvas").SetActive(false);
+    reactionCanvas->SetActive(false);
 }
 
 void Pedestrian::SetRunaway() {
     _isReacted = true;
     moveDirection.z = -1;
-    gameplay::Require<Pedestrian>(animator, "animator").SetTrigger(kFloat);
+    animator->SetTrigger(kFloat);
     FoodOn(*gameObject())._isEaten = true;
 }

@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
+#include "engine/serialize/FieldMark.h"
 #include "gameplay/pedestrians/RandomCharacters.h"
 
 class Pedestrian : public engine::Behaviour {
@@ -26,14 +27,14 @@ class Pedestrian : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("animator", animator);
+        v("animator", animator, engine::required);
         v("moveDirection", moveDirection);
         v("walkSpeed", walkSpeed);
         v("runSpeed", runSpeed);
         v("reactDistance", reactDistance);
         v("reactTime", reactTime);
-        v("reactionCanvas", reactionCanvas);
-        v("randomCharacters", randomCharacters);
+        v("reactionCanvas", reactionCanvas, engine::required);
+        v("randomCharacters", randomCharacters, engine::required);
     }
 
     bool IsReacted() const { return _isReacted; }

@@ -4,7 +4,6 @@
 
 #include "engine/Errors.h"
 #include "engine/Runtime.h"
-#include "gameplay/Require.h"
 
 engine::GameObject* RandomCharacters::CurrentCharacter() const {
     if (randomIndex < 0 || randomIndex >= static_cast<int>(characters.size()))
@@ -13,9 +12,8 @@ engine::GameObject* RandomCharacters::CurrentCharacter() const {
 }
 
 void RandomCharacters::Start() {
-    gameplay::Require<RandomCharacters>(stickman, "stickman").SetActive(false);
+    stickman->SetActive(false);
     if (characters.empty()) throw engine::GameError("Index was outside the bounds of the array.");
     randomIndex = runtime().random().Range(0, static_cast<int>(characters.size()));
-    gameplay::Require<RandomCharacters>(characters[static_cast<std::size_t>(randomIndex)], "characters")
-        .SetActive(true);
+    characters[static_cast<std::size_t>(randomIndex)]->SetActive(true);
 }

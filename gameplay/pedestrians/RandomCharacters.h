@@ -5,6 +5,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/serialize/FieldMark.h"
 
 class RandomCharacters : public engine::Behaviour {
   public:
@@ -14,8 +15,8 @@ class RandomCharacters : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("characters", characters);
-        v("stickman", stickman);
+        v("characters", characters, engine::required);
+        v("stickman", stickman, engine::required);
         v("randomIndex", randomIndex);
     }
 

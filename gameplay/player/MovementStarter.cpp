@@ -1,7 +1,6 @@
 #include "gameplay/player/MovementStarter.h"
 
 #include "core/Observer.h"
-#include "gameplay/Require.h"
 #include "gameplay/finish/WinTrigger.h"
 
 namespace Player {
@@ -16,8 +15,7 @@ void MovementStarter::OnDestroy() {
 }
 
 void MovementStarter::SetFollow(bool follow) {
-    for (const auto& follower : _playerFollowers)
-        gameplay::Require<MovementStarter>(follower, "_playerFollowers").follow = follow;
+    for (const auto& follower : _playerFollowers) follower->follow = follow;
 }
 
 }  // namespace Player

@@ -4,6 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/serialize/FieldMark.h"
 #include "engine/spline/SplineFollower.h"
 #include "gameplay/StaticListMembership.h"
 
@@ -15,7 +16,7 @@ class MovementStarter : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("_playerFollowers", _playerFollowers);
+        v("_playerFollowers", _playerFollowers, engine::required);
     }
 
     void Awake() override;

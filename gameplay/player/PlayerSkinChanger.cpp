@@ -8,7 +8,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/tween/Tween.h"
-#include "gameplay/Require.h"
 #include "gameplay/player/SkinType.h"
 
 namespace Player {
@@ -27,7 +26,7 @@ engine::Transform& MainCamera() {
 void PlayerSkinChanger::Awake() {
     _skinsDict.clear();
     for (const auto& skinRef : _skins) {
-        Skin& skin = gameplay::Require<PlayerSkinChanger>(skinRef, "_skins");
+        Skin& skin = *skinRef;
         if (!_skinsDict.emplace(skin.SkinType, skinRef).second)
             throw engine::DuplicateKeyError(SkinName(skin.SkinType));
     }
@@ -37,11 +36,11 @@ void PlayerSkinChanger::Awake() {
 void PlayerSkinChanger::ChangeSkin(SkinType newSkin) {
     transform()->SetLocalScale({1, 1, 1});
     for (const auto& skinRef : _skins) {
-        Skin& skin = gameplay::Require<PlayerSkinChanger>(skinRef, "_skins");
+        Skin& skin = *skinRef;
         skin.gameObject()->SetActive(skin.SkinType == newSkin);
     }
     _currentSkin = engine::ValueAt(_skinsDict, newSkin, SkinName(newSkin));
-    gameplay::Require<PlayerSkinChanger>(_evoEffect, "_evoEffect").Play();
+    _evoEffect->Play();
 }
 
 void PlayerSkinChanger::FinishRun(engine::Transform* finishPlace) {
@@ -53,7 +52,7 @@ void PlayerSkinChanger::FinishRun(engine::Transform* finishPlace) {
 
 engine::Routine PlayerSkinChanger::SkinRun(engine::Ref<engine::Transform> finishPlace) {
     engine::Transform* holder = transform();
-    gameplay::Require<PlayerSkinChanger>(_rotateTowardsInput, "_rotateTowardsInput").SetEnabled(false);
+    _rotateTowardsInput->SetEnabled(false);
     holder->SetLocalRotation({1, 0, 0, 0});
     holder->SetParent(nullptr, true);
     glm::vec3 e = holder->eulerAngles();
@@ -61,9 +60,7 @@ engine::Routine PlayerSkinChanger::SkinRun(engine::Ref<engine::Transform> finish
 
     engine::Transform& camera = MainCamera();
     camera.SetParent(holder, true);
-    engine::tween::LocalMove(
-        camera, gameplay::Require<PlayerSkinChanger>(_finishCamPlace, "_finishCamPlace").localPosition(),
-        kCameraMoveSeconds);
+    engine::tween::LocalMove(camera, _finishCamPlace->localPosition(), kCameraMoveSeconds);
     if (!finishPlace) throw engine::ArgumentNullError("finishPlace");
     engine::tween::Move(*holder, finishPlace->position(), kRunSeconds).SetEase(engine::tween::Ease::Linear);
 
@@ -85,9 +82,8 @@ engine::Routine PlayerSkinChanger::SkinRun(engine::Ref<engine::Transform> finish
 
     camera.SetParent(nullptr, true);
     holder->SetRotation(holder->rotation() * glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
-    for (const auto& skinRef : _skins) {
-        Skin* skin = skinRef.Get();
-        if (!skin || skin->SkinType != SkinType::Human) continue;
+    for (const auto& skin : _skins) {
+        if (skin->SkinType != SkinType::Human) continue;
         auto* animator = skin->gameObject()->GetComponentInParent<engine::Animator>();
         if (!animator) throw engine::GameError("The human skin has no animator");
         animator->Play("Dance");

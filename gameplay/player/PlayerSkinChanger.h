@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/particles/ParticleEffect.h"
+#include "engine/serialize/FieldMark.h"
 #include "gameplay/player/RotateTowardsInput.h"
 #include "gameplay/player/Skin.h"
 
@@ -26,10 +27,10 @@ class PlayerSkinChanger : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("_rotateTowardsInput", _rotateTowardsInput);
-        v("_finishCamPlace", _finishCamPlace);
-        v("_evoEffect", _evoEffect);
-        v("_skins", _skins);
+        v("_rotateTowardsInput", _rotateTowardsInput, engine::required);
+        v("_finishCamPlace", _finishCamPlace, engine::required);
+        v("_evoEffect", _evoEffect, engine::required);
+        v("_skins", _skins, engine::required);
     }
 
     Skin* CurrentSkin() const { return _currentSkin.Get(); }

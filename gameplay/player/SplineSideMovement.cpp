@@ -5,20 +5,19 @@
 #include "core/InputManager.h"
 #include "engine/Runtime.h"
 #include "engine/math/Smoothing.h"
-#include "gameplay/Require.h"
 
 namespace Player {
 
 float SplineSideMovement::CurrentSideOffset() const {
-    return gameplay::Require<SplineSideMovement>(_splineFollower, "_splineFollower").motion.offset.x;
+    return _splineFollower->motion.offset.x;
 }
 
 void SplineSideMovement::Awake() {
-    _currentOffset = gameplay::Require<SplineSideMovement>(_splineFollower, "_splineFollower").motion.offset;
+    _currentOffset = _splineFollower->motion.offset;
 }
 
 void SplineSideMovement::Update() {
-    auto& follower = gameplay::Require<SplineSideMovement>(_splineFollower, "_splineFollower");
+    auto& follower = *_splineFollower;
     const float drag = Templates::InputManager::Instance().InputDeltaNormalized.x;
     _currentOffset.x =
         std::clamp(_currentOffset.x + drag * _offsetStepMultiplier, -_maxSideOffset, _maxSideOffset);

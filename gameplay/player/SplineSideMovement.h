@@ -4,6 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/serialize/FieldMark.h"
 #include "engine/spline/SplineFollower.h"
 
 namespace Player {
@@ -17,7 +18,7 @@ class SplineSideMovement : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("_splineFollower", _splineFollower);
+        v("_splineFollower", _splineFollower, engine::required);
         v("_sideMovementSpeed", _sideMovementSpeed);
         v("_maxSideOffset", _maxSideOffset);
         v("_offsetStepMultiplier", _offsetStepMultiplier);

@@ -20,6 +20,5 @@ void DirectionalIndicator_Arc::RotateArrow(float amount) {
     // Without a range to measure against there is no angle: the pointer stays where it is.
     if (!slider || slider->maxValue() == 0) return;
     resultRotation.z = amount / slider->maxValue() * step;
-    if (engine::ui::RectTransform* pin = pinContainer.Get())
-        pin->transform()->SetLocalEulerAngles(resultRotation);
+    pinContainer->transform()->SetLocalEulerAngles(resultRotation);
 }

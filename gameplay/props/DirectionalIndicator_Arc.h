@@ -5,6 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/serialize/FieldMark.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 
@@ -20,7 +21,7 @@ class DirectionalIndicator_Arc : public engine::Behaviour {
     template <class V>
     void Fields(V& v) {
         v("rollBar", rollBar);
-        v("pinContainer", pinContainer);
+        v("pinContainer", pinContainer, engine::required);
         v("step", step);
         v("smoothStep", smoothStep);
         v("smoothedAmount", smoothedAmount);

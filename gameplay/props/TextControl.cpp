@@ -1,6 +1,6 @@
 #include "gameplay/props/TextControl.h"
 
 void TextControl::Start() {
-    if (editorText) editorText->SetActive(false);
-    if (playModeText) playModeText->SetActive(true);
+    editorText->SetActive(false);
+    playModeText->SetActive(true);
 }

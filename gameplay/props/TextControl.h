@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/serialize/FieldMark.h"
 
 class TextControl : public engine::Behaviour {
   public:
@@ -11,8 +12,8 @@ class TextControl : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("editorText", editorText);
-        v("playModeText", playModeText);
+        v("editorText", editorText, engine::required);
+        v("playModeText", playModeText, engine::required);
     }
 
     void Start() override;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/Asset.h"
+#include "engine/serialize/FieldMark.h"
 #include "items/gifts/UnlockType.h"
 #include "items/inventory/InventoryItemData.h"
 
@@ -18,7 +19,7 @@ class GiftItemData : public engine::Asset {
 
     template <class V>
     void Fields(V& v) {
-        v("InventoryData", InventoryData);
+        v("InventoryData", InventoryData, engine::required);
         v("UnlockType", UnlockType);
         v("IncreaseValue", IncreaseValue);
         v("CanBeBoosted", CanBeBoosted);

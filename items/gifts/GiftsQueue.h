@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "engine/serialize/FieldMark.h"
 #include "items/gifts/GiftItem.h"
 
 namespace Templates::ItemSystems::GiftSystem {
@@ -15,7 +16,7 @@ class GiftsQueue : public Singleton<GiftsQueue> {
 
     template <class V>
     void Fields(V& v) {
-        v("receivingQueue", _receivingQueue);
+        v("receivingQueue", _receivingQueue, engine::required);
     }
 
     std::vector<GiftItem>& Items();

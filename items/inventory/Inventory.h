@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "engine/serialize/FieldMark.h"
 #include "items/inventory/InventoryItem.h"
 #include "items/inventory/InventoryItemsGroup.h"
 
@@ -18,7 +19,7 @@ class Inventory : public Singleton<Inventory> {
 
     template <class V>
     void Fields(V& v) {
-        v("itemsGroups", _itemsGroups);
+        v("itemsGroups", _itemsGroups, engine::required);
     }
 
     std::unordered_map<std::string, InventoryItem>& ItemsDictionary();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "engine/serialize/FieldMark.h"
 #include "items/shop/CurrencySprite.h"
 #include "items/shop/ShopItem.h"
 #include "items/shop/ShopItemsGroup.h"
@@ -20,7 +21,7 @@ class Shop : public Singleton<Shop> {
 
     template <class V>
     void Fields(V& v) {
-        v("itemsGroups", _itemsGroups);
+        v("itemsGroups", _itemsGroups, engine::required);
         v("currencySprites", _currencySprites);
     }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/Asset.h"
+#include "engine/serialize/FieldMark.h"
 #include "items/inventory/InventoryItemData.h"
 #include "items/wallet/CurrencyType.h"
 
@@ -17,7 +18,7 @@ class ShopItemData : public engine::Asset {
 
     template <class V>
     void Fields(V& v) {
-        v("InventoryData", InventoryData);
+        v("InventoryData", InventoryData, engine::required);
         v("UnlockedToShopByDefault", UnlockedToShopByDefault);
         v("currencyType", currencyType);
         v("PriceAmount", PriceAmount);

@@ -221,8 +221,10 @@ TEST_F(LevelManagerTest, APreloaderWithoutAManagerLoadsNothing) {
     });
     StartApp();
     EXPECT_EQ(Scene(), "Startup");
-    EXPECT_EQ(Lines(engine::LogLevel::Error),
-              std::vector<std::string>{"Preloader has no level manager: no level is loaded."});
+    EXPECT_EQ(
+        Lines(engine::LogLevel::Error),
+        std::vector<std::string>{
+            "A reference to Templates.LevelManager is empty: its object is destroyed or was never set."});
 }
 
 }  // namespace

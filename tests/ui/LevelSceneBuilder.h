@@ -90,6 +90,8 @@ class LevelSceneFixture : public testing_engine::EngineFixture {
         // The level number bar.
         auto* levelBarObject = MakeRect(rt, "LevelBar", canvas, {540, 1800}, {600, 60});
         screen.levelBar = levelBarObject->AddComponent<LevelProgressBar>();
+        screen.levelBar->progressBarImage =
+            MakeRect(rt, "Fill", levelBarObject, {300, 30}, {600, 60})->AddComponent<engine::ui::Image>();
         screen.levelLabel =
             MakeRect(rt, "Number", levelBarObject, {300, 30}, {100, 60})->AddComponent<engine::ui::Text>();
         screen.levelBar->levelNumber = screen.levelLabel;

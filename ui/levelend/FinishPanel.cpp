@@ -3,15 +3,10 @@
 #include "core/Observer.h"
 
 namespace Templates::UI {
-namespace {
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-}  // namespace
 
 void FinishPanel::Start() {
-    SetShown(winBanner, false);
-    SetShown(loseBanner, false);
+    winBanner->SetActive(false);
+    loseBanner->SetActive(false);
     gameObject()->SetActive(false);
     // Joined while hidden: the outcome reaches the panel while its object is inactive.
     Observer& observer = Observer::Instance();
@@ -26,17 +21,16 @@ void FinishPanel::Start() {
 
 void FinishPanel::OnGameOver(bool isWon) {
     gameObject()->SetActive(true);
-    SetShown(winBanner, isWon);
-    SetShown(loseBanner, !isWon);
+    winBanner->SetActive(isWon);
+    loseBanner->SetActive(!isWon);
     StartCoroutine(AnimateStars(isWon));
 }
 
 engine::Routine FinishPanel::AnimateStars(bool isWon) {
-    for (const auto& star : stars)
-        if (star) star->SetVisible(false);
+    for (const auto& star : stars) star->SetVisible(false);
     const int activeCount = isWon ? WIN_ACTIVE_STARS_COUNT : LOSE_ACTIVE_STARS_COUNT;
     for (int i = 0; i < static_cast<int>(stars.size()) && i < activeCount; ++i) {
-        if (FinishStar* star = stars[i].Get()) star->SetVisible(true);
+        stars[i]->SetVisible(true);
         co_await engine::WaitForSeconds{DELAY_BTWN_STARS_SHOW};
     }
 }

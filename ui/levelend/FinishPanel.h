@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/serialize/FieldMark.h"
 #include "ui/levelend/FinishStar.h"
 
 namespace Templates::UI {
@@ -23,9 +24,9 @@ class FinishPanel : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("winBanner", winBanner);
-        v("loseBanner", loseBanner);
-        v("stars", stars);
+        v("winBanner", winBanner, engine::required);
+        v("loseBanner", loseBanner, engine::required);
+        v("stars", stars, engine::required);
     }
 
     void OnGameOver(bool isWon);

@@ -5,8 +5,8 @@
 namespace Templates::UI {
 
 void FinishStar::SetVisible(bool value) {
-    if (engine::Animator* a = animator.Get()) a->SetBool(AnimatorHashes::FinishStarPopup, value);
-    if (engine::GameObject* star = starToActivate.Get()) star->SetActive(value);
+    animator->SetBool(AnimatorHashes::FinishStarPopup, value);
+    starToActivate->SetActive(value);
 }
 
 }  // namespace Templates::UI

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/animation/Animator.h"
+#include "engine/serialize/FieldMark.h"
 
 namespace Templates::UI {
 
@@ -14,8 +15,8 @@ class FinishStar : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("animator", animator);
-        v("starToActivate", starToActivate);
+        v("animator", animator, engine::required);
+        v("starToActivate", starToActivate, engine::required);
     }
 
     void SetVisible(bool value);

@@ -72,7 +72,7 @@ void GlobalLevelProgressBar::ShowBlocks() {
             if (levels.countBonusLevels) ++number;
         } else {
             block.SwitchDisplayType(BlockDisplayType::DisplayLevel);
-            if (engine::ui::Text* label = block.levelText.Get()) label->text = std::to_string(number);
+            block.levelText->text = std::to_string(number);
             ++number;
         }
     }

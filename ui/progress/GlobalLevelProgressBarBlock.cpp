@@ -2,14 +2,8 @@
 
 #include "engine/GameObject.h"
 
-namespace {
-void SetShown(engine::Component* component, bool shown) {
-    if (component) component->gameObject()->SetActive(shown);
-}
-}  // namespace
-
 void GlobalLevelProgressBarBlock::SwitchDisplayType(BlockDisplayType displayType) const {
-    SetShown(levelText.Get(), displayType == BlockDisplayType::DisplayLevel);
-    SetShown(bossImage.Get(), displayType == BlockDisplayType::DisplayBoss);
-    SetShown(bonusImage.Get(), displayType == BlockDisplayType::DisplayBonus);
+    levelText->gameObject()->SetActive(displayType == BlockDisplayType::DisplayLevel);
+    bossImage->gameObject()->SetActive(displayType == BlockDisplayType::DisplayBoss);
+    bonusImage->gameObject()->SetActive(displayType == BlockDisplayType::DisplayBonus);
 }

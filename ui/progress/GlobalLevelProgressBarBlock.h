@@ -2,6 +2,7 @@
 // One block of the global level bar: a number for an ordinary level, a picture for a boss or a bonus.
 #include "engine/Object.h"
 #include "engine/serialize/EnumNames.h"
+#include "engine/serialize/FieldMark.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -23,9 +24,9 @@ struct GlobalLevelProgressBarBlock {
 
     template <class V>
     void Fields(V& v) {
-        v("levelText", levelText);
-        v("bossImage", bossImage);
-        v("bonusImage", bonusImage);
+        v("levelText", levelText, engine::required);
+        v("bossImage", bossImage, engine::required);
+        v("bonusImage", bonusImage, engine::required);
     }
 
     // Shows exactly the one of the three that fits the type.

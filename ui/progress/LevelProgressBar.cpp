@@ -16,7 +16,6 @@ void LevelProgressBar::UpdateProgress(float currentValue) {
 }
 
 void LevelProgressBar::Awake() {
-    if (engine::ui::Text* label = levelNumber.Get())
-        label->text = std::to_string(Templates::LevelManager::Instance().CurrentDisplayLevelNumber());
+    levelNumber->text = std::to_string(Templates::LevelManager::Instance().CurrentDisplayLevelNumber());
     HideOnLevelEnd(*this);
 }

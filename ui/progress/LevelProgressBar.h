@@ -1,6 +1,7 @@
 #pragma once
 // The level screen's bar: shows the displayed level number and offers a bar for progress within
 // the level. Hides itself when the level is won or lost.
+#include "engine/serialize/FieldMark.h"
 #include "engine/ui/Text.h"
 #include "ui/progress/SceneLineProgressBar.h"
 
@@ -13,7 +14,7 @@ class LevelProgressBar : public SceneLineProgressBar<LevelProgressBar> {
     template <class V>
     void Fields(V& v) {
         SceneLineProgressBar::Fields(v);
-        v("levelNumber", levelNumber);
+        v("levelNumber", levelNumber, engine::required);
     }
 
     // For level logic: initialise and update this bar directly.

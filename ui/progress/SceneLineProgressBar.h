@@ -14,6 +14,7 @@
 #include "engine/Routine.h"
 #include "engine/Runtime.h"
 #include "engine/TypeName.h"
+#include "engine/serialize/FieldMark.h"
 #include "engine/ui/Image.h"
 #include "ui/progress/ProgressBarLog.h"
 #include "ui/progress/SceneProgressBar.h"
@@ -35,7 +36,7 @@ class SceneLineProgressBar : public engine::Behaviour, public SceneProgressBar<T
 
     template <class V>
     void Fields(V& v) {
-        v("progressBarImage", progressBarImage);
+        v("progressBarImage", progressBarImage, engine::required);
         v("visualBehaviour", visualBehaviour);
         v("fillDirection", fillDirection);
         v("fillMethod", fillMethod);
@@ -97,16 +98,13 @@ class SceneLineProgressBar : public engine::Behaviour, public SceneProgressBar<T
     }
 
     void InitializeVisual() override {
-        engine::ui::Image* image = progressBarImage.Get();
-        if (!image) return;
-        image->type = engine::ui::ImageType::Filled;
-        image->fillMethod = fillMethod;
-        image->fillOrigin = fillDirection == ::FillDirection::Original ? 0 : 1;
+        engine::ui::Image& image = *progressBarImage;
+        image.type = engine::ui::ImageType::Filled;
+        image.fillMethod = fillMethod;
+        image.fillOrigin = fillDirection == ::FillDirection::Original ? 0 : 1;
     }
 
-    void UpdateVisual() override {
-        if (engine::ui::Image* image = progressBarImage.Get()) image->SetFillAmount(CurrentVisualProgress());
-    }
+    void UpdateVisual() override { progressBarImage->SetFillAmount(CurrentVisualProgress()); }
 
     void CheckProgress() override {
         if (_finished) return;
@@ -160,12 +158,11 @@ class SceneLineProgressBar : public engine::Behaviour, public SceneProgressBar<T
     engine::Routine SmoothUpdateUI() {
         const double t0 = Now();
         for (;;) {
-            engine::ui::Image* image = progressBarImage.Get();
-            if (!image) co_return;
+            engine::ui::Image& image = *progressBarImage;
             // The image can only show 0 … 1; a target outside would never be reached.
             const float target = std::clamp(CurrentVisualProgress(), 0.0f, 1.0f);
-            if (std::isnan(target) || image->fillAmount() == target) co_return;
-            image->SetFillAmount(MoveTowards(image->fillAmount(), target, AllowedStep(t0)));
+            if (std::isnan(target) || image.fillAmount() == target) co_return;
+            image.SetFillAmount(MoveTowards(image.fillAmount(), target, AllowedStep(t0)));
             co_await waitForFixedFrame;
         }
     }
