@@ -4,7 +4,9 @@
 // References inside the copied tree point into the copy; references outside it stay as they are.
 // The copy joins `parent` (or the active scene's roots) and gets its hooks as a new active object:
 // Awake and OnEnable now, Start before its first update. Every component type on the original
-// must be registered in engine::Types() (a GameError names the one that is not).
+// must be registered in engine::Types() (a GameError names the one that is not), and every required
+// reference must be set in the copy: a prefab that leaves one empty throws LoadError, an object copy
+// a GameError. A refused copy leaves nothing behind.
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 

@@ -180,6 +180,31 @@ TEST_F(ExecutableTest, ABadFileExitsTwoWithItsLine) {
     EXPECT_EQ(run.err.rfind("swell: " + level.string() + ": /: not valid JSON", 0), 0u) << run.err;
 }
 
+// A start-up scene that leaves a required reference empty, itself or through a prefab instance.
+TEST_F(ExecutableTest, AnEmptyRequiredReferenceExitsTwoNamingTheFileAndPointer) {
+    ScratchDir assets;
+    std::filesystem::copy(AssetsDir(), assets.path(), std::filesystem::copy_options::recursive);
+    const auto startup = assets.path() / "scenes" / "Startup.json";
+    struct Case {
+        const char* scene;
+        const char* line;  // after "swell: <file>"
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "Preloader", "components": [{"Preloader": {}}]}]})",
+         ": /objects/0/components/0/Preloader/levelManager: required reference is not set"},
+        {R"({"objects": [{"prefab": "gameplay/FinishSkinRun"}]})",
+         ": /objects/0: required reference SkinRunOnFinish/skinChanger on the root of prefab "
+         "'gameplay/FinishSkinRun' is not set"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(startup) << c.scene;
+        Outcome run = RunSwell({"--headless", "--frames", "5", "--data-dir", data.path().string(), "--assets",
+                                assets.path().string()});
+        EXPECT_EQ(run.status, 2) << c.line;
+        EXPECT_EQ(run.err, "swell: " + startup.string() + c.line + "\n");
+    }
+}
+
 // Without --frames the game runs until a signal ends it; it then saves and exits 0.
 TEST_F(ExecutableTest, ATerminationSignalEndsTheRunCleanly) {
     int outFd = -1, errFd = -1;

@@ -125,12 +125,6 @@ class BrokenFileTest : public SerializeTest, public ::testing::WithParamInterfac
         Write("prefabs/Pair.json",
               R"({"name": "Pair", "children": [{"name": "A", "components": [{"Probe": {}}]}]})");
     }
-    std::string Expected(std::string text) const {
-        const std::string marker = "{root}";
-        for (auto at = text.find(marker); at != std::string::npos; at = text.find(marker))
-            text.replace(at, marker.size(), root_.string());
-        return text;
-    }
 };
 
 TEST_P(BrokenFileTest, IsRefusedWithItsLineAndLeavesNothing) {

@@ -37,6 +37,13 @@ std::string SerializeTest::Load(const std::string& name) {
     return errors.empty() ? "" : errors.front();
 }
 
+std::string SerializeTest::Expected(std::string text) const {
+    const std::string marker = "{root}";
+    for (auto at = text.find(marker); at != std::string::npos; at = text.find(marker))
+        text.replace(at, marker.size(), root_.string());
+    return text;
+}
+
 engine::GameObject* SerializeTest::Find(const std::string& path) const {
     std::string problem;
     std::vector<engine::GameObject*> roots;

@@ -142,6 +142,8 @@ class SerializeTest : public ::testing::Test, public ScratchAssets, public testi
         return object ? object->GetComponent<T>() : nullptr;
     }
     std::string Path(const std::string& relative) const { return (root_ / relative).string(); }
+    // An expected line with {root} standing for the assets folder.
+    std::string Expected(std::string text) const;
 };
 
 }  // namespace testing_serialize
