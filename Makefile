@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build test play bench format format-check format-tool clean
+.PHONY: deps configure build test play bench pictures format format-check format-tool clean
 
 deps:
 	@bash tools/deps.sh
@@ -22,6 +22,9 @@ play: build
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/*; do [ -x "$$b" ] && "$$b"; done
+
+pictures: build
+	@$(BUILD_DIR)/tools/pictures/make_pictures assets/pictures
 
 # C++ (clang-format 14) and the JSON files under assets/ in the house layout; format-check writes
 # nothing and names the files that differ.

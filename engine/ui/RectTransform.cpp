@@ -91,6 +91,19 @@ Rect RectTransform::ScreenRect() const {
     return Bounds(ScreenQuad());
 }
 
+glm::vec2 RectTransform::CanvasPivot() const {
+    const Rect r = LocalRect();
+    return Apply(LocalToCanvas(), r.min + r.size() * pivot);
+}
+
+glm::vec3 RectTransform::LocalPositionFor(glm::vec2 canvasPivot) const {
+    const RectTransform* parent = ParentRectTransform();
+    const glm::mat3 toCanvas = parent && !GetComponent<Canvas>() ? parent->LocalToCanvas() : glm::mat3(1);
+    const Rect r = LocalRect();
+    const glm::vec2 inParent = Apply(glm::inverse(toCanvas), canvasPivot);
+    return {inParent - (r.min + r.size() * pivot), transform()->localPosition().z};
+}
+
 float RectTransform::ScreenRotation() const {
     const glm::mat3 m = LocalToCanvas();
     return glm::degrees(std::atan2(m[0][1], m[0][0]));

@@ -6,6 +6,7 @@
 #include <array>
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/Component.h"
 
@@ -58,6 +59,11 @@ class RectTransform : public Component {
     Rect ScreenRect() const;
     // The total rotation about z in degrees: what a renderer turns by.
     float ScreenRotation() const;
+    // The pivot point in canvas units, and the local position that would put it at a canvas point
+    // (what moving a widget to a place on the canvas means; linear, so a tween of the local position
+    // between two such positions runs straight across the canvas).
+    glm::vec2 CanvasPivot() const;
+    glm::vec3 LocalPositionFor(glm::vec2 canvasPivot) const;
 
     bool ContainsScreenPoint(glm::vec2 screenPoint) const;
 

@@ -4,6 +4,9 @@
 #include "gameplay/props/DirectionalIndicator_Slider.h"
 #include "gameplay/props/SimpleRot.h"
 #include "gameplay/props/TextControl.h"
+#include "ui/levelend/BezierFollower.h"
+#include "ui/levelend/CoinAnimator.h"
+#include "ui/levelend/CurrencyViewer.h"
 #include "ui/levelend/FinishPanel.h"
 #include "ui/levelend/FinishStar.h"
 #include "ui/progress/GlobalLevelProgressBar.h"
@@ -18,6 +21,9 @@ void RegisterUi(engine::TypeRegistry& types) {
     types.AddComponent<GlobalLevelProgressBar>();
     types.AddComponent<Templates::UI::FinishPanel>();
     types.AddComponent<Templates::UI::FinishStar>();
+    types.AddComponent<Templates::UI::CurrencyViewer>();
+    types.AddComponent<Templates::UI::CoinAnimator>();
+    types.AddComponent<Templates::UI::BezierFollower>();
     types.AddComponent<SimpleRot>();
     types.AddComponent<TextControl>();
     types.AddComponent<DirectionalIndicator_Arc>();

@@ -125,4 +125,22 @@ TEST_F(Layout, TransformMovesTurnsAndScalesAboutThePivot) {
     EXPECT_FALSE(panel->ContainsScreenPoint({590, 500})) << "inside the unturned rectangle only";
 }
 
+TEST_F(Layout, AWidgetIsMovedToACanvasPointUnderAMovedTurnedAndScaledParent) {
+    RectTransform *panel = nullptr, *child = nullptr;
+    LoadScene("place", [&](engine::Runtime& rt) {
+        auto* canvas = MakeCanvas(rt);
+        auto* p = MakeRect(rt, "Panel", canvas, {500, 500}, {200, 100});
+        panel = p->GetComponent<RectTransform>();
+        child = MakeRect(rt, "Child", p, {30, 70}, {20, 20})->GetComponent<RectTransform>();
+    });
+    panel->transform()->SetLocalPosition({15, -40, 0});
+    panel->transform()->SetLocalEulerAngles({0, 0, 30});
+    panel->transform()->SetLocalScale({2, 0.5f, 1});
+    for (glm::vec2 point : {glm::vec2(100, 1700), glm::vec2(540, 960), glm::vec2(-20, 5)}) {
+        child->transform()->SetLocalPosition(child->LocalPositionFor(point));
+        EXPECT_NEAR(child->CanvasPivot().x, point.x, 1e-2f);
+        EXPECT_NEAR(child->CanvasPivot().y, point.y, 1e-2f);
+    }
+}
+
 }  // namespace
