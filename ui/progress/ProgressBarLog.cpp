@@ -10,9 +10,9 @@ std::string Number(float value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string Initialized(const std::string& typeName, float minValue, float maxValue, float currentValue,
+std::string Initialized(const std::string& bar, float minValue, float maxValue, float currentValue,
                         bool decrease, VisualBehaviour visualBehaviour, FillDirection fillDirection) {
-    return "Initialized " + typeName + " with Values (click for full details)" +
+    return "Initialized " + bar + " with Values (click for full details)" +
            "\n MinValue = " + Number(minValue) + ", MaxValue = " + Number(maxValue) +
            ", CurrentValue = " + Number(currentValue) + "." +
            "\n Is this progress decreasing?=" + (decrease ? "True" : "False") + "." +
@@ -20,9 +20,8 @@ std::string Initialized(const std::string& typeName, float minValue, float maxVa
            "\n Fill direction == " + std::string(*engine::EnumToName(fillDirection));
 }
 
-std::string MinAboveMax(const std::string& typeName, float minValue, float maxValue) {
-    return "MinValue (" + Number(minValue) + ") is greater than MaxValue (" + Number(maxValue) + ") in " +
-           typeName;
+std::string MinAboveMax(const std::string& bar, float minValue, float maxValue) {
+    return "MinValue (" + Number(minValue) + ") is greater than MaxValue (" + Number(maxValue) + ") " + bar;
 }
 
 }  // namespace progress_bar_log

@@ -9,9 +9,11 @@ namespace progress_bar_log {
 // A float as the log shows it: the shortest text that reads back as the same float ("0.14", "100").
 std::string Number(float value);
 
-std::string Initialized(const std::string& typeName, float minValue, float maxValue, float currentValue,
+// "Initialized <bar> with Values …": `bar` is the scene bar's type name, or "on GameObject <name>".
+std::string Initialized(const std::string& bar, float minValue, float maxValue, float currentValue,
                         bool decrease, VisualBehaviour visualBehaviour, FillDirection fillDirection);
 
-std::string MinAboveMax(const std::string& typeName, float minValue, float maxValue);
+// `bar` as the finish line names it: "in <type>" or "on GameObject <name>".
+std::string MinAboveMax(const std::string& bar, float minValue, float maxValue);
 
 }  // namespace progress_bar_log
