@@ -82,40 +82,53 @@ void SimulatedAdsImpl::SubscribeToHandleBannerAd(ErrorCallback onLoadFailed) {
 }
 
 void SimulatedAdsImpl::ShowInterstitial() {
-    if (showing_ || !interstitialReady_ || options.failShows) {
-        const std::string why = showing_              ? "another ad is on screen"
+    if (showing() || !interstitialReady_ || options.failShows) {
+        const std::string why = showing()             ? "another ad is on screen"
                                 : !interstitialReady_ ? "no interstitial loaded"
                                                       : "simulated show failure";
         After(0, [this, why] { Raise(interstitial_.failedToDisplay, why); });
         return;
     }
     interstitialReady_ = false;  // a shown interstitial is used up
-    showing_ = true;
     Say("interstitial on screen for " + Seconds(options.interstitialMs));
-    After(options.interstitialMs, [this] {
-        showing_ = false;
-        Raise(interstitial_.closed);
-    });
+    Show(false, "", options.interstitialMs, [this] { Raise(interstitial_.closed); });
 }
 
 void SimulatedAdsImpl::ShowRewardedVideo(const std::string& placementName) {
-    if (showing_ || options.failLoads || options.failShows) {
-        const std::string why = showing_            ? "another ad is on screen"
+    if (showing() || options.failLoads || options.failShows) {
+        const std::string why = showing()           ? "another ad is on screen"
                                 : options.failLoads ? "no rewarded video available"
                                                     : "simulated show failure";
         After(0, [this, why] { Raise(rewarded_.showFailed, why); });
         return;
     }
-    showing_ = true;
     const bool skip = options.skipRewarded;
     Say("rewarded video " + placementName + " playing for " + Seconds(options.rewardedMs) +
         (skip ? ", will be skipped" : ""));
-    After(options.rewardedMs, [this, skip] {
-        showing_ = false;
+    Show(true, placementName, options.rewardedMs, [this, skip] {
         // Rewarded comes before closed; callbacks may change what they see, so each is read afresh.
         if (!skip) Raise(rewarded_.rewarded);
         Raise(rewarded_.closed);
     });
+}
+
+void SimulatedAdsImpl::Show(bool rewarded, const std::string& placement, int ms,
+                            std::function<void()> ended) {
+    const unsigned id = ++shown_;
+    onScreen_ = OnScreen{rewarded, placement, engine::Runtime::Current().timers().clock().NowMs() + ms};
+    After(ms, [this, id, ended = std::move(ended)] {
+        if (shown_ != id || !onScreen_) return;  // closed early
+        onScreen_.reset();
+        ended();
+    });
+}
+
+void SimulatedAdsImpl::CloseEarly() {
+    if (!onScreen_) return;
+    const bool rewarded = onScreen_->rewarded;
+    onScreen_.reset();
+    Say(rewarded ? "rewarded video closed early: no reward" : "interstitial closed");
+    After(0, [this, rewarded] { Raise(rewarded ? rewarded_.closed : interstitial_.closed); });
 }
 
 }  // namespace Templates::Ads

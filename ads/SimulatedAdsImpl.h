@@ -2,10 +2,13 @@
 // A pretend ad network for desktop play and tests. Every answer arrives later on the main thread
 // through the runtime's wall-clock timers: a load answers after loadMs, an interstitial closes after
 // interstitialMs, a rewarded video plays for rewardedMs and then pays out and closes (or only closes
-// when skipped). It can be told to fail loads (no fill: interstitial and banner loads fail, no
-// rewarded video is available) or shows, so the retry and failure paths can be watched.
+// when skipped, or when its close button ends it early). It can be told to fail loads (no fill: interstitial
+// and banner loads fail, no rewarded video is available) or shows, so the retry and failure paths can be
+// watched.
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ads/IAdsImpl.h"
@@ -28,7 +31,17 @@ class SimulatedAdsImpl : public IAdsImpl {
     // May be changed at any time; it applies from the next request on.
     SimulatedAdsOptions options;
 
-    bool showing() const { return showing_; }
+    // The ad a player would be looking at now, and when it ends on the runtime's wall clock.
+    struct OnScreen {
+        bool rewarded = false;
+        std::string placement;
+        std::int64_t endsAtMs = 0;
+    };
+
+    bool showing() const { return onScreen_.has_value(); }
+    const std::optional<OnScreen>& onScreen() const { return onScreen_; }
+    // The ad's close button: it ends now, and a rewarded video ended early pays nothing.
+    void CloseEarly();
 
     void Initialize() override;
     void LoadInterstitial() override;
@@ -41,14 +54,16 @@ class SimulatedAdsImpl : public IAdsImpl {
     void SubscribeToHandleRewardedAd(AvailabilityCallback onAvailabilityChanged, ErrorCallback onShowFailed,
                                      Callback onClosed, Callback onRewarded) override;
     void SubscribeToHandleBannerAd(ErrorCallback onLoadFailed) override;
-    bool IsInterstitialAvailable() override { return interstitialReady_ && !showing_; }
+    bool IsInterstitialAvailable() override { return interstitialReady_ && !showing(); }
     void ShowInterstitial() override;
-    bool IsRewardedVideoAvailable() override { return !options.failLoads && !showing_; }
+    bool IsRewardedVideoAvailable() override { return !options.failLoads && !showing(); }
     void ShowRewardedVideo(const std::string& placementName) override;
 
   private:
     // Runs `event` after ms on the main thread, unless this implementation is gone by then.
     void After(int ms, std::function<void()> event);
+    // Puts an ad on screen for ms and runs `ended` when it ends by itself, unless closed before.
+    void Show(bool rewarded, const std::string& placement, int ms, std::function<void()> ended);
     static void Raise(const Callback& callback) {
         if (callback) callback();
     }
@@ -73,7 +88,9 @@ class SimulatedAdsImpl : public IAdsImpl {
     bool interstitialReady_ = false;
     bool bannerLoaded_ = false;
     bool bannerVisible_ = false;
-    bool showing_ = false;
+    std::optional<OnScreen> onScreen_;
+    // Counts the ads shown, so an ad closed early does not end again at its own time.
+    unsigned shown_ = 0;
     // Timer callbacks hold it weakly: a destroyed implementation raises nothing.
     std::shared_ptr<SimulatedAdsImpl*> self_;
 };

@@ -17,7 +17,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 int RunHeadless(const Options& options) {
     std::unique_ptr<game::Session> session;
     try {
-        session = MakeSession(options);
+        session = MakeSession(options, game::RunMode::Headless);
         session->Start();
         if (options.autoplay) {
             game::AutoplayOptions autoplay;

@@ -5,7 +5,7 @@
 
 namespace app {
 
-std::unique_ptr<game::Session> MakeSession(const Options& options) {
+std::unique_ptr<game::Session> MakeSession(const Options& options, game::RunMode mode) {
     game::SessionOptions session;
     session.assetsDir = options.assetsDir.value_or(DefaultAssetsDir());
     session.dataDir = options.dataDir ? options.dataDir : DefaultDataDir();
@@ -16,7 +16,7 @@ std::unique_ptr<game::Session> MakeSession(const Options& options) {
         throw std::runtime_error("cannot use the data folder " + session.dataDir->string());
     session.scene = options.scene;
     session.seed = options.seed;
-    session.ads = options.ads;
+    session.ads = options.ads.value_or(game::DefaultAds(mode));
     return std::make_unique<game::Session>(std::move(session));
 }
 

@@ -5,13 +5,15 @@
 #include <string>
 
 #include "app/Options.h"
+#include "game/AdsChoice.h"
 #include "game/Session.h"
 
 namespace app {
 
-// A session for these options; the folder of the stored settings is created. Throws
-// engine::LoadError for a bad scene list and std::runtime_error when the data folder is unusable.
-std::unique_ptr<game::Session> MakeSession(const Options& options);
+// A session for these options, run in this mode (which gives the ads default); the folder of the
+// stored settings is created. Throws engine::LoadError for a bad scene list and
+// std::runtime_error when the data folder is unusable.
+std::unique_ptr<game::Session> MakeSession(const Options& options, game::RunMode mode);
 
 // Prints "swell: <problem>" as one line on standard error and returns exit status 2.
 int Refuse(const std::string& problem);

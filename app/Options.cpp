@@ -26,8 +26,9 @@ const char* Usage() {
            "  --levels N          with --autoplay: play N levels (default 1)\n"
            "  --no-steering       with --autoplay: the bot only taps to start, so it runs into walls\n"
            "  --screenshot FILE   with the window: write a PNG of it after --frames frames\n"
-           "  --ads dummy|simulated   the ads implementation (default dummy); simulated takes\n"
-           "                      flags: simulated:fail-loads,fail-shows,skip\n"
+           "  --ads dummy|simulated   the ads implementation (default: simulated in the window,\n"
+           "                      dummy with --headless); simulated takes flags:\n"
+           "                      simulated:fail-loads,fail-shows,skip\n"
            "  --assets DIR        read scenes, prefabs and data from DIR\n"
            "  --help              show this text\n"
            "Exit status: 0 when the run ends normally, 2 for a bad argument or a bad file.\n";

@@ -20,7 +20,7 @@ struct Options {
     bool noSteering = false;  // the bot only taps: it runs into walls
     int levels = 1;
     std::optional<std::filesystem::path> screenshot;
-    std::string ads = "dummy";  // or "simulated[:flags]"
+    std::optional<std::string> ads;  // "dummy" or "simulated[:flags]"; none: the mode's default
 };
 
 // The options, or the one-line reason the command line is refused.

@@ -153,7 +153,7 @@ int RunWindowed(const Options& options) {
     std::unique_ptr<game::Session> session;
     bool screenshotWritten = true;
     try {
-        session = MakeSession(options);
+        session = MakeSession(options, game::RunMode::Window);
         render::RendererOptions look;
         look.picturesFolder = session->options().assetsDir / "pictures";
         render::Renderer renderer(look);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Takes the screenshots of the moments worth looking at in a played level, under Xvfb, into DIR:
+# Takes the screenshots of the moments worth looking at in played levels, under Xvfb, into DIR:
 #   tools/moments.sh [BUILD_DIR] [DIR]
 # Each runs the bot in the window from a fresh install for a set number of frames of 1/60 s.
 set -euo pipefail
@@ -17,5 +17,14 @@ shot after-eating 400 --autoplay &
 shot wall-bursting 350 --autoplay --no-steering --scene Level2 &
 shot ejection-flight 650 --autoplay &
 shot skin-run-dance 1180 --autoplay --scene Level2 &
-shot finish-three-stars 1080 --autoplay &
+# A won level's end (the window takes the stand-in ads): the three stars with the needle swinging
+# over the multiplier dial, the stand-in rewarded video, the coins flying into the counter after it
+# paid x5, and the next gift's progress with its boost offer.
+shot finish-three-stars 950 --autoplay --ads dummy &
+shot multiplier-needle 890 --autoplay &
+shot stand-in-ad 1100 --autoplay &
+shot coins-flying 1290 --autoplay &
+shot gift-progress 1380 --autoplay &
+# A lost level: the creature ran into a wall at its smallest size.
+shot level-lost 790 --autoplay --no-steering --scene Level4Boss &
 wait

@@ -1,7 +1,9 @@
 #pragma once
 // The autoplay bot: plays the stored levels through the real input path (pointer presses and moves
-// in pixels), steering towards people and away from walls, and reports each level in one line:
+// in pixels), steering towards people and away from walls, answers the level-end screens as a player
+// would (LevelEnd.h) and reports each level in one line:
 //   level <displayed number> <scene name> won|lost <seconds>s size <creature size> eaten <count>
+// and, for a won level, " coins +<earned> (balance <coins after>)". It stops after a lost level.
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -17,6 +19,8 @@ struct AutoplayOptions {
     bool steer = true;
     // Game seconds after the start tap before a level counts as lost.
     float timeLimit = 120;
+    // Game seconds the level-end screens may take to lead on to the next level.
+    float levelEndTimeLimit = 90;
     // Called after every frame the bot steps (a window draws here); returning false ends the play.
     std::function<bool()> afterFrame;
 };
@@ -28,7 +32,10 @@ struct LevelResult {
     float seconds = 0;
     float size = 0;
     int eaten = 0;
-    int wallHits = 0;  // not printed: how well the steering went
+    int wallHits = 0;   // not printed: how well the steering went
+    int coins = 0;      // earned on the level-end screens of a won level
+    int balance = 0;    // the coin balance after them
+    bool ledOn = true;  // the level-end screens led on to the next level
 };
 
 std::string FormatResult(const LevelResult& result);
@@ -38,7 +45,8 @@ std::string FormatResult(const LevelResult& result);
 std::vector<LevelResult> PlayLevels(engine::Runtime& runtime, const AutoplayOptions& options,
                                     std::ostream& out);
 
-// The executable's --autoplay: results on standard output; 0 when every level was won, 3 otherwise.
+// The executable's --autoplay: results on standard output; 0 when every level was won and led on,
+// 3 otherwise.
 int RunAutoplay(engine::Runtime& runtime, const AutoplayOptions& options);
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SliderRotation.h"
 #include "engine/ui/Text.h"
 #include "game/register/Register.h"
 
@@ -38,6 +39,7 @@ void RegisterEngine(engine::TypeRegistry& types) {
     types.AddComponent<engine::ui::Text>();
     types.AddComponent<engine::ui::Button>();
     types.AddComponent<engine::ui::Slider>();
+    types.AddComponent<engine::ui::SliderRotation>();
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "gameplay/obstacles/Water.h"
 #include "gameplay/pedestrians/Pedestrian.h"
 #include "gameplay/pedestrians/RandomCharacters.h"
+#include "gameplay/player/LoseOnWallHit.h"
 #include "gameplay/player/MovementStarter.h"
 #include "gameplay/player/PlayerSkinChanger.h"
 #include "gameplay/player/RotateTowardsInput.h"
@@ -25,6 +26,7 @@ namespace game {
 // One line per component or data-asset type of this subsystem (see Register.h).
 void RegisterGameplay(engine::TypeRegistry& types) {
     types.AddComponent<Player::MovementStarter>();
+    types.AddComponent<Player::LoseOnWallHit>();
     types.AddComponent<Player::SplineSideMovement>();
     types.AddComponent<Player::RotateTowardsInput>();
     types.AddComponent<Player::Skin>();

@@ -8,7 +8,16 @@
 #include "ui/levelend/CoinAnimator.h"
 #include "ui/levelend/CurrencyViewer.h"
 #include "ui/levelend/FinishPanel.h"
+#include "ui/levelend/FinishPanelsQueue.h"
 #include "ui/levelend/FinishStar.h"
+#include "ui/levelend/GiftProgressUpdatePanel.h"
+#include "ui/levelend/MultiplierIndicator_Slider.h"
+#include "ui/levelend/NextGiftProgressBar.h"
+#include "ui/levelend/RewardMultiplierPanel.h"
+#include "ui/levelend/RewardedMultiplierIndicator.h"
+#include "ui/levelend/RewardedPanel.h"
+#include "ui/levelend/RewardedVideoWaiter.h"
+#include "ui/progress/GOLineProgressBar.h"
 #include "ui/progress/GlobalLevelProgressBar.h"
 #include "ui/progress/LevelProgressBar.h"
 
@@ -19,11 +28,20 @@ namespace game {
 void RegisterUi(engine::TypeRegistry& types) {
     types.AddComponent<LevelProgressBar>();
     types.AddComponent<GlobalLevelProgressBar>();
+    types.AddComponent<GOLineProgressBar>();
     types.AddComponent<Templates::UI::FinishPanel>();
     types.AddComponent<Templates::UI::FinishStar>();
     types.AddComponent<Templates::UI::CurrencyViewer>();
     types.AddComponent<Templates::UI::CoinAnimator>();
     types.AddComponent<Templates::UI::BezierFollower>();
+    types.AddComponent<MultiplierIndicator_Slider>();
+    types.AddComponent<Templates::UI::RewardMultiplier::RewardedMultiplierIndicator>();
+    types.AddComponent<Templates::UI::RewardMultiplier::RewardMultiplierPanel>();
+    types.AddComponent<Templates::UI::RewardedPanel>();
+    types.AddComponent<Templates::UI::RewardedVideoWaiter>();
+    types.AddComponent<Templates::ItemSystems::GiftSystem::UI::NextGiftProgressBar>();
+    types.AddComponent<Templates::ItemSystems::GiftSystem::UI::GiftProgressUpdatePanel>();
+    types.AddComponent<Templates::UI::FinishPanelsQueue>();
     types.AddComponent<SimpleRot>();
     types.AddComponent<TextControl>();
     types.AddComponent<DirectionalIndicator_Arc>();

@@ -96,6 +96,8 @@ class AdsFixture : public ::testing::Test, public testing_support::RuntimeFixtur
     int minLevel = 1;
     int changes = 0;
     int interCalls = 0, failedCalls = 0, rewardedCalls = 0;
+    // What a test puts under the ads manager's object.
+    std::function<void(engine::Runtime&, engine::GameObject&)> addToAds;
 
     void TearDown() override { Templates::Ads::SetAdsImplFactory(nullptr); }
 
@@ -114,9 +116,11 @@ class AdsFixture : public ::testing::Test, public testing_support::RuntimeFixtur
             services->AddComponent<Templates::Observer>();
             services->AddComponent<Templates::LevelManager>();
             services->AddComponent<Templates::DelayHandler>();
-            auto* ads = rt.CreateGameObject("Ads")->AddComponent<AdsManager>();
+            engine::GameObject* adsObject = rt.CreateGameObject("Ads");
+            auto* ads = adsObject->AddComponent<AdsManager>();
             ads->interFreezeTime = freezeTime;
             ads->minLevelToShowInter = minLevel;
+            if (addToAds) addToAds(rt, *adsObject);
         });
         Frames(1);
     }

@@ -6,10 +6,16 @@
 #include "ads/AdsManager.h"
 #include "ads/AnalyticsEventSender.h"
 #include "ads/SDKInit.h"
+#include "ads/StandInAdScreen.h"
 #include "core/LevelManager.h"
 #include "core/Observer.h"
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/Instantiate.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ButtonActions.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "support/RuntimeFixture.h"
 #include "support/SourceTree.h"
 
@@ -23,6 +29,14 @@ TEST_F(ServicePrefabsTest, TheAdsManagerAndTheAnalyticsSenderComeUpFromTheirFile
     types.AddComponent<Templates::Ads::AdsManager>();
     types.AddComponent<AnalyticsEventSender>();
     types.AddComponent<SDKInit>();
+    // The stand-in ad screen under the manager.
+    types.AddComponent<Templates::Ads::StandInAdScreen>();
+    types.AddComponent<engine::ui::Canvas>();
+    types.AddComponent<engine::ui::RectTransform>();
+    types.AddComponent<engine::ui::Image>();
+    types.AddComponent<engine::ui::Text>();
+    types.AddComponent<engine::ui::Button>();
+    engine::ui::ButtonActions::Add("StandInAdScreen.CloseAd", &Templates::Ads::StandInAdScreen::CloseAd);
 
     engine::AssetDatabase assets(testing_support::AssetsDir());
     runtime.scenes().Add("Level", [&](engine::Runtime& rt, engine::Scene&) {
@@ -40,6 +54,9 @@ TEST_F(ServicePrefabsTest, TheAdsManagerAndTheAnalyticsSenderComeUpFromTheirFile
     EXPECT_GT(ads.interFreezeTime, 0);
     EXPECT_GT(ads.minLevelToShowInter, 1);
     EXPECT_EQ(ads.gameObject()->scene()->name(), "DontDestroyOnLoad");
+    auto* standIn = ads.gameObject()->GetComponentInChildren<Templates::Ads::StandInAdScreen>();
+    ASSERT_NE(standIn, nullptr) << "the stand-in ad screen lives on with the manager";
+    EXPECT_FALSE(standIn->screen->activeSelf()) << "no ad on screen";
 
     Templates::Observer::Instance().OnStartGame.Raise();
     EXPECT_TRUE(log.Contains("Publisher: OnGameStarted level 1"));

@@ -1,5 +1,7 @@
 #include "AdsFixture.h"
 #include "ads/SimulatedAdsImpl.h"
+#include "ads/StandInAdScreen.h"
+#include "engine/ui/Text.h"
 
 namespace ads_tests {
 namespace {
@@ -84,6 +86,75 @@ TEST_F(SimulatedAdsTest, AnInterstitialClosesAfterAFewSecondsAndFreezesTheNext) 
     EXPECT_NEAR(took, simulated->options.interstitialMs / 1000.0, 0.15);
     EXPECT_TRUE(log.Contains("Interstitial ad showed."));
     EXPECT_TRUE(ads().isInterFreezed);
+}
+
+TEST_F(SimulatedAdsTest, ClosingAVideoEarlyPaysNothingAndItDoesNotEndAgainAtItsTime) {
+    Start("simulated");
+    ads().ShowRewardedAd("CoinMultiplicator");
+    ASSERT_TRUE(simulated->onScreen());
+    EXPECT_TRUE(simulated->onScreen()->rewarded);
+    EXPECT_EQ(simulated->onScreen()->placement, "CoinMultiplicator");
+    EXPECT_EQ(simulated->onScreen()->endsAtMs, clock.NowMs() + simulated->options.rewardedMs);
+    Frames(10, 0.1f);
+    simulated->CloseEarly();
+    EXPECT_FALSE(simulated->showing());
+    EXPECT_EQ(failedCalls, 0) << "the close is answered on a later frame";
+    Frames(1, 0.1f);
+    EXPECT_EQ(failedCalls, 1);
+    EXPECT_EQ(rewardedCalls, 0);
+    // A new video while the first one's time is still running out plays its full time.
+    JoinCounters();
+    ads().ShowRewardedAd("CoinMultiplicator");
+    const double took = RunUntil([&] { return rewardedCalls + failedCalls > 1; });
+    EXPECT_NEAR(took, simulated->options.rewardedMs / 1000.0, 0.15);
+    EXPECT_EQ(rewardedCalls, 1);
+}
+
+TEST_F(SimulatedAdsTest, TheStandInScreenShowsTheAdOnScreenAndItsCloseButtonSkipsIt) {
+    Templates::Ads::StandInAdScreen* standIn = nullptr;
+    engine::ui::Text *kind = nullptr, *countdown = nullptr, *close = nullptr;
+    addToAds = [&](engine::Runtime& rt, engine::GameObject& adsObject) {
+        engine::GameObject* object = rt.CreateGameObject("StandInAd", &adsObject);
+        standIn = object->AddComponent<Templates::Ads::StandInAdScreen>();
+        standIn->screen = rt.CreateGameObject("Screen", object);
+        kind = rt.CreateGameObject("Kind", standIn->screen.Get())->AddComponent<engine::ui::Text>();
+        countdown = rt.CreateGameObject("Countdown", standIn->screen.Get())->AddComponent<engine::ui::Text>();
+        close = rt.CreateGameObject("Close", standIn->screen.Get())->AddComponent<engine::ui::Text>();
+        standIn->kindText = kind;
+        standIn->countdownText = countdown;
+        standIn->closeText = close;
+    };
+    Start("simulated");
+    EXPECT_FALSE(standIn->screen->activeSelf());
+    ads().ShowRewardedAd("Shop_Coins");
+    Frames(1, 0.1f);
+    EXPECT_TRUE(standIn->screen->activeSelf());
+    EXPECT_EQ(kind->text, "Rewarded video\nShop_Coins");
+    EXPECT_EQ(countdown->text, "Reward in 5 s");
+    EXPECT_EQ(close->text, "SKIP (NO REWARD)");
+    Frames(20, 0.1f);
+    EXPECT_EQ(countdown->text, "Reward in 3 s");
+    standIn->CloseAd();
+    Frames(2, 0.1f);
+    EXPECT_FALSE(standIn->screen->activeSelf());
+    EXPECT_EQ(failedCalls, 1);
+    EXPECT_EQ(rewardedCalls, 0);
+}
+
+TEST_F(SimulatedAdsTest, TheStandInScreenStaysHiddenWithTheDummy) {
+    Templates::Ads::StandInAdScreen* standIn = nullptr;
+    addToAds = [&](engine::Runtime& rt, engine::GameObject& adsObject) {
+        engine::GameObject* object = rt.CreateGameObject("StandInAd", &adsObject);
+        standIn = object->AddComponent<Templates::Ads::StandInAdScreen>();
+        standIn->screen = rt.CreateGameObject("Screen", object);
+    };
+    ASSERT_TRUE(Templates::Ads::SelectAdsImpl("dummy"));
+    LoadLevel();
+    ads().ShowRewardedAd("Shop_Coins");
+    Frames(3, 0.1f);
+    EXPECT_FALSE(standIn->screen->activeSelf());
+    standIn->CloseAd();  // nothing to close
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(SimulatedAdsTest, SelectionKnowsItsNames) {

@@ -233,11 +233,12 @@ constexpr int kNeedleWidth = 64, kNeedleHeight = 256;
 Picture Needle() {
     Picture p(kNeedleWidth, kNeedleHeight);
     const vec2 foot(32, 224);
-    const Shape blade = Union(Polygon({{32, 10}, {50, 214}, {14, 214}}), Circle(foot, 26));
-    p.Shadow(blade, {3, 4}, 0.3f);
-    p.Fill(Grow(blade, 3), Hex(0xFFFFFF));
-    p.Fill(blade, Vertical(Hex(0x3A3F5C), Hex(0x20243A), 10, 250));
-    p.Fill(Circle(foot, 10), Hex(0xFFD23F));
+    const Shape blade = Union(Polygon({{32, 12}, {52, 214}, {12, 214}}), Circle(foot, 27));
+    p.Shadow(blade, {3, 5}, 0.35f);
+    p.Fill(Grow(blade, 4), Hex(0x20243A));
+    p.Fill(blade, Vertical(Hex(0xFFFFFF), Hex(0xDDE3F0), 12, 250));
+    p.Fill(Circle(foot, 14), Hex(0x20243A));
+    p.Fill(Circle(foot, 9), Hex(0xFFD23F));
     return p;
 }
 

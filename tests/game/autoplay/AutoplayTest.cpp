@@ -65,8 +65,9 @@ TEST(AutoplayTest, ABotThatDoesNotSteerEatsFewerAndRunsIntoWalls) {
 }
 
 TEST(AutoplayTest, ResultLineReadsAsTheExecutablePrintsIt) {
-    game::LevelResult r{4, "Level4Boss", true, 23.34f, 3, 31, 0};
-    EXPECT_EQ(game::FormatResult(r), "level 4 Level4Boss won 23.3s size 3.00 eaten 31");
+    game::LevelResult r{4, "Level4Boss", true, 23.34f, 3, 31, 0, 500, 1125};
+    EXPECT_EQ(game::FormatResult(r),
+              "level 4 Level4Boss won 23.3s size 3.00 eaten 31 coins +500 (balance 1125)");
     r.won = false;
     EXPECT_EQ(game::FormatResult(r), "level 4 Level4Boss lost 23.3s size 3.00 eaten 31");
 }

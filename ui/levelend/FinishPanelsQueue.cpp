@@ -1,0 +1,21 @@
+#include "ui/levelend/FinishPanelsQueue.h"
+
+#include "core/Observer.h"
+
+namespace Templates::UI {
+
+void FinishPanelsQueue::Awake() {
+    Observer::Instance().OnWinLevel.Join(this, &FinishPanelsQueue::ShowMultiplierPanel);
+}
+
+void FinishPanelsQueue::ShowMultiplierPanel() {
+    if (_rewardMultiplierPanel) _rewardMultiplierPanel->ShowPanel(kLevelReward, [this] { ShowGiftPanel(); });
+}
+
+void FinishPanelsQueue::ShowGiftPanel() {
+    // The next-scene callbacks as they stand now; later joiners are not part of the closing.
+    const engine::Event<> nextScene = Observer::Instance().OnLoadNextScene;
+    if (_giftProgressUpdatePanel) _giftProgressUpdatePanel->ShowPanel([nextScene] { nextScene.Raise(); });
+}
+
+}  // namespace Templates::UI

@@ -1,0 +1,49 @@
+#include "ui/levelend/RewardedVideoWaiter.h"
+
+#include "ads/AdsManager.h"
+#include "engine/Errors.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+
+namespace Templates::UI {
+
+void RewardedVideoWaiter::OnEnable() {
+    updateStep = engine::WaitForSecondsRealtime{0.2f};
+    std::function<void(bool)> display;
+    switch (waitVisual) {
+        case WaitVisual::RotateLoadImage:
+            display = [this](bool available) { UpdateLoadImage(available); };
+            break;
+        case WaitVisual::FadeWhileWait:
+            display = [this](bool available) { UpdateFade(available); };
+            break;
+        default:
+            throw engine::InvalidOperationError("Unknown wait visual");
+    }
+    StartCoroutine(WaitForVideo(std::move(display)));
+}
+
+engine::Routine RewardedVideoWaiter::WaitForVideo(std::function<void(bool)> waitFunc) {
+    for (;;) {
+        if (waitFunc) waitFunc(Ads::AdsManager::Instance().IsRewardedReady());
+        co_await updateStep;
+    }
+}
+
+void RewardedVideoWaiter::UpdateFade(bool videoAvailable) {
+    engine::ui::CanvasGroup* group = fadeWhileWait.Get();
+    if (!group) return;
+    group->alpha = videoAvailable ? 1.0f : 0.5f;
+    group->interactable = videoAvailable;
+}
+
+void RewardedVideoWaiter::UpdateLoadImage(bool videoAvailable) {
+    if (engine::ui::CanvasGroup* group = fadeWhileWait.Get()) group->gameObject()->SetActive(videoAvailable);
+    engine::ui::Image* image = loadImage.Get();
+    if (!image) return;
+    image->gameObject()->SetActive(!videoAvailable);
+    engine::Transform* turned = image->transform();
+    turned->SetLocalRotation(turned->localRotation() * engine::EulerToQuat({0, 0, -20}));
+}
+
+}  // namespace Templates::UI
