@@ -19,26 +19,26 @@ void SetPicture(const engine::Ref<engine::ui::Image>& image, const std::string& 
 
 void GiftProgressUpdatePanel::Start() {
     SetShown(_panelContainer, false);
-    _giftsQueue = &GiftsQueue::Instance();
-    if (_giftsQueue->IsAllReceived()) return;
-    _nextGift = _giftsQueue->Next();
-    SetPicture(_giftImage, _nextGift->Icon());
-    SetPicture(_giftShadowImage, _nextGift->Icon());
+    giftsQueue_ = &GiftsQueue::Instance();
+    if (giftsQueue_->IsAllReceived()) return;
+    nextGift_ = giftsQueue_->Next();
+    SetPicture(_giftImage, nextGift_->Icon());
+    SetPicture(_giftShadowImage, nextGift_->Icon());
     if (NextGiftProgressBar* bar = _nextGiftProgress.Get())
-        bar->Initialize(static_cast<float>(_nextGift->ReceiveProgress()));
+        bar->Initialize(static_cast<float>(nextGift_->ReceiveProgress()));
 }
 
 void GiftProgressUpdatePanel::ShowPanel(std::function<void()> onPanelClosed) {
-    _onPanelClosed = std::move(onPanelClosed);
+    onPanelClosed_ = std::move(onPanelClosed);
     SetShown(_panelContainer, true);
     // No gift chosen: all were received when the scene began (or the panel never had its first frame).
-    if (!_nextGift || !_giftsQueue || _giftsQueue->IsAllReceived()) {
+    if (!nextGift_ || !giftsQueue_ || giftsQueue_->IsAllReceived()) {
         Close();
         return;
     }
-    _nextGift->IncreaseProgress();
+    nextGift_->IncreaseProgress();
     ShowProgress();
-    switch (_nextGift->CurrentStatus()) {
+    switch (nextGift_->CurrentStatus()) {
         case GiftItem::GiftStatus::LockedCanBeBoosted:
             if (_boostPanel) _boostPanel->ShowPanel([this] { TryBoostProgress(); }, [this] { Close(); });
             break;
@@ -52,13 +52,13 @@ void GiftProgressUpdatePanel::ShowPanel(std::function<void()> onPanelClosed) {
 
 void GiftProgressUpdatePanel::TryBoostProgress() {
     RequestVideo(_boostPanel, &GiftProgressUpdatePanel::BoostProgress,
-                 "Boost " + _nextGift->Name() + " Gift Progress");
+                 "Boost " + nextGift_->Name() + " Gift Progress");
 }
 
 void GiftProgressUpdatePanel::BoostProgress() {
-    _nextGift->BoostProgress();
+    nextGift_->BoostProgress();
     ShowProgress();
-    if (_nextGift->CurrentStatus() == GiftItem::GiftStatus::UnlockedToShopForOneVideo)
+    if (nextGift_->CurrentStatus() == GiftItem::GiftStatus::UnlockedToShopForOneVideo)
         OfferToUse();
     else
         CloseLater();
@@ -66,24 +66,24 @@ void GiftProgressUpdatePanel::BoostProgress() {
 
 void GiftProgressUpdatePanel::TryUnlockItemToUse() {
     RequestVideo(_unlockPanel, &GiftProgressUpdatePanel::UnlockItemToUse,
-                 "Unlock " + _nextGift->Name() + " Item To Use");
+                 "Unlock " + nextGift_->Name() + " Item To Use");
 }
 
 void GiftProgressUpdatePanel::UnlockItemToUse() {
-    InventorySystem::Inventory::Instance().GetItem(_nextGift->Name()).UnlockToUse();
+    InventorySystem::Inventory::Instance().GetItem(nextGift_->Name()).UnlockToUse();
     Close();
 }
 
 void GiftProgressUpdatePanel::Close() {
     SetShown(_panelContainer, false);
-    if (!_onPanelClosed) return;
-    const std::function<void()> closed = _onPanelClosed;
+    if (!onPanelClosed_) return;
+    const std::function<void()> closed = onPanelClosed_;
     closed();
 }
 
 void GiftProgressUpdatePanel::ShowProgress() {
     if (NextGiftProgressBar* bar = _nextGiftProgress.Get())
-        bar->UpdateVisualProgress(static_cast<float>(_nextGift->ReceiveProgress()));
+        bar->UpdateVisualProgress(static_cast<float>(nextGift_->ReceiveProgress()));
 }
 
 void GiftProgressUpdatePanel::OfferToUse() {

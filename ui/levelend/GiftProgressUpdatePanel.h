@@ -40,7 +40,7 @@ class GiftProgressUpdatePanel : public engine::Behaviour {
     }
 
     // The gift in progress, chosen on the first frame; none when every gift is received.
-    const std::optional<GiftItem>& NextGift() const { return _nextGift; }
+    const std::optional<GiftItem>& NextGift() const { return nextGift_; }
 
     void ShowPanel(std::function<void()> onPanelClosed);
     void TryBoostProgress();
@@ -59,10 +59,10 @@ class GiftProgressUpdatePanel : public engine::Behaviour {
                       void (GiftProgressUpdatePanel::*onReward)(), const std::string& placementName);
     void CloseLater();
 
-    std::function<void()> _onPanelClosed;
-    engine::Ref<GiftsQueue> _giftsQueue;
+    std::function<void()> onPanelClosed_;
+    engine::Ref<GiftsQueue> giftsQueue_;
     // A copy: a gift's state lives in the stored settings, not in the queue's object.
-    std::optional<GiftItem> _nextGift;
+    std::optional<GiftItem> nextGift_;
 };
 
 }  // namespace Templates::ItemSystems::GiftSystem::UI

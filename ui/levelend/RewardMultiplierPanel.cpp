@@ -15,7 +15,7 @@
 namespace Templates::UI::RewardMultiplier {
 
 void RewardMultiplierPanel::ShowPanel(int rewardForCurrentLevel, std::function<void()> onPanelClosed) {
-    _onPanelClosed = std::move(onPanelClosed);
+    onPanelClosed_ = std::move(onPanelClosed);
     paidOut_ = false;
     RewardedMultiplierIndicator* indicator = multiplierIndicator.Get();
     if (indicator) indicator->gameObject()->SetActive(true);
@@ -83,8 +83,8 @@ void RewardMultiplierPanel::GetMultipliedReward() {
 void RewardMultiplierPanel::Close() {
     if (RewardedMultiplierIndicator* indicator = multiplierIndicator.Get())
         indicator->gameObject()->SetActive(false);
-    if (!_onPanelClosed) return;
-    const std::function<void()> closed = _onPanelClosed;
+    if (!onPanelClosed_) return;
+    const std::function<void()> closed = onPanelClosed_;
     closed();
 }
 

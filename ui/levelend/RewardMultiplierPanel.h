@@ -55,7 +55,7 @@ class RewardMultiplierPanel : public engine::Behaviour {
     // Pays once per showing: a late video after no-thanks, or no-thanks during the payout, pays nothing.
     bool TakePayout();
 
-    std::function<void()> _onPanelClosed;
+    std::function<void()> onPanelClosed_;
     bool paidOut_ = false;
 };
 

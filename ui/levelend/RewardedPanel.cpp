@@ -18,8 +18,8 @@ void Call(const std::function<void()>& action) {
 
 void RewardedPanel::ShowPanel(std::function<void()> onGetReward, std::function<void()> onDiscardReward) {
     gameObject()->SetActive(true);
-    _onGetReward = std::move(onGetReward);
-    _onDiscardReward = std::move(onDiscardReward);
+    onGetReward_ = std::move(onGetReward);
+    onDiscardReward_ = std::move(onDiscardReward);
     if (engine::ui::Button* button = getRewardButton.Get())
         button->onClick.Join(this, &RewardedPanel::OnGetRewardButtonClicked);
     TryShowNoThanksButton();
@@ -57,21 +57,21 @@ engine::Routine RewardedPanel::TimeCounter() {
         if (timeCounter != id) co_return;  // stopped meanwhile
     }
     if (hideOnTimerEnds && !showNoThanksButton) {
-        Call(_onDiscardReward);
+        Call(onDiscardReward_);
         HidePanel();
     }
 }
 
 void RewardedPanel::OnGetRewardButtonClicked() {
     Close();
-    Call(_onGetReward);
+    Call(onGetReward_);
     if (engine::ui::Button* button = getRewardButton.Get())
         button->onClick.Leave(this, &RewardedPanel::OnGetRewardButtonClicked);
 }
 
 void RewardedPanel::OnNoThanksButtonClicked() {
     Close();
-    Call(_onDiscardReward);
+    Call(onDiscardReward_);
     if (engine::ui::Button* button = noThanksButton.Get())
         button->onClick.Leave(this, &RewardedPanel::OnNoThanksButtonClicked);
 }

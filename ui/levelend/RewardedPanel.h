@@ -59,8 +59,8 @@ class RewardedPanel : public engine::Behaviour {
   private:
     void ShowTime(int value);
 
-    std::function<void()> _onGetReward;
-    std::function<void()> _onDiscardReward;
+    std::function<void()> onGetReward_;
+    std::function<void()> onDiscardReward_;
     unsigned countersStarted_ = 0;
 };
 
