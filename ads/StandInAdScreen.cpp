@@ -8,12 +8,6 @@
 
 namespace Templates::Ads {
 
-namespace {
-void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
-    if (label) label->text = text;
-}
-}  // namespace
-
 SimulatedAdsImpl* StandInAdScreen::Simulated() const {
     // Only the manager that lives on has a screen: a later level's copy removed its manager.
     AdsManager* manager = gameObject()->GetComponentInParent<AdsManager>();
@@ -24,13 +18,13 @@ void StandInAdScreen::Update() {
     const SimulatedAdsImpl* simulated = Simulated();
     const SimulatedAdsImpl::OnScreen* ad =
         simulated && simulated->onScreen() ? &*simulated->onScreen() : nullptr;
-    if (screen && screen->activeSelf() != (ad != nullptr)) screen->SetActive(ad != nullptr);
+    if (screen->activeSelf() != (ad != nullptr)) screen->SetActive(ad != nullptr);
     if (!ad) return;
     const std::int64_t left = ad->endsAtMs - runtime().timers().clock().NowMs();
     const std::string seconds = std::to_string(left <= 0 ? 0 : (left + 999) / 1000) + " s";
-    SetText(kindText, ad->rewarded ? "Rewarded video\n" + ad->placement : "Interstitial");
-    SetText(countdownText, (ad->rewarded ? "Reward in " : "Closes in ") + seconds);
-    SetText(closeText, ad->rewarded ? "SKIP (NO REWARD)" : "CLOSE");
+    kindText->text = ad->rewarded ? "Rewarded video\n" + ad->placement : "Interstitial";
+    countdownText->text = (ad->rewarded ? "Reward in " : "Closes in ") + seconds;
+    closeText->text = ad->rewarded ? "SKIP (NO REWARD)" : "CLOSE";
 }
 
 void StandInAdScreen::CloseAd() {

@@ -5,6 +5,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/serialize/FieldMark.h"
 #include "engine/ui/Text.h"
 
 namespace Templates::Ads {
@@ -20,10 +21,10 @@ class StandInAdScreen : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("screen", screen);
-        v("kindText", kindText);
-        v("countdownText", countdownText);
-        v("closeText", closeText);
+        v("screen", screen, engine::required);
+        v("kindText", kindText, engine::required);
+        v("countdownText", countdownText, engine::required);
+        v("closeText", closeText, engine::required);
     }
 
     void Start() override { Update(); }

@@ -5,7 +5,7 @@
 namespace engine::ui {
 
 void SliderRotation::LateUpdate() {
-    if (const Slider* s = slider.Get()) transform()->SetLocalEulerAngles({0, 0, s->value() * degreesPerUnit});
+    transform()->SetLocalEulerAngles({0, 0, slider->value() * degreesPerUnit});
 }
 
 }  // namespace engine::ui

@@ -3,6 +3,7 @@
 // whose slider holds the needle's angle.
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/serialize/FieldMark.h"
 #include "engine/ui/Slider.h"
 
 namespace engine::ui {
@@ -15,7 +16,7 @@ class SliderRotation : public Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("slider", slider);
+        v("slider", slider, required);
         v("degreesPerUnit", degreesPerUnit);
     }
 

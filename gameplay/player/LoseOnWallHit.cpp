@@ -1,7 +1,6 @@
 #include "gameplay/player/LoseOnWallHit.h"
 
 #include "core/Observer.h"
-#include "gameplay/Require.h"
 #include "gameplay/obstacles/Wall.h"
 
 namespace Player {
@@ -22,10 +21,8 @@ void LoseOnWallHit::OnDestroy() {
 void LoseOnWallHit::OnWallHit() {
     Templates::Observer& observer = Templates::Observer::Instance();
     if (!observer.IsGameLaunched) return;
-    if (gameplay::Require<LoseOnWallHit>(inflating, "inflating").currentSize >
-        loseAtOrBelowSize + kSizeTolerance)
-        return;
-    gameplay::Require<LoseOnWallHit>(movementStarter, "movementStarter").StopFollowers();
+    if (inflating->currentSize > loseAtOrBelowSize + kSizeTolerance) return;
+    movementStarter->StopFollowers();
     observer.CallOnLoseLevel();
 }
 

@@ -4,6 +4,7 @@
 // camera stop at the wall and the level's loss is announced.
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/serialize/FieldMark.h"
 #include "gameplay/StaticListMembership.h"
 #include "gameplay/inflation/Inflating.h"
 #include "gameplay/player/MovementStarter.h"
@@ -19,8 +20,8 @@ class LoseOnWallHit : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("inflating", inflating);
-        v("movementStarter", movementStarter);
+        v("inflating", inflating, engine::required);
+        v("movementStarter", movementStarter, engine::required);
         v("loseAtOrBelowSize", loseAtOrBelowSize);
     }
 

@@ -37,14 +37,14 @@ engine::Routine BezierFollower::Loop() {
 
 engine::Routine BezierFollower::MoveOnLoopSegment() {
     if (currentRouteIndex < 0 || currentRouteIndex >= static_cast<int>(routes.size())) currentRouteIndex = 0;
-    const engine::Transform* route = routes[static_cast<std::size_t>(currentRouteIndex)].Get();
+    const engine::Transform& route = *routes[static_cast<std::size_t>(currentRouteIndex)];
     // A curve without its four points would make the loop spin without ever waiting.
-    if (!route || route->childCount() < kControlPoints)
+    if (route.childCount() < kControlPoints)
         throw engine::GameError("BezierFollower on " + gameObject()->name() + ": route " +
                                 std::to_string(currentRouteIndex) + " needs four control points as children");
     std::array<glm::vec2, kControlPoints> points;
     for (int i = 0; i < kControlPoints; ++i)
-        points[static_cast<std::size_t>(i)] = glm::vec2(route->GetChild(i)->position());
+        points[static_cast<std::size_t>(i)] = glm::vec2(route.GetChild(i)->position());
     tParam = 0;
     while (tParam < 1) {
         tParam += runtime().time().deltaTime() * speed;

@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
+#include "engine/serialize/FieldMark.h"
 
 namespace Templates::UI {
 
@@ -21,7 +22,7 @@ class BezierFollower : public engine::Behaviour {
     template <class V>
     void Fields(V& v) {
         v("speed", speed);
-        v("routes", routes);
+        v("routes", routes, engine::required);
         v("currentRouteIndex", currentRouteIndex);
         v("tParam", tParam);
     }

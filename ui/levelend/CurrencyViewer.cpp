@@ -14,7 +14,7 @@ void CurrencyViewer::Start() {
 
 void CurrencyViewer::UpdateCoinsTextInstantly() {
     const int coins = PlayerWallet::Instance().GetCurrencyCurrentValue(CurrencyName(CurrencyType::Coin));
-    if (engine::ui::Text* text = _coinsText.Get()) text->text = std::to_string(coins);
+    _coinsText->text = std::to_string(coins);
 }
 
 }  // namespace Templates::UI

@@ -4,6 +4,7 @@
 #include "core/Singleton.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/serialize/FieldMark.h"
 #include "engine/ui/Text.h"
 
 namespace Templates::UI {
@@ -15,8 +16,8 @@ class CurrencyViewer : public Singleton<CurrencyViewer> {
 
     template <class V>
     void Fields(V& v) {
-        v("_coinsText", _coinsText);
-        v("_coinImage", _coinImage);
+        v("_coinsText", _coinsText, engine::required);
+        v("_coinImage", _coinImage, engine::required);
     }
 
     engine::Transform* CoinImage() const { return _coinImage.Get(); }

@@ -9,13 +9,13 @@ void FinishPanelsQueue::Awake() {
 }
 
 void FinishPanelsQueue::ShowMultiplierPanel() {
-    if (_rewardMultiplierPanel) _rewardMultiplierPanel->ShowPanel(kLevelReward, [this] { ShowGiftPanel(); });
+    _rewardMultiplierPanel->ShowPanel(kLevelReward, [this] { ShowGiftPanel(); });
 }
 
 void FinishPanelsQueue::ShowGiftPanel() {
     // The next-scene callbacks as they stand now; later joiners are not part of the closing.
     const engine::Event<> nextScene = Observer::Instance().OnLoadNextScene;
-    if (_giftProgressUpdatePanel) _giftProgressUpdatePanel->ShowPanel([nextScene] { nextScene.Raise(); });
+    _giftProgressUpdatePanel->ShowPanel([nextScene] { nextScene.Raise(); });
 }
 
 }  // namespace Templates::UI

@@ -3,6 +3,7 @@
 // progress panel, then the next level.
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/serialize/FieldMark.h"
 #include "ui/levelend/GiftProgressUpdatePanel.h"
 #include "ui/levelend/RewardMultiplierPanel.h"
 
@@ -18,8 +19,8 @@ class FinishPanelsQueue : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("_rewardMultiplierPanel", _rewardMultiplierPanel);
-        v("_giftProgressUpdatePanel", _giftProgressUpdatePanel);
+        v("_rewardMultiplierPanel", _rewardMultiplierPanel, engine::required);
+        v("_giftProgressUpdatePanel", _giftProgressUpdatePanel, engine::required);
     }
 
     // Joined at creation, so it runs before the finish panel, which joins on its first frame.

@@ -8,31 +8,21 @@
 
 namespace Templates::ItemSystems::GiftSystem::UI {
 
-namespace {
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-void SetPicture(const engine::Ref<engine::ui::Image>& image, const std::string& picture) {
-    if (image) image->sprite = picture;
-}
-}  // namespace
-
 void GiftProgressUpdatePanel::Start() {
-    SetShown(_panelContainer, false);
+    _panelContainer->SetActive(false);
     giftsQueue_ = &GiftsQueue::Instance();
     if (giftsQueue_->IsAllReceived()) return;
     nextGift_ = giftsQueue_->Next();
-    SetPicture(_giftImage, nextGift_->Icon());
-    SetPicture(_giftShadowImage, nextGift_->Icon());
-    if (NextGiftProgressBar* bar = _nextGiftProgress.Get())
-        bar->Initialize(static_cast<float>(nextGift_->ReceiveProgress()));
+    _giftImage->sprite = nextGift_->Icon();
+    _giftShadowImage->sprite = nextGift_->Icon();
+    _nextGiftProgress->Initialize(static_cast<float>(nextGift_->ReceiveProgress()));
 }
 
 void GiftProgressUpdatePanel::ShowPanel(std::function<void()> onPanelClosed) {
     onPanelClosed_ = std::move(onPanelClosed);
-    SetShown(_panelContainer, true);
+    _panelContainer->SetActive(true);
     // No gift chosen: all were received when the scene began (or the panel never had its first frame).
-    if (!nextGift_ || !giftsQueue_ || giftsQueue_->IsAllReceived()) {
+    if (!nextGift_ || giftsQueue_->IsAllReceived()) {
         Close();
         return;
     }
@@ -40,7 +30,7 @@ void GiftProgressUpdatePanel::ShowPanel(std::function<void()> onPanelClosed) {
     ShowProgress();
     switch (nextGift_->CurrentStatus()) {
         case GiftItem::GiftStatus::LockedCanBeBoosted:
-            if (_boostPanel) _boostPanel->ShowPanel([this] { TryBoostProgress(); }, [this] { Close(); });
+            _boostPanel->ShowPanel([this] { TryBoostProgress(); }, [this] { Close(); });
             break;
         case GiftItem::GiftStatus::UnlockedToShopForOneVideo:
             OfferToUse();
@@ -75,25 +65,24 @@ void GiftProgressUpdatePanel::UnlockItemToUse() {
 }
 
 void GiftProgressUpdatePanel::Close() {
-    SetShown(_panelContainer, false);
+    _panelContainer->SetActive(false);
     if (!onPanelClosed_) return;
     const std::function<void()> closed = onPanelClosed_;
     closed();
 }
 
 void GiftProgressUpdatePanel::ShowProgress() {
-    if (NextGiftProgressBar* bar = _nextGiftProgress.Get())
-        bar->UpdateVisualProgress(static_cast<float>(nextGift_->ReceiveProgress()));
+    _nextGiftProgress->UpdateVisualProgress(static_cast<float>(nextGift_->ReceiveProgress()));
 }
 
 void GiftProgressUpdatePanel::OfferToUse() {
-    if (_unlockPanel) _unlockPanel->ShowPanel([this] { TryUnlockItemToUse(); }, [this] { Close(); });
+    _unlockPanel->ShowPanel([this] { TryUnlockItemToUse(); }, [this] { Close(); });
 }
 
 void GiftProgressUpdatePanel::RequestVideo(const engine::Ref<Templates::UI::RewardedPanel>& offer,
                                            void (GiftProgressUpdatePanel::*onReward)(),
                                            const std::string& placementName) {
-    if (offer) offer->HidePanel();
+    offer->HidePanel();
     Ads::AdsManager& ads = Ads::AdsManager::Instance();
     ads.onRewardedAdFailedOrDiscarded.Join(this, &GiftProgressUpdatePanel::Close);
     ads.onRewardedAdRewarded.Join(this, onReward);

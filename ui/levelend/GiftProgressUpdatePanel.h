@@ -10,6 +10,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/serialize/FieldMark.h"
 #include "engine/ui/Image.h"
 #include "items/gifts/GiftItem.h"
 #include "items/gifts/GiftsQueue.h"
@@ -31,12 +32,12 @@ class GiftProgressUpdatePanel : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("_panelContainer", _panelContainer);
-        v("_giftImage", _giftImage);
-        v("_giftShadowImage", _giftShadowImage);
-        v("_nextGiftProgress", _nextGiftProgress);
-        v("_boostPanel", _boostPanel);
-        v("_unlockPanel", _unlockPanel);
+        v("_panelContainer", _panelContainer, engine::required);
+        v("_giftImage", _giftImage, engine::required);
+        v("_giftShadowImage", _giftShadowImage, engine::required);
+        v("_nextGiftProgress", _nextGiftProgress, engine::required);
+        v("_boostPanel", _boostPanel, engine::required);
+        v("_unlockPanel", _unlockPanel, engine::required);
     }
 
     // The gift in progress, chosen on the first frame; none when every gift is received.

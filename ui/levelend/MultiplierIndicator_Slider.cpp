@@ -17,15 +17,13 @@ void MultiplierIndicator_Slider::Update() {
 }
 
 void MultiplierIndicator_Slider::UpdateSliderValue() {
-    engine::ui::Slider* slider = _angleSlider.Get();
-    if (!slider) return;
-    slider->SetValue(slider->value() + static_cast<float>(_angleStep));
-    if (std::abs(slider->value()) >= static_cast<float>(_maxAngle)) _angleStep = -_angleStep;
+    engine::ui::Slider& slider = *_angleSlider;
+    slider.SetValue(slider.value() + static_cast<float>(_angleStep));
+    if (std::abs(slider.value()) >= static_cast<float>(_maxAngle)) _angleStep = -_angleStep;
 }
 
 void MultiplierIndicator_Slider::UpdateMultiplierValue() {
-    if (engine::ui::Slider* slider = _angleSlider.Get())
-        _multiplierValue = MultiplierForAngle(slider->value());
+    _multiplierValue = MultiplierForAngle(_angleSlider->value());
     if (_multiplierValue != _prevMultiplierValue && !OnMultiplierValueChanged.Empty())
         OnMultiplierValueChanged.Raise(_multiplierValue);
     _prevMultiplierValue = _multiplierValue;

@@ -49,7 +49,7 @@ engine::Routine NextGiftProgressBar::CountProgressText() {
 }
 
 void NextGiftProgressBar::ShowPercent(const std::string& number) {
-    if (engine::ui::Text* text = progressText.Get()) text->text = number + "%";
+    progressText->text = number + "%";
 }
 
 }  // namespace Templates::ItemSystems::GiftSystem::UI

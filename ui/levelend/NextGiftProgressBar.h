@@ -3,6 +3,7 @@
 // fraction, with a percentage label that counts up to the new value over one second.
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/serialize/FieldMark.h"
 #include "engine/ui/Text.h"
 #include "ui/progress/GOLineProgressBar.h"
 
@@ -17,7 +18,7 @@ class NextGiftProgressBar : public GOLineProgressBar {
     template <class V>
     void Fields(V& v) {
         GOLineProgressBar::Fields(v);
-        v("progressText", progressText);
+        v("progressText", progressText, engine::required);
     }
 
     using GOLineProgressBar::Initialize;

@@ -9,6 +9,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/serialize/FieldMark.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -34,13 +35,13 @@ class RewardMultiplierPanel : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("multiplierIndicator", multiplierIndicator);
-        v("coinsMoveFrom", coinsMoveFrom);
-        v("coinsText", coinsText);
-        v("getRewardButton", getRewardButton);
-        v("getRewardButtonCanvas", getRewardButtonCanvas);
+        v("multiplierIndicator", multiplierIndicator, engine::required);
+        v("coinsMoveFrom", coinsMoveFrom, engine::required);
+        v("coinsText", coinsText, engine::required);
+        v("getRewardButton", getRewardButton, engine::required);
+        v("getRewardButtonCanvas", getRewardButtonCanvas, engine::required);
         v("showNoThanksDelay", showNoThanksDelay);
-        v("noThanksButton", noThanksButton);
+        v("noThanksButton", noThanksButton, engine::required);
         v("ShowCoinsDelay", ShowCoinsDelay);
     }
 

@@ -5,6 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/serialize/FieldMark.h"
 #include "ui/levelend/MultiplierIndicator_Slider.h"
 
 namespace Templates::UI::RewardMultiplier {
@@ -15,7 +16,7 @@ class RewardedMultiplierIndicator : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("indicatorSlider", indicatorSlider);
+        v("indicatorSlider", indicatorSlider, engine::required);
     }
 
     // Starts the needle and joins the owner's callback to its changes.

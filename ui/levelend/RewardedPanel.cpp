@@ -20,8 +20,7 @@ void RewardedPanel::ShowPanel(std::function<void()> onGetReward, std::function<v
     gameObject()->SetActive(true);
     onGetReward_ = std::move(onGetReward);
     onDiscardReward_ = std::move(onDiscardReward);
-    if (engine::ui::Button* button = getRewardButton.Get())
-        button->onClick.Join(this, &RewardedPanel::OnGetRewardButtonClicked);
+    getRewardButton->onClick.Join(this, &RewardedPanel::OnGetRewardButtonClicked);
     TryShowNoThanksButton();
     StartCountTime();
 }
@@ -35,10 +34,9 @@ void RewardedPanel::TryShowNoThanksButton() {
 }
 
 void RewardedPanel::ShowNoThanksButton() {
-    engine::ui::Button* button = noThanksButton.Get();
-    if (!button) return;
-    button->gameObject()->SetActive(true);
-    button->onClick.Join(this, &RewardedPanel::OnNoThanksButtonClicked);
+    // Set only on panels that show one, so not a required field: a panel without it fails here.
+    noThanksButton->gameObject()->SetActive(true);
+    noThanksButton->onClick.Join(this, &RewardedPanel::OnNoThanksButtonClicked);
 }
 
 void RewardedPanel::StartCountTime() {
@@ -65,15 +63,13 @@ engine::Routine RewardedPanel::TimeCounter() {
 void RewardedPanel::OnGetRewardButtonClicked() {
     Close();
     Call(onGetReward_);
-    if (engine::ui::Button* button = getRewardButton.Get())
-        button->onClick.Leave(this, &RewardedPanel::OnGetRewardButtonClicked);
+    getRewardButton->onClick.Leave(this, &RewardedPanel::OnGetRewardButtonClicked);
 }
 
 void RewardedPanel::OnNoThanksButtonClicked() {
     Close();
     Call(onDiscardReward_);
-    if (engine::ui::Button* button = noThanksButton.Get())
-        button->onClick.Leave(this, &RewardedPanel::OnNoThanksButtonClicked);
+    noThanksButton->onClick.Leave(this, &RewardedPanel::OnNoThanksButtonClicked);
 }
 
 void RewardedPanel::StopCounter() {
@@ -90,7 +86,7 @@ void RewardedPanel::HidePanel() {
 }
 
 void RewardedPanel::ShowTime(int value) {
-    if (engine::ui::Text* text = timerText.Get()) text->text = std::to_string(value);
+    timerText->text = std::to_string(value);
 }
 
 }  // namespace Templates::UI

@@ -9,6 +9,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/serialize/FieldMark.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -36,8 +37,8 @@ class RewardedPanel : public engine::Behaviour {
         v("maxTime", maxTime);
         v("minTime", minTime);
         v("hideOnTimerEnds", hideOnTimerEnds);
-        v("timerText", timerText);
-        v("getRewardButton", getRewardButton);
+        v("timerText", timerText, engine::required);
+        v("getRewardButton", getRewardButton, engine::required);
         v("showNoThanksButton", showNoThanksButton);
         v("showDelay", showDelay);
         v("noThanksButton", noThanksButton);

@@ -31,18 +31,16 @@ engine::Routine RewardedVideoWaiter::WaitForVideo(std::function<void(bool)> wait
 }
 
 void RewardedVideoWaiter::UpdateFade(bool videoAvailable) {
-    engine::ui::CanvasGroup* group = fadeWhileWait.Get();
-    if (!group) return;
-    group->alpha = videoAvailable ? 1.0f : 0.5f;
-    group->interactable = videoAvailable;
+    fadeWhileWait->alpha = videoAvailable ? 1.0f : 0.5f;
+    fadeWhileWait->interactable = videoAvailable;
 }
 
 void RewardedVideoWaiter::UpdateLoadImage(bool videoAvailable) {
-    if (engine::ui::CanvasGroup* group = fadeWhileWait.Get()) group->gameObject()->SetActive(videoAvailable);
-    engine::ui::Image* image = loadImage.Get();
-    if (!image) return;
-    image->gameObject()->SetActive(!videoAvailable);
-    engine::Transform* turned = image->transform();
+    fadeWhileWait->gameObject()->SetActive(videoAvailable);
+    // The loading picture is needed only in this mode, so it is not a required field.
+    if (!loadImage) throw engine::InvalidOperationError("A waiter that turns its loading picture has none");
+    loadImage->gameObject()->SetActive(!videoAvailable);
+    engine::Transform* turned = loadImage->transform();
     turned->SetLocalRotation(turned->localRotation() * engine::EulerToQuat({0, 0, -20}));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/serialize/FieldMark.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "ui/levelend/WaitVisual.h"
@@ -24,7 +25,7 @@ class RewardedVideoWaiter : public engine::Behaviour {
     void Fields(V& v) {
         v("waitVisual", waitVisual);
         v("loadImage", loadImage);
-        v("fadeWhileWait", fadeWhileWait);
+        v("fadeWhileWait", fadeWhileWait, engine::required);
     }
 
     void OnEnable() override;
