@@ -18,6 +18,7 @@ int RunWindowed(const Options&) {
 #include <chrono>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -109,26 +110,34 @@ struct WindowInput {
         Of(window).input->PointerMoved(Pointer(window, x, y));
     }
 
+    // A window key by the name the engine knows keys by (engine/Key.h).
+    static std::string KeyCode(int key) {
+        if (key >= GLFW_KEY_A && key <= GLFW_KEY_Z)
+            return std::string("Key") + static_cast<char>('A' + key - GLFW_KEY_A);
+        switch (key) {
+            case GLFW_KEY_SPACE:
+                return "Space";
+            case GLFW_KEY_ESCAPE:
+                return "Escape";
+            case GLFW_KEY_ENTER:
+                return "Enter";
+            case GLFW_KEY_LEFT:
+                return "ArrowLeft";
+            case GLFW_KEY_RIGHT:
+                return "ArrowRight";
+            case GLFW_KEY_UP:
+                return "ArrowUp";
+            case GLFW_KEY_DOWN:
+                return "ArrowDown";
+            default:
+                return "";
+        }
+    }
     static void OnKey(GLFWwindow* window, int key, int, int action, int) {
-        struct Mapping {
-            int glfw;
-            engine::Key key;
-        };
-        static constexpr Mapping kKeys[] = {
-            {GLFW_KEY_SPACE, engine::Key::Space}, {GLFW_KEY_ESCAPE, engine::Key::Escape},
-            {GLFW_KEY_ENTER, engine::Key::Enter}, {GLFW_KEY_LEFT, engine::Key::Left},
-            {GLFW_KEY_RIGHT, engine::Key::Right}, {GLFW_KEY_UP, engine::Key::Up},
-            {GLFW_KEY_DOWN, engine::Key::Down},   {GLFW_KEY_R, engine::Key::R},
-            {GLFW_KEY_N, engine::Key::N},         {GLFW_KEY_S, engine::Key::S},
-            {GLFW_KEY_P, engine::Key::P},
-        };
         if (action == GLFW_REPEAT) return;
-        for (const Mapping& m : kKeys)
-            if (m.glfw == key) {
-                action == GLFW_PRESS ? Of(window).input->KeyPressed(m.key)
-                                     : Of(window).input->KeyReleased(m.key);
-                return;
-            }
+        const std::optional<engine::Key> known = engine::KeyFromCode(KeyCode(key));
+        if (!known) return;
+        action == GLFW_PRESS ? Of(window).input->KeyPressed(*known) : Of(window).input->KeyReleased(*known);
     }
 };
 

@@ -4,9 +4,9 @@
 #include <set>
 #include <vector>
 
-namespace engine {
+#include "engine/Key.h"
 
-enum class Key { Space, Escape, Enter, Left, Right, Up, Down, R, N, S, P };
+namespace engine {
 
 class Input {
   public:

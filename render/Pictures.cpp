@@ -15,6 +15,8 @@ std::optional<PictureKind> DrawnPicture(const std::string& id) {
     if (id == "ui/circle") return PictureKind::Circle;
     if (id == "ui/rounded") return PictureKind::Rounded;
     if (id == "ui/ribbon") return PictureKind::Ribbon;
+    if (id == "ui/ring") return PictureKind::Ring;
+    if (id == "ui/check") return PictureKind::Check;
     return std::nullopt;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The pictures UI images name by id. The round, rounded and ribbon shapes are drawn by the UI
+// The pictures UI images name by id. The round, rounded, ribbon, ring and check shapes are drawn by the UI
 // shader at any size, so they stay sharp; any other id is a PNG in the pictures folder
 // ("<folder>/<id>.png"), loaded on first use. An unknown id draws a plain rectangle and is
 // reported once.
@@ -12,7 +12,7 @@
 
 namespace render {
 
-enum class PictureKind { Plain, Texture, Circle, Rounded, Ribbon };
+enum class PictureKind { Plain, Texture, Circle, Rounded, Ribbon, Ring, Check };
 
 struct Picture {
     PictureKind kind = PictureKind::Plain;

@@ -189,6 +189,20 @@ void main() {
         float notch = size.y * 0.35 * (1.0 - abs(vUv.y * 2.0 - 1.0));
         float d = max(max(notch - (p.x + size.x * 0.5), (p.x - size.x * 0.5) + notch), abs(p.y) - size.y * 0.5);
         alpha = clamp(0.5 - d, 0.0, 1.0);
+    } else if (kind == 6 || kind == 7) {
+        // A ring, or a disc with a check mark cut out of it; in pixels of the smaller side.
+        float r = 0.5 * min(size.x, size.y);
+        float d = length(p) - r;
+        if (kind == 6) {
+            d = abs(d + r * 0.12) - r * 0.12;
+        } else {
+            vec2 a = vec2(-0.42, 0.02) * r, b = vec2(-0.12, -0.3) * r, c = vec2(0.45, 0.32) * r;
+            vec2 pa = p - a, ba = b - a, pb = p - b, cb = c - b;
+            float shortArm = length(pa - ba * clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0));
+            float longArm = length(pb - cb * clamp(dot(pb, cb) / dot(cb, cb), 0.0, 1.0));
+            d = max(d, r * 0.11 - min(shortArm, longArm));
+        }
+        alpha = clamp(0.5 - d, 0.0, 1.0);
     }
     fragColour = vec4(colour.rgb, colour.a * alpha);
     if (fragColour.a <= 0.0) discard;

@@ -19,6 +19,15 @@ extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 
 // Values of the UI's per-vertex kind.
-enum UiKind { kUiPlain = 0, kUiPicture = 1, kUiText = 2, kUiCircle = 3, kUiRounded = 4, kUiRibbon = 5 };
+enum UiKind {
+    kUiPlain = 0,
+    kUiPicture = 1,
+    kUiText = 2,
+    kUiCircle = 3,
+    kUiRounded = 4,
+    kUiRibbon = 5,
+    kUiRing = 6,
+    kUiCheck = 7
+};
 
 }  // namespace render::shaders

@@ -32,6 +32,10 @@ float KindOf(PictureKind kind) {
             return shaders::kUiRounded;
         case PictureKind::Ribbon:
             return shaders::kUiRibbon;
+        case PictureKind::Ring:
+            return shaders::kUiRing;
+        case PictureKind::Check:
+            return shaders::kUiCheck;
         case PictureKind::Plain:
             break;
     }

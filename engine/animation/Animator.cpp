@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -144,6 +145,12 @@ void Animator::Play(const std::string& state, float normalizedTime) {
 
 void Animator::CrossFade(const std::string& state, float duration) {
     Enter(state, duration, 0.0f);
+}
+
+void Animator::CrossFade(int stateHash, float duration, float normalizedTime) {
+    for (const AnimatorState& s : states)
+        if (StringToHash(s.name) == stateHash) return Enter(s.name, duration, normalizedTime);
+    Log::Warning("Animator: no state with id " + std::to_string(stateHash) + " could be found.");
 }
 
 float Animator::normalizedTime() const {

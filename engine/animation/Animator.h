@@ -107,6 +107,8 @@ class Animator : public Behaviour {
     void Play(const std::string& state, float normalizedTime = 0.0f);
     // Blends from the current state into another over duration seconds.
     void CrossFade(const std::string& state, float duration);
+    // The same for the state whose name hashes to stateHash, starting at a normalised time.
+    void CrossFade(int stateHash, float duration, float normalizedTime);
 
     const std::string& currentState() const { return current_; }
     // Time in the current state as cycles of its length (grows past 1 for looping states).

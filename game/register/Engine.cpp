@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RowLayout.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SliderRotation.h"
 #include "engine/ui/Text.h"
@@ -40,6 +41,7 @@ void RegisterEngine(engine::TypeRegistry& types) {
     types.AddComponent<engine::ui::Button>();
     types.AddComponent<engine::ui::Slider>();
     types.AddComponent<engine::ui::SliderRotation>();
+    types.AddComponent<engine::ui::RowLayout>();
 }
 
 }  // namespace game

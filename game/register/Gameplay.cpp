@@ -14,6 +14,7 @@
 #include "gameplay/obstacles/Water.h"
 #include "gameplay/pedestrians/Pedestrian.h"
 #include "gameplay/pedestrians/RandomCharacters.h"
+#include "gameplay/player/EvolutionStageBar.h"
 #include "gameplay/player/LoseOnWallHit.h"
 #include "gameplay/player/MovementStarter.h"
 #include "gameplay/player/PlayerSkinChanger.h"
@@ -29,6 +30,7 @@ void RegisterGameplay(engine::TypeRegistry& types) {
     types.AddComponent<Player::LoseOnWallHit>();
     types.AddComponent<Player::SplineSideMovement>();
     types.AddComponent<Player::RotateTowardsInput>();
+    types.AddComponent<Player::EvolutionStageBar>();
     types.AddComponent<Player::Skin>();
     types.AddComponent<Player::PlayerSkinChanger>();
     // Two camera behaviours share a name: the run camera is written with its scope.

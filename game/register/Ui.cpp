@@ -20,6 +20,14 @@
 #include "ui/progress/GOLineProgressBar.h"
 #include "ui/progress/GlobalLevelProgressBar.h"
 #include "ui/progress/LevelProgressBar.h"
+#include "ui/progress/examples/ExampleController.h"
+#include "ui/progress/examples/ExampleGOController.h"
+#include "ui/progress/examples/ExampleGOWithHealth.h"
+#include "ui/progress/examples/ExampleProgressBars.h"
+#include "ui/progress/examples/ExampleTreeController.h"
+#include "ui/progress/examples/NextExample.h"
+#include "ui/progress/examples/SomeClass.h"
+#include "ui/progress/examples/StageController.h"
 
 namespace game {
 
@@ -46,6 +54,22 @@ void RegisterUi(engine::TypeRegistry& types) {
     types.AddComponent<TextControl>();
     types.AddComponent<DirectionalIndicator_Arc>();
     types.AddComponent<DirectionalIndicator_Slider>();
+
+    // The progress-bar examples.
+    types.AddComponent<FirstExampleProgressBar>();
+    types.AddComponent<SecondExampleProgressBar>();
+    types.AddComponent<HealthExampleTreeProgressBar>();
+    types.AddComponent<StageExampleTreeProgressBar>();
+    types.AddComponent<ExampleStageBar>();
+    types.AddComponent<ExampleGOLineProgressBar>();
+    types.AddComponent<ExampleGOProgressBar>();
+    types.AddComponent<ExampleController>();
+    types.AddComponent<ExampleGOController>();
+    types.AddComponent<StageController>();
+    types.AddComponent<ExampleTreeController>();
+    types.AddComponent<ExampleGOWithHealth>();
+    types.AddComponent<NextExample>();
+    types.AddComponent<SomeClass>();
 
     using engine::ui::ButtonActions;
     ButtonActions::Add("FinishPanel.Next", &Templates::UI::FinishPanel::Next);

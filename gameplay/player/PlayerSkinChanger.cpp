@@ -1,5 +1,6 @@
 #include "gameplay/player/PlayerSkinChanger.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/Errors.h"
@@ -8,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/tween/Tween.h"
+#include "gameplay/player/EvolutionStageBar.h"
 #include "gameplay/player/SkinType.h"
 
 namespace Player {
@@ -15,6 +17,7 @@ namespace Player {
 namespace {
 constexpr float kRunPitch = -30;
 const glm::vec3 kCameraLookAbove{0, 1, 0};
+using EvolutionStageBarChannel = SceneStageProgressBar<EvolutionStageBar>;
 
 engine::Transform& MainCamera() {
     engine::Camera* camera = engine::Camera::main();
@@ -64,21 +67,21 @@ engine::Routine PlayerSkinChanger::SkinRun(engine::Ref<engine::Transform> finish
     if (!finishPlace) throw engine::ArgumentNullError("finishPlace");
     engine::tween::Move(*holder, finishPlace->position(), kRunSeconds).SetEase(engine::tween::Ease::Linear);
 
-    // Raptor goes straight to tiger: the dragon is not part of the run.
-    for (SkinType step :
-         {SkinType::Fish, SkinType::Shark, SkinType::Crocodile, SkinType::Raptor, SkinType::Tiger}) {
-        ChangeSkin(step);
-        co_await engine::WaitForSeconds{kEvolveStep};
+    EvolutionStageBarChannel::InitializeProgress.Raise({0, static_cast<float>(std::size(kEvolution)), 0});
+    for (std::size_t stage = 0; stage < std::size(kEvolution); ++stage) {
+        if (kEvolution[stage] == SkinType::Monkey) {
+            // Level the holder again without moving the camera it carries.
+            camera.SetParent(nullptr, true);
+            e = holder->eulerAngles();
+            holder->SetEulerAngles({0, e.y, e.z});
+            camera.SetParent(holder, true);
+        }
+        ChangeSkin(kEvolution[stage]);
+        ShowEvolutionStage(stage);
+        if (stage + 1 < std::size(kEvolution)) co_await engine::WaitForSeconds{kEvolveStep};
     }
-    // Level the holder again without moving the camera it carries.
-    camera.SetParent(nullptr, true);
-    e = holder->eulerAngles();
-    holder->SetEulerAngles({0, e.y, e.z});
-    camera.SetParent(holder, true);
-
-    ChangeSkin(SkinType::Monkey);
-    co_await engine::WaitForSeconds{kEvolveStep};
-    ChangeSkin(SkinType::Human);
+    // The human completes the last stage.
+    ShowEvolutionStage(std::size(kEvolution));
 
     camera.SetParent(nullptr, true);
     holder->SetRotation(holder->rotation() * glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
@@ -89,6 +92,12 @@ engine::Routine PlayerSkinChanger::SkinRun(engine::Ref<engine::Transform> finish
         animator->Play("Dance");
         break;
     }
+}
+
+void PlayerSkinChanger::ShowEvolutionStage(std::size_t stage) {
+    UpdateData<EvolutionStageBar> data;
+    data.CurrentValue = static_cast<float>(stage);
+    EvolutionStageBarChannel::UpdateProgress.Raise(data);
 }
 
 engine::Routine PlayerSkinChanger::CameraLock() {

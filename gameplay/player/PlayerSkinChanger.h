@@ -1,6 +1,7 @@
 #pragma once
 // The skin holder: shows one skin at a time and, at a skin-run finish, evolves the creature from fish
 // to human on its way to the finish place, then lets it dance.
+#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -21,6 +22,10 @@ class PlayerSkinChanger : public engine::Behaviour {
     engine::Ref<engine::ParticleEffect> _evoEffect;
     std::vector<engine::Ref<Skin>> _skins;
 
+    // The skins of the run, one stage each: raptor goes straight to tiger, the dragon is not part of it.
+    static constexpr SkinType kEvolution[] = {SkinType::Fish,   SkinType::Shark, SkinType::Crocodile,
+                                              SkinType::Raptor, SkinType::Tiger, SkinType::Monkey,
+                                              SkinType::Human};
     static constexpr float kEvolveStep = 0.5f;
     static constexpr float kRunSeconds = 3;
     static constexpr float kCameraMoveSeconds = 0.5f;
@@ -43,6 +48,8 @@ class PlayerSkinChanger : public engine::Behaviour {
   private:
     engine::Routine SkinRun(engine::Ref<engine::Transform> finishPlace);
     engine::Routine CameraLock();
+    // Sends the stage reached to the evolution stage bars.
+    static void ShowEvolutionStage(std::size_t stage);
 
     std::map<SkinType, engine::Ref<Skin>> _skinsDict;
     engine::Ref<Skin> _currentSkin;

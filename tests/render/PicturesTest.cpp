@@ -9,6 +9,8 @@ TEST(Pictures, TheUiShapesAreDrawnAndOtherIdsComeFromFilesInsideThePicturesFolde
     EXPECT_EQ(render::DrawnPicture("ui/circle"), render::PictureKind::Circle);
     EXPECT_EQ(render::DrawnPicture("ui/rounded"), render::PictureKind::Rounded);
     EXPECT_EQ(render::DrawnPicture("ui/ribbon"), render::PictureKind::Ribbon);
+    EXPECT_EQ(render::DrawnPicture("ui/ring"), render::PictureKind::Ring);
+    EXPECT_EQ(render::DrawnPicture("ui/check"), render::PictureKind::Check);
     EXPECT_EQ(render::DrawnPicture("items/hat"), std::nullopt);
 
     const std::filesystem::path folder = "/game/pictures";

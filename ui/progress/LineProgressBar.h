@@ -77,8 +77,9 @@ class LineProgressBar : public engine::Behaviour, public Interface {
         if (decrease_ ? !(progress <= 0) : !(progress >= 1)) return;
         engine::Log::Info("Finish was triggered " + FinishSubject() +
                           " with CurrentProgress() == " + (decrease_ ? "0" : "1"));
-        AnnounceFinish();
+        // Finished before the announcement, so a listener that starts the bar over keeps its new start.
         finished_ = true;
+        AnnounceFinish();
     }
 
   protected:

@@ -37,21 +37,8 @@ class SceneLineProgressBar : public progress::LineProgressBar<SceneProgressBar<T
         this->UpdateValue(progressData.CurrentValue);
     }
 
-    void OnEnable() override {
-        // Guarded by a handle: a bar destroyed without being disabled first is never called.
-        engine::Ref<SceneLineProgressBar> self(this);
-        InitializeProgress.Join(this, [self](InitialData<T> data) {
-            if (self) self->Initialize(data);
-        });
-        UpdateProgress.Join(this, [self](UpdateData<T> data) {
-            if (self) self->UpdateCurrentProgress(data);
-        });
-    }
-
-    void OnDisable() override {
-        InitializeProgress.Leave(this);
-        UpdateProgress.Leave(this);
-    }
+    void OnEnable() override { progress::JoinChannels(*this, InitializeProgress, UpdateProgress); }
+    void OnDisable() override { progress::LeaveChannels(*this, InitializeProgress, UpdateProgress); }
 
   protected:
     std::string FinishSubject() const override { return "in " + engine::TypeName<T>(); }
