@@ -3,6 +3,7 @@
 
 #include "GameplayFixture.h"
 #include "engine/camera/Camera.h"
+#include "gameplay/player/EvolutionStageBar.h"
 #include "gameplay/player/RotateTowardsInput.h"
 
 namespace gameplay_testing {
@@ -73,6 +74,32 @@ TEST_F(SkinsTest, TheRunEvolvesEveryHalfSecondWithoutTheDragonAndEndsDancing) {
     EXPECT_EQ(human->currentState(), "Dance");
     EXPECT_NEAR(glm::distance(changer->transform()->position(), finishPlace->position()), 0, 1e-3f);
     EXPECT_NEAR(changer->transform()->forward().z, -1, 1e-3f) << "turned about to face the camera";
+}
+
+// What the evolution stage bars are sent: a row of the run's seven skins, then one stage a step and
+// the last stage completed with the human.
+TEST_F(SkinsTest, TheRunFillsTheEvolutionStageBarOnePointAStep) {
+    using Channel = SceneStageProgressBar<Player::EvolutionStageBar>;
+    std::vector<std::string> sent;
+    const auto Whole = [](float value) { return std::to_string(static_cast<int>(value)); };
+    int token = 0;
+    Channel::InitializeProgress.Join(&token, [&](InitialData<Player::EvolutionStageBar> data) {
+        sent.push_back("row " + Whole(data.MinValue) + " to " + Whole(data.MaxValue) + " at " +
+                       Whole(data.CurrentValue));
+    });
+    Channel::UpdateProgress.Join(&token, [&](UpdateData<Player::EvolutionStageBar> data) {
+        sent.push_back(Whole(data.CurrentValue));
+    });
+    LoadCreature();
+    changer->FinishRun(finishPlace);
+    EXPECT_EQ(sent, (std::vector<std::string>{"row 0 to 7 at 0", "0"})) << "the fish is the current stage";
+    Seconds(0.5f + 1.0f / 120);
+    EXPECT_EQ(sent.back(), "1") << "the shark";
+    Seconds(2.5f);
+    EXPECT_EQ(sent, (std::vector<std::string>{"row 0 to 7 at 0", "0", "1", "2", "3", "4", "5", "6", "7"}))
+        << "the human completes the row";
+    Channel::InitializeProgress.Leave(&token);
+    Channel::UpdateProgress.Leave(&token);
 }
 
 TEST_F(SkinsTest, AfterTheRunTheCameraStaysAtTheTopAndKeepsLookingAboveTheHolder) {
