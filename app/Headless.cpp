@@ -23,6 +23,7 @@ int RunHeadless(const Options& options) {
             game::AutoplayOptions autoplay;
             autoplay.levels = options.levels;
             autoplay.steer = !options.noSteering;
+            autoplay.shop = options.shop;
             int status = game::RunAutoplay(session->runtime(), autoplay);
             session->Quit();
             session->ThrowRefusedLoad();  // a level file refused on the way is a bad file, not a loss

@@ -25,6 +25,8 @@ const char* Usage() {
            "  --autoplay          let the bot play (in the window, or with --headless)\n"
            "  --levels N          with --autoplay: play N levels (default 1)\n"
            "  --no-steering       with --autoplay: the bot only taps to start, so it runs into walls\n"
+           "  --shop              with --autoplay: the bot buys the cheapest item it can pay for\n"
+           "                      before each level and equips it\n"
            "  --screenshot FILE   with the window: write a PNG of it after --frames frames\n"
            "  --ads dummy|simulated   the ads implementation (default: simulated in the window,\n"
            "                      dummy with --headless); simulated takes flags:\n"
@@ -76,6 +78,8 @@ std::variant<Options, std::string> ParseOptions(int argc, const char* const* arg
             error = flag(options.autoplay);
         } else if (arg == "--no-steering") {
             error = flag(options.noSteering);
+        } else if (arg == "--shop") {
+            error = flag(options.shop);
         } else if (arg == "--frames") {
             error = wholeNumber(0, options.frames);
         } else if (arg == "--levels") {
@@ -105,6 +109,7 @@ std::variant<Options, std::string> ParseOptions(int argc, const char* const* arg
     if (options.screenshot && !options.frames) return "--screenshot needs --frames N";
     if (options.levels != 1 && !options.autoplay) return "--levels needs --autoplay";
     if (options.noSteering && !options.autoplay) return "--no-steering needs --autoplay";
+    if (options.shop && !options.autoplay) return "--shop needs --autoplay";
     return options;
 }
 

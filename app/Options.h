@@ -18,6 +18,7 @@ struct Options {
     std::uint64_t seed = 0x5eed;
     bool autoplay = false;
     bool noSteering = false;  // the bot only taps: it runs into walls
+    bool shop = false;        // the bot shops before each level
     int levels = 1;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::string> ads;  // "dummy" or "simulated[:flags]"; none: the mode's default

@@ -219,6 +219,7 @@ int RunWindowed(const Options& options) {
             game::AutoplayOptions autoplay;
             autoplay.levels = options.levels;
             autoplay.steer = !options.noSteering;
+            autoplay.shop = options.shop;
             autoplay.afterFrame = present;
             game::PlayLevels(runtime, autoplay, std::cout);
             going = !framesDone() && !glfwWindowShouldClose(window) && !StopOnSignals::Requested();

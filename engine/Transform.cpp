@@ -1,5 +1,6 @@
 #include "engine/Transform.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
@@ -141,6 +142,14 @@ int Transform::childCount() const {
 
 Transform* Transform::GetChild(int index) const {
     return gameObject()->children().at(index)->transform();
+}
+
+void Transform::SetAsLastSibling() {
+    GameObject* self = gameObject();
+    auto& siblings = self->parent_ ? self->parent_->children_ : self->scene_->roots_;
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [self](const auto& o) { return o.get() == self; });
+    if (it != siblings.end()) std::rotate(it, std::next(it), siblings.end());
 }
 
 Transform* Transform::Find(const std::string& path) const {

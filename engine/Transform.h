@@ -52,6 +52,8 @@ class Transform : public Component {
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int childCount() const;
     Transform* GetChild(int index) const;
+    // Moves the object to the end of its siblings: drawn and hit above them in the UI.
+    void SetAsLastSibling();
     // A child by name, or a path of names separated by '/'.
     Transform* Find(const std::string& path) const;
 

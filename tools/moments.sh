@@ -28,4 +28,6 @@ shot coins-flying 1290 --autoplay &
 shot gift-progress 1380 --autoplay &
 # A lost level: the creature ran into a wall at its smallest size.
 shot level-lost 790 --autoplay --no-steering --scene Level4Boss &
+shot shop-colours 40 --autoplay --shop &
+shot shop-hats 75 --autoplay --shop &
 wait

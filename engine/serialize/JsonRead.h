@@ -65,7 +65,16 @@ class JsonFieldReader {
     std::size_t used_ = 0;
 };
 
-// Reads a whole record, asset or component: object check, fields, unknown keys.
+// A type may check what its fields say together, once they are read, with
+//   void CheckContent(engine::ReadContext& context) const;
+// failing at a pointer below its own (a Step per key). Asset and prefab fields are loaded by then;
+// references to objects are not resolved yet.
+template <class T>
+void CheckContent(const T& target, ReadContext& context) {
+    if constexpr (requires { target.CheckContent(context); }) target.CheckContent(context);
+}
+
+// Reads a whole record, asset or component: object check, fields, unknown keys, content check.
 template <class T>
 void ReadFields(const Json& json, T& target, ReadContext& context, std::string_view owner,
                 std::initializer_list<std::string_view> reserved = {}) {
@@ -73,6 +82,7 @@ void ReadFields(const Json& json, T& target, ReadContext& context, std::string_v
     JsonFieldReader reader(json, context);
     VisitFields(target, reader);
     reader.RejectUnknown(target, owner, reserved);
+    CheckContent(target, context);
 }
 
 namespace detail {

@@ -118,6 +118,7 @@ const ComponentType& TypeRegistry::AddComponent(std::string name) {
             JsonFieldReader reader(json, context);
             VisitFields(target, reader);
             reader.RejectUnknown(target, detail::FieldTypeName<T>(), {"enabled"});
+            CheckContent(target, context);
         },
         [](const Component& component, const WriteContext& context) {
             Json json = Json::object();

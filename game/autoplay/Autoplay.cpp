@@ -8,6 +8,7 @@
 #include "core/Observer.h"
 #include "core/StartOnClick.h"
 #include "game/autoplay/LevelEnd.h"
+#include "game/autoplay/ShopVisit.h"
 #include "game/autoplay/Steering.h"
 #include "game/autoplay/Stepper.h"
 #include "gameplay/finish/WinTrigger.h"
@@ -108,6 +109,7 @@ std::string FormatResult(const LevelResult& r) {
 std::vector<LevelResult> PlayLevels(engine::Runtime& runtime, const AutoplayOptions& options,
                                     std::ostream& out) {
     Stepper stepper(runtime, options.afterFrame);
+    autoplay::ShopVisit shop(runtime, stepper, out);
     std::vector<LevelResult> results;
     try {
         for (int level = 0; level < options.levels; ++level) {
@@ -115,6 +117,10 @@ std::vector<LevelResult> PlayLevels(engine::Runtime& runtime, const AutoplayOpti
             if (!LevelReady(runtime)) {
                 out << "autoplay: no level to play in scene " << runtime.activeScene()->name() << std::endl;
                 break;
+            }
+            if (options.shop) {
+                if (level == 0) shop.PrintEquipped();
+                shop.BeforeLevel();
             }
             results.push_back(PlayOne(runtime, stepper, options));
             LevelResult& result = results.back();

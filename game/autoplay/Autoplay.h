@@ -4,6 +4,7 @@
 // would (LevelEnd.h) and reports each level in one line:
 //   level <displayed number> <scene name> won|lost <seconds>s size <creature size> eaten <count>
 // and, for a won level, " coins +<earned> (balance <coins after>)". It stops after a lost level.
+// With the shop option it also shops before each level, with lines of its own (ShopVisit.h).
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -17,6 +18,8 @@ struct AutoplayOptions {
     int levels = 1;
     // A bot that never drags only taps to start.
     bool steer = true;
+    // Visit the shop before each level (game/autoplay/ShopVisit.h).
+    bool shop = false;
     // Game seconds after the start tap before a level counts as lost.
     float timeLimit = 120;
     // Game seconds the level-end screens may take to lead on to the next level.

@@ -14,12 +14,15 @@
 #include "gameplay/obstacles/Water.h"
 #include "gameplay/pedestrians/Pedestrian.h"
 #include "gameplay/pedestrians/RandomCharacters.h"
+#include "gameplay/player/EquippedLook.h"
+#include "gameplay/player/HatModel.h"
 #include "gameplay/player/EvolutionStageBar.h"
 #include "gameplay/player/LoseOnWallHit.h"
 #include "gameplay/player/MovementStarter.h"
 #include "gameplay/player/PlayerSkinChanger.h"
 #include "gameplay/player/RotateTowardsInput.h"
 #include "gameplay/player/Skin.h"
+#include "gameplay/player/SkinColour.h"
 #include "gameplay/player/SplineSideMovement.h"
 
 namespace game {
@@ -32,6 +35,9 @@ void RegisterGameplay(engine::TypeRegistry& types) {
     types.AddComponent<Player::RotateTowardsInput>();
     types.AddComponent<Player::EvolutionStageBar>();
     types.AddComponent<Player::Skin>();
+    types.AddComponent<Player::EquippedLook>();
+    types.AddAsset<Player::SkinColour>();
+    types.AddAsset<Player::HatModel>();
     types.AddComponent<Player::PlayerSkinChanger>();
     // Two camera behaviours share a name: the run camera is written with its scope.
     types.AddComponent<CameraLogic::CameraMovement>("CameraLogic.CameraMovement");

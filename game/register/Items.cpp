@@ -8,12 +8,14 @@
 #include "items/shop/ShopItemData.h"
 #include "items/shop/ShopItemsGroup.h"
 #include "items/wallet/PlayerWallet.h"
+#include "items/wallet/SpecialLevelGems.h"
 
 namespace game {
 
 void RegisterItems(engine::TypeRegistry& types) {
     namespace items = Templates::ItemSystems;
     types.AddComponent<Templates::PlayerWallet>();
+    types.AddComponent<Templates::SpecialLevelGems>();
     types.AddComponent<items::ShopSystem::Shop>();
     types.AddComponent<items::InventorySystem::Inventory>();
     types.AddComponent<items::GiftSystem::GiftsQueue>();

@@ -28,6 +28,14 @@
 #include "ui/progress/examples/NextExample.h"
 #include "ui/progress/examples/SomeClass.h"
 #include "ui/progress/examples/StageController.h"
+#include "ui/shop/BalanceText.h"
+#include "ui/shop/BuyButton.h"
+#include "ui/shop/ExampleShopTab.h"
+#include "ui/shop/GetMoneyForVideo.h"
+#include "ui/shop/ShopItemButton.h"
+#include "ui/shop/ShopViewer.h"
+#include "ui/shop/TabButton.h"
+#include "ui/shop/UniversalShopTab.h"
 
 namespace game {
 
@@ -50,6 +58,15 @@ void RegisterUi(engine::TypeRegistry& types) {
     types.AddComponent<Templates::ItemSystems::GiftSystem::UI::NextGiftProgressBar>();
     types.AddComponent<Templates::ItemSystems::GiftSystem::UI::GiftProgressUpdatePanel>();
     types.AddComponent<Templates::UI::FinishPanelsQueue>();
+    namespace shop = Templates::ItemSystems::ShopSystem::UI;
+    types.AddComponent<shop::ShopViewer>();
+    types.AddComponent<shop::TabButton>();
+    types.AddComponent<shop::UniversalShopTab>();
+    types.AddComponent<shop::ExampleShopTab>();
+    types.AddComponent<shop::ShopItemButton>();
+    types.AddComponent<shop::BuyButton>();
+    types.AddComponent<shop::GetMoneyForVideo>();
+    types.AddComponent<shop::BalanceText>();
     types.AddComponent<SimpleRot>();
     types.AddComponent<TextControl>();
     types.AddComponent<DirectionalIndicator_Arc>();

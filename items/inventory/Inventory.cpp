@@ -17,6 +17,7 @@ void Inventory::InitializeItemsDictionary() {
         for (const auto& data : group->Items) {
             InventoryItem item(group->Name, data, [this](const EquippedItemData& equipped) {
                 ResetGroupsEquipStatus(equipped);
+                OnItemEquipped.Raise(equipped);
             });
             if (!items.try_emplace(data->Name, std::move(item)).second)
                 throw engine::DuplicateKeyError(data->Name);

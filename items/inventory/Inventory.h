@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "engine/Event.h"
 #include "engine/serialize/FieldMark.h"
 #include "items/inventory/InventoryItem.h"
 #include "items/inventory/InventoryItemsGroup.h"
@@ -16,6 +17,9 @@ namespace Templates::ItemSystems::InventorySystem {
 class Inventory : public Singleton<Inventory> {
   public:
     std::vector<std::shared_ptr<InventoryItemsGroup>> _itemsGroups;
+    // Raised after an item was equipped and the rest of its group cleared, for what shows the
+    // equipped items (the creature's look).
+    engine::Event<const EquippedItemData&> OnItemEquipped;
 
     template <class V>
     void Fields(V& v) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Asset.h"
+#include "engine/serialize/ReadContext.h"
 
 namespace Templates::ItemSystems::InventorySystem {
 
@@ -18,6 +19,9 @@ class InventoryItemData : public engine::Asset {
         v("Icon", Icon);
         v("UnlockedToUseByDefault", UnlockedToUseByDefault);
     }
+
+    // The name keys the item's stored state: an item without one is refused.
+    void CheckContent(engine::ReadContext& context) const;
 };
 
 }  // namespace Templates::ItemSystems::InventorySystem

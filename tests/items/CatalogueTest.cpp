@@ -6,6 +6,7 @@
 #include "ItemsFixture.h"
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/Instantiate.h"
+#include "items/wallet/SpecialLevelGems.h"
 #include "support/SourceTree.h"
 
 namespace items_tests {
@@ -18,6 +19,7 @@ class CatalogueTest : public ::testing::Test, public testing_support::RuntimeFix
     void SetUp() override {
         engine::TypeRegistry& types = engine::Types();
         types.AddComponent<Templates::PlayerWallet>();
+        types.AddComponent<Templates::SpecialLevelGems>();
         types.AddComponent<shop::Shop>();
         types.AddComponent<inv::Inventory>();
         types.AddComponent<gifts::GiftsQueue>();

@@ -362,6 +362,51 @@ Picture PirateHat() {
     return p;
 }
 
+// The gem currency: a cut stone in blues, with a gleam.
+Picture Gem() {
+    Picture p(kIcon, kIcon);
+    const Shape stone = Polygon({{36, 24}, {92, 24}, {118, 52}, {64, 112}, {10, 52}});
+    p.Shadow(stone, {0, 5}, 0.22f);
+    p.Fill(Grow(stone, 3), Hex(0x1B4FA8));
+    p.Fill(stone, Vertical(Hex(0x8FE3FF), Hex(0x2F7FE0), 24, 112));
+    p.Fill(Polygon({{36, 24}, {92, 24}, {80, 52}, {48, 52}}), Hex(0xC8F2FF));
+    p.Fill(Polygon({{48, 52}, {80, 52}, {64, 112}}), Hex(0x4FA8F0));
+    p.Fill(Polygon({{10, 52}, {48, 52}, {64, 112}}), Hex(0x3C8CE6, 0.9f));
+    p.Fill(Polygon({{36, 24}, {48, 52}, {10, 52}}), Hex(0xA8EAFF));
+    p.Fill(Polygon(StarPoints({40, 36}, 9, 3, 4)), Hex(0xFFFFFF, 0.9f));
+    return p;
+}
+
+// White, so the image colour tints it: a padlock.
+Picture Lock() {
+    Picture p(kIcon, kIcon);
+    p.Fill(Subtract(Ring({64, 52}, 24, 9), Box({64, 76}, {40, 24})), Hex(0xFFFFFF));
+    p.Fill(Subtract(Box({64, 84}, {38, 30}, 8), Union(Circle({64, 78}, 8), Box({64, 92}, {3.5f, 10}))),
+           Hex(0xFFFFFF));
+    return p;
+}
+
+// White, so the image colour tints it: a tick.
+Picture Check() {
+    Picture p(kIcon, kIcon);
+    p.Fill(Union(Segment({26, 66}, {54, 94}, 11), Segment({54, 94}, {102, 38}, 11)), Hex(0xFFFFFF));
+    return p;
+}
+
+// The shop: a shopping bag with a coin on it.
+Picture Bag() {
+    Picture p(kIcon, kIcon);
+    const Shape bag = Box({64, 76}, {44, 40}, 10);
+    p.Shadow(bag, {0, 5});
+    p.Fill(Ring({64, 36}, 20, 6), Hex(0x7A3E12));
+    p.Fill(Grow(bag, 3), Hex(0x7A3E12));
+    p.Fill(bag, Vertical(Hex(0xFF9F43), Hex(0xE0701F), 36, 116));
+    p.Fill(Circle({64, 80}, 20), Hex(0xC8860F));
+    p.Fill(Circle({64, 78}, 17), Vertical(Hex(0xFFE066), Hex(0xF5A623), 60, 96));
+    p.Fill(Polygon(StarPoints({64, 78}, 10, 4.5f, 5)), Hex(0xFFF4C2));
+    return p;
+}
+
 // No hat: a head outline crossed out.
 Picture NoHat() {
     Picture p(kIcon, kIcon);
@@ -384,6 +429,10 @@ int main(int argc, char** argv) {
     } outputs[] = {
         {"icons/coin", Coin},
         {"icons/video", Video},
+        {"icons/gem", Gem},
+        {"ui/lock", Lock},
+        {"ui/check", Check},
+        {"ui/shop", Bag},
         {"ui/spinner", Spinner},
         {"ui/dial", Dial},
         {"ui/needle", Needle},

@@ -1,0 +1,31 @@
+#pragma once
+// A button that pays coins for one rewarded video, as often as the player likes; the coins fly to
+// the coin counter.
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
+
+namespace Templates::ItemSystems::ShopSystem::UI {
+
+class GetMoneyForVideo : public engine::Behaviour {
+  public:
+    int _moneyAmount = 0;
+    engine::Ref<engine::ui::Button> button;
+    engine::Ref<engine::Transform> coinsMoveFrom;
+
+    template <class V>
+    void Fields(V& v) {
+        v("_moneyAmount", _moneyAmount);
+        v("button", button);
+        v("coinsMoveFrom", coinsMoveFrom);
+    }
+
+    void Awake() override;
+    void TryGetMoneyForVideo();
+
+  private:
+    void OnRewarded();
+};
+
+}  // namespace Templates::ItemSystems::ShopSystem::UI
