@@ -103,7 +103,7 @@ TEST_F(ExecutableTest, HelpPrintsTheUsage) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.rfind("Usage: swell", 0), 0u);
     for (const char* flag : {"--headless", "--frames", "--data-dir", "--scene", "--seed", "--autoplay",
-                             "--levels", "--screenshot", "--ads", "--assets", "--no-steering"})
+                             "--levels", "--screenshot", "--ads", "--assets", "--no-steering", "--shop"})
         EXPECT_NE(run.out.find(flag), std::string::npos) << flag;
 }
 
@@ -125,6 +125,7 @@ TEST_F(ExecutableTest, BadArgumentsExitTwoWithOneLine) {
         {{"--headless", "--autoplay", "--levels", "0"},
          "swell: --levels needs a whole number of 1 or more (see swell --help)"},
         {{"--headless", "--levels", "2"}, "swell: --levels needs --autoplay (see swell --help)"},
+        {{"--headless", "--shop"}, "swell: --shop needs --autoplay (see swell --help)"},
         {{"--headless", "--screenshot", "a.png", "--frames", "1"},
          "swell: --screenshot needs the window: leave out --headless (see swell --help)"},
         {{"--headless=yes"}, "swell: option '--headless' takes no value (see swell --help)"},
@@ -202,6 +203,31 @@ TEST_F(ExecutableTest, AnEmptyRequiredReferenceExitsTwoNamingTheFileAndPointer) 
                                 assets.path().string()});
         EXPECT_EQ(run.status, 2) << c.line;
         EXPECT_EQ(run.err, "swell: " + startup.string() + c.line + "\n");
+    }
+}
+
+// A shop entry must name the item it offers, and an item must have a name: the level that shows the
+// shop is refused when it loads, with the file and the place in it.
+TEST_F(ExecutableTest, AShopEntryWithoutItsItemExitsTwo) {
+    struct Broken {
+        std::string file, text, line;
+    } cases[] = {
+        {"shop/ColorRed.json", R"({"ShopItemData": {"InventoryData": null, "currencyType": "Video"}})",
+         "/ShopItemData/InventoryData: required reference is not set"},
+        {"shop/ColorRed.json", R"({"ShopItemData": {"currencyType": "Video", "PriceAmount": 1}})",
+         "/ShopItemData/InventoryData: required reference is not set"},
+        {"items/ColorRed.json", R"({"InventoryItemData": {"Name": "", "Icon": "icons/items/colorRed"}})",
+         "/InventoryItemData/Name: an item needs a name"},
+    };
+    for (const Broken& c : cases) {
+        ScratchDir assets;
+        std::filesystem::copy(AssetsDir(), assets.path(), std::filesystem::copy_options::recursive);
+        const auto file = assets.path() / "data" / c.file;
+        std::ofstream(file) << c.text;
+        Outcome run = RunSwell({"--headless", "--frames", "5", "--data-dir", data.path().string(), "--assets",
+                                assets.path().string()});
+        EXPECT_EQ(run.status, 2) << c.file;
+        EXPECT_EQ(run.err, "swell: " + file.string() + ": " + c.line + "\n");
     }
 }
 

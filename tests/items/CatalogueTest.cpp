@@ -4,6 +4,8 @@
 #include <set>
 
 #include "ItemsFixture.h"
+#include "core/LevelsQueue.h"
+#include "core/Observer.h"
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/Instantiate.h"
 #include "items/wallet/SpecialLevelGems.h"
@@ -28,8 +30,10 @@ class CatalogueTest : public ::testing::Test, public testing_support::RuntimeFix
         types.AddAsset<shop::ShopItemData>();
         types.AddAsset<shop::ShopItemsGroup>();
         types.AddAsset<gifts::GiftItemData>();
+        types.AddAsset<Templates::LevelsQueue>();
         assets = std::make_unique<engine::AssetDatabase>(testing_support::AssetsDir());
-        runtime.scenes().Add("Level", [this](engine::Runtime&, engine::Scene&) {
+        runtime.scenes().Add("Level", [this](engine::Runtime& rt, engine::Scene&) {
+            rt.CreateGameObject("Observer")->AddComponent<Templates::Observer>();
             engine::Instantiate(*assets->LoadPrefab("EconomyServices"));
         });
         runtime.LoadSceneNow("Level");
@@ -109,6 +113,24 @@ TEST_F(CatalogueTest, TheGiftQueueMixesUnlockTypesAndBoostsAndIsTheOnlyWayToItsI
         if (!item.IsUnlockedToShop()) {
             EXPECT_TRUE(giftItems.contains(name)) << name << " can never be had";
         }
+}
+
+// Gems are earned only by winning boss and bonus levels and spent like coins: one pass through the
+// level list pays for any single item priced in gems, so none is out of reach.
+TEST_F(CatalogueTest, BossAndBonusLevelsPayForEveryItemPricedInGems) {
+    const auto& reward = *runtime.FindObjectOfType<Templates::SpecialLevelGems>();
+    int gemsPerPass = 0;
+    for (const auto& level : assets->Load<Templates::LevelsQueue>("LevelsQueue")->levels) {
+        if (level.sceneName.find("Boss") != std::string::npos) gemsPerPass += reward.bossLevelGems;
+        if (level.sceneName.find("Bonus") != std::string::npos) gemsPerPass += reward.bonusLevelGems;
+    }
+    int gemItems = 0;
+    for (const auto& [name, item] : shopService().ItemsDictionary()) {
+        if (item.CurrencyType() != CurrencyType::Gem) continue;
+        ++gemItems;
+        EXPECT_LE(item.PriceAmount(), gemsPerPass) << name;
+    }
+    EXPECT_GT(gemItems, 0);
 }
 
 TEST_F(CatalogueTest, PlayingThroughEveryGiftUnlocksItsItem) {

@@ -78,6 +78,26 @@ TEST_F(PointerDispatch, APressGoesToTheTopmostButtonThatCanTakeIt) {
     }
 }
 
+TEST_F(PointerDispatch, MovingAnObjectToTheEndOfItsSiblingsPutsItOnTop) {
+    Button* first = nullptr;
+    Build([&](engine::Runtime& rt) {
+        auto* canvas = MakeCanvas(rt);
+        first = Add(rt, "first", canvas, {500, 500}, {200, 200});
+        Add(rt, "second", canvas, {500, 500}, {200, 200});
+        Add(rt, "third", canvas, {900, 900}, {100, 100});
+    });
+    Tap({500, 500});
+    EXPECT_EQ(events, (std::vector<std::string>{"ui", "second"}));
+    first->transform()->SetAsLastSibling();
+    const engine::Transform* canvas = first->transform()->parent();
+    EXPECT_EQ(canvas->GetChild(0)->gameObject()->name(), "second") << "the others keep their order";
+    EXPECT_EQ(canvas->GetChild(1)->gameObject()->name(), "third");
+    EXPECT_EQ(canvas->GetChild(2), first->transform());
+    events.clear();
+    Tap({500, 500});
+    EXPECT_EQ(events, (std::vector<std::string>{"ui", "first"}));
+}
+
 TEST_F(PointerDispatch, AButtonHiddenOrLockedByACanvasGroupTakesNothing) {
     struct Case {
         CanvasGroup::Effect group;
