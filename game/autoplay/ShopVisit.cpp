@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsManager.h"
 #include "engine/GameObject.h"
 #include "items/inventory/Inventory.h"
 #include "items/shop/Shop.h"
@@ -114,8 +115,13 @@ void ShopVisit::BeforeLevel() {
         finger_.Tap(stepper_, *offer.tab->OpenTabButton().button);
         finger_.Tap(stepper_, *offer.button->button);
         stepper_.Steps(kSettleFrames);
+        Templates::Ads::AdsManager& ads = Templates::Ads::AdsManager::Instance();
         const auto remaining = [&] { return Shop::Instance().GetItem(offer.name).PriceAmount(); };
         while (!Owned(offer.name) && Shows(offer.tab->_buyButton->_button.Get())) {
+            // The last video may still be closing, or its screen still up over the shop.
+            for (int waited = 0; !ads.IsRewardedReady() && waited < kVideoWaitFrames; ++waited)
+                stepper_.Step();
+            stepper_.Steps(kSettleFrames);
             const int before = remaining();
             finger_.Tap(stepper_, *offer.tab->_buyButton->_button);
             int waited = 0;

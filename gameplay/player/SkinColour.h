@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Asset.h"
+#include "engine/serialize/FieldMark.h"
 #include "items/inventory/InventoryItemData.h"
 
 namespace Player {
@@ -17,7 +18,7 @@ class SkinColour : public engine::Asset {
 
     template <class V>
     void Fields(V& v) {
-        v("item", item);
+        v("item", item, engine::required);
         v("colours", colours);
     }
 };

@@ -2,6 +2,7 @@
 // A label that shows one balance of the wallet and follows every change of it (the shop's gems).
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/serialize/FieldMark.h"
 #include "engine/ui/Text.h"
 #include "items/wallet/CurrencyType.h"
 
@@ -15,7 +16,7 @@ class BalanceText : public engine::Behaviour {
     template <class V>
     void Fields(V& v) {
         v("currency", currency);
-        v("text", text);
+        v("text", text, engine::required);
     }
 
     void Start() override;

@@ -5,6 +5,7 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/serialize/FieldMark.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -25,12 +26,12 @@ class BuyButton : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("_button", _button);
-        v("_buyForBlock", _buyForBlock);
-        v("_priceAmountText", _priceAmountText);
-        v("_currencyImage", _currencyImage);
-        v("_oneVideoBlock", _oneVideoBlock);
-        v("buttonGroup", buttonGroup);
+        v("_button", _button, engine::required);
+        v("_buyForBlock", _buyForBlock, engine::required);
+        v("_priceAmountText", _priceAmountText, engine::required);
+        v("_currencyImage", _currencyImage, engine::required);
+        v("_oneVideoBlock", _oneVideoBlock, engine::required);
+        v("buttonGroup", buttonGroup, engine::required);
     }
 
     void Awake() override;

@@ -1,6 +1,7 @@
 #pragma once
 // The shop tab of the game: shows the selected item's picture and equips items in the inventory.
 #include "engine/Object.h"
+#include "engine/serialize/FieldMark.h"
 #include "engine/ui/Image.h"
 #include "ui/shop/UniversalShopTab.h"
 
@@ -13,7 +14,7 @@ class ExampleShopTab : public UniversalShopTab {
     template <class V>
     void Fields(V& v) {
         UniversalShopTab::Fields(v);
-        v("_itemView", _itemView);
+        v("_itemView", _itemView, engine::required);
     }
 
     void OnItemSelected(const std::string& itemName) override;

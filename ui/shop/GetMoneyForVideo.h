@@ -4,6 +4,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/serialize/FieldMark.h"
 #include "engine/ui/Button.h"
 
 namespace Templates::ItemSystems::ShopSystem::UI {
@@ -17,8 +18,8 @@ class GetMoneyForVideo : public engine::Behaviour {
     template <class V>
     void Fields(V& v) {
         v("_moneyAmount", _moneyAmount);
-        v("button", button);
-        v("coinsMoveFrom", coinsMoveFrom);
+        v("button", button, engine::required);
+        v("coinsMoveFrom", coinsMoveFrom, engine::required);
     }
 
     void Awake() override;

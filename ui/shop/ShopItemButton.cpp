@@ -16,25 +16,25 @@ void ShopItemButton::Awake() {
 void ShopItemButton::Bind(const ShopItemData& itemData) {
     gameObject()->SetActive(true);
     const std::string& name = itemData.InventoryData->Name;
-    _shopItem = &Shop::Instance().GetItem(name);
-    _inventoryItem = &InventorySystem::Inventory::Instance().GetItem(name);
-    gameObject()->SetName(_shopItem->Name());
-    itemImage->sprite = _shopItem->Icon();
+    shopItem_ = &Shop::Instance().GetItem(name);
+    inventoryItem_ = &InventorySystem::Inventory::Instance().GetItem(name);
+    gameObject()->SetName(shopItem_->Name());
+    itemImage->sprite = shopItem_->Icon();
 }
 
 void ShopItemButton::UpdateStatus(bool updateEquipStatus) {
-    if (updateEquipStatus) SetEquipped(_inventoryItem->IsEquipped());
+    if (updateEquipStatus) SetEquipped(inventoryItem_->IsEquipped());
     // Items on offer or owned from the start keep whatever fresh mark the scene gave them.
-    if (!_shopItem->IsUnlockedToShopByDefault() && !_inventoryItem->IsUnlockedToUseByDefault())
-        SetViewedInShop(_shopItem->IsFreshInShop());
+    if (!shopItem_->IsUnlockedToShopByDefault() && !inventoryItem_->IsUnlockedToUseByDefault())
+        SetViewedInShop(shopItem_->IsFreshInShop());
     UpdateItemAvailableStatus();
 }
 
 void ShopItemButton::UpdateItemAvailableStatus() {
     // Owned wins over the shop state: an owned item shows as owned even if it was never on offer.
-    if (_inventoryItem->IsUnlockedToUse()) {
+    if (inventoryItem_->IsUnlockedToUse()) {
         SetAvailableStatus(AvailableStatus::AvailableToUse);
-    } else if (_shopItem->IsUnlockedToShop()) {
+    } else if (shopItem_->IsUnlockedToShop()) {
         SetAvailableStatus(AvailableStatus::AvailableToShopForCurrency);
     } else {
         SetAvailableStatus(AvailableStatus::Locked);
@@ -46,13 +46,13 @@ void ShopItemButton::SetAvailableStatus(AvailableStatus status) {
     _lockedImage->gameObject()->SetActive(status == AvailableStatus::Locked);
     _currencyImage->gameObject()->SetActive(status == AvailableStatus::AvailableToShopForCurrency);
     // The price is filled for every status; the looks above decide where it shows.
-    const CurrencyType currency = _shopItem->CurrencyType();
-    const int price = _shopItem->PriceAmount();
+    const CurrencyType currency = shopItem_->CurrencyType();
+    const int price = shopItem_->PriceAmount();
     _priceAmountText->colour =
         PriceColour(PlayerWallet::Instance().HasCurrency(CurrencyName(currency), price));
     _priceAmountText->text = std::to_string(price);
     _currencyImage->sprite = Shop::Instance().GetCurrencySprite(currency);
-    _priceAmountText->gameObject()->SetActive(!_shopItem->IsPriceEqualsOneVideo());
+    _priceAmountText->gameObject()->SetActive(!shopItem_->IsPriceEqualsOneVideo());
 }
 
 void ShopItemButton::SetViewedInShop(bool value) {

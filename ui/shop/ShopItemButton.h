@@ -6,6 +6,7 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/serialize/FieldMark.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -32,15 +33,15 @@ class ShopItemButton : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("button", button);
-        v("itemImage", itemImage);
-        v("availableImage", availableImage);
-        v("selectedImage", selectedImage);
-        v("equippedImage", equippedImage);
-        v("_lockedImage", _lockedImage);
-        v("_currencyImage", _currencyImage);
-        v("_priceAmountText", _priceAmountText);
-        v("isNewItemImage", isNewItemImage);
+        v("button", button, engine::required);
+        v("itemImage", itemImage, engine::required);
+        v("availableImage", availableImage, engine::required);
+        v("selectedImage", selectedImage, engine::required);
+        v("equippedImage", equippedImage, engine::required);
+        v("_lockedImage", _lockedImage, engine::required);
+        v("_currencyImage", _currencyImage, engine::required);
+        v("_priceAmountText", _priceAmountText, engine::required);
+        v("isNewItemImage", isNewItemImage, engine::required);
     }
 
     void Awake() override;
@@ -60,14 +61,14 @@ class ShopItemButton : public engine::Behaviour {
     void SetEquipped(bool value);
     void SetSelected(bool value);
 
-    bool IsUnlockedToShop() const { return _shopItem->IsUnlockedToShop(); }
-    bool IsUnlockedToUse() const { return _inventoryItem->IsUnlockedToUse(); }
+    bool IsUnlockedToShop() const { return shopItem_->IsUnlockedToShop(); }
+    bool IsUnlockedToUse() const { return inventoryItem_->IsUnlockedToUse(); }
 
   private:
     void Bind(const ShopItemData& itemData);
 
-    ShopItem* _shopItem = nullptr;
-    InventorySystem::InventoryItem* _inventoryItem = nullptr;
+    ShopItem* shopItem_ = nullptr;
+    InventorySystem::InventoryItem* inventoryItem_ = nullptr;
 };
 
 }  // namespace Templates::ItemSystems::ShopSystem::UI

@@ -5,6 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/serialize/FieldMark.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/shop/ShopItemButton.h"
 #include "ui/shop/TabButton.h"
@@ -19,9 +20,9 @@ class ShopTab : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("openTabButton", openTabButton);
-        v("rectTransform", rectTransform);
-        v("itemButtons", itemButtons);
+        v("openTabButton", openTabButton, engine::required);
+        v("rectTransform", rectTransform, engine::required);
+        v("itemButtons", itemButtons, engine::required);
     }
 
     TabButton& OpenTabButton() const { return *openTabButton; }

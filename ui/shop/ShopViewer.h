@@ -7,6 +7,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/serialize/FieldMark.h"
 #include "engine/ui/Button.h"
 #include "ui/shop/ShopTab.h"
 
@@ -22,11 +23,11 @@ class ShopViewer : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("container", container);
-        v("open", open);
-        v("close", close);
-        v("newItemIndicator", newItemIndicator);
-        v("tabs", tabs);
+        v("container", container, engine::required);
+        v("open", open, engine::required);
+        v("close", close, engine::required);
+        v("newItemIndicator", newItemIndicator, engine::required);
+        v("tabs", tabs, engine::required);
     }
 
     void Start() override;

@@ -4,6 +4,7 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/serialize/FieldMark.h"
 #include "engine/ui/Button.h"
 
 namespace Templates::ItemSystems::ShopSystem::UI {
@@ -20,8 +21,8 @@ class TabButton : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("button", button);
-        v("selectedImage", selectedImage);
+        v("button", button, engine::required);
+        v("selectedImage", selectedImage, engine::required);
         v("tabToOpen", tabToOpen);
     }
 

@@ -26,7 +26,7 @@ void UniversalShopTab::Initialize() {
 }
 
 void UniversalShopTab::UpdateItemsStatuses() {
-    if (_lastClickedButton) OnItemClicked(_lastClickedButton.Get());
+    if (lastClickedButton_) OnItemClicked(lastClickedButton_.Get());
     UpdateItemButtonsStatuses();
 }
 
@@ -40,7 +40,7 @@ const std::string& UniversalShopTab::NameOf(const ShopItemButton& itemButton) co
 }
 
 void UniversalShopTab::OnItemClicked(ShopItemButton* itemButton) {
-    _lastClickedButton = itemButton;
+    lastClickedButton_ = itemButton;
     _buyButton->gameObject()->SetActive(false);
     _equipButton->gameObject()->SetActive(false);
     const std::string name = NameOf(*itemButton);
@@ -78,12 +78,12 @@ void UniversalShopTab::ShowBuyButton(const std::string& itemName) {
 
 void UniversalShopTab::OnEquipButtonClicked() {
     _equipButton->gameObject()->SetActive(false);
-    OnEquipItem(NameOf(*_lastClickedButton));
+    OnEquipItem(NameOf(*lastClickedButton_));
     UpdateItemsStatuses();
 }
 
 void UniversalShopTab::TryBuyItem() {
-    const std::string name = NameOf(*_lastClickedButton);
+    const std::string name = NameOf(*lastClickedButton_);
     switch (Shop::Instance().GetItem(name).CurrencyType()) {
         case CurrencyType::Video:
             TryBuyForVideo(name);

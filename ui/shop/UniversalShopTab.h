@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Object.h"
+#include "engine/serialize/FieldMark.h"
 #include "engine/ui/Button.h"
 #include "items/shop/ShopItemsGroup.h"
 #include "ui/shop/BuyButton.h"
@@ -20,17 +21,15 @@ class UniversalShopTab : public ShopTab {
     engine::Ref<engine::ui::Button> _equipButton;
     engine::Ref<BuyButton> _buyButton;
     std::shared_ptr<ShopItemsGroup> _shopItemsGroup;
-    // The item button clicked last; empty until the first click. Kept when the shop closes.
-    engine::Ref<ShopItemButton> _lastClickedButton;
 
     template <class V>
     void Fields(V& v) {
         ShopTab::Fields(v);
         v("_isItemsEquipable", _isItemsEquipable);
         v("_equipOnSelect", _equipOnSelect);
-        v("_equipButton", _equipButton);
-        v("_buyButton", _buyButton);
-        v("_shopItemsGroup", _shopItemsGroup);
+        v("_equipButton", _equipButton, engine::required);
+        v("_buyButton", _buyButton, engine::required);
+        v("_shopItemsGroup", _shopItemsGroup, engine::required);
     }
 
     void Initialize() override;
@@ -59,6 +58,9 @@ class UniversalShopTab : public ShopTab {
   private:
     void UpdateItemButtonsStatuses();
     const std::string& NameOf(const ShopItemButton& itemButton) const;
+
+    // The item button clicked last; empty until the first click. Kept when the shop closes.
+    engine::Ref<ShopItemButton> lastClickedButton_;
 };
 
 }  // namespace Templates::ItemSystems::ShopSystem::UI

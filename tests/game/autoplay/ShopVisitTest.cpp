@@ -57,7 +57,9 @@ TEST(ShopVisitTest, WhatTheBotBuysIsOwnedEquippedAndWornAfterARestart) {
     Inventory& inventory = Inventory::Instance();
     EXPECT_TRUE(inventory.GetItem("ColorRed").IsUnlockedToUse());
     EXPECT_TRUE(inventory.GetItem("ColorRed").IsEquipped());
-    // The creature wears it: its own colour is the item's.
+    // The creature of the level the bot has led on to wears it, from its first frame: its own colour
+    // is the item's.
+    second.session->Step(1.0f / 60.0f);
     const auto* look = second.session->runtime().FindObjectOfType<Player::EquippedLook>();
     ASSERT_NE(look, nullptr);
     glm::vec4 itemColour{};
