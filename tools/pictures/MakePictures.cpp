@@ -386,13 +386,6 @@ Picture Lock() {
     return p;
 }
 
-// White, so the image colour tints it: a tick.
-Picture Check() {
-    Picture p(kIcon, kIcon);
-    p.Fill(Union(Segment({26, 66}, {54, 94}, 11), Segment({54, 94}, {102, 38}, 11)), Hex(0xFFFFFF));
-    return p;
-}
-
 // The shop: a shopping bag with a coin on it.
 Picture Bag() {
     Picture p(kIcon, kIcon);
@@ -431,7 +424,6 @@ int main(int argc, char** argv) {
         {"icons/video", Video},
         {"icons/gem", Gem},
         {"ui/lock", Lock},
-        {"ui/check", Check},
         {"ui/shop", Bag},
         {"ui/spinner", Spinner},
         {"ui/dial", Dial},
