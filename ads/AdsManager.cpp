@@ -1,12 +1,12 @@
 #include "ads/AdsManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 #include "ads/AdsImplSelection.h"
 #include "core/DelayHandler.h"
 #include "core/LevelManager.h"
+#include "engine/FormatShortest.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
@@ -29,9 +29,7 @@ void JoinLogging(engine::Event<>& list, const LoggingCallback& callback) {
 
 // A float in the shortest form that reads back the same: 3 → "3", 2.5 → "2.5".
 std::string GeneralNumber(float value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
+    return engine::FormatShortest(value);
 }
 
 }  // namespace

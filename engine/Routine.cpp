@@ -10,24 +10,30 @@ void Routine::WaitAwaiter::await_suspend(Handle handle) const {
     if (task) task->scheduler->Suspend(*task, handle, kind, seconds);
 }
 
-coro::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) {
-    child.promise().task = parent.promise().task;
+// The scheduler's resume loop runs the child next (RoutineTask::next); a routine outside a
+// scheduler runs its child at once and goes on when the child is done.
+bool Routine::ChildAwaiter::await_suspend(Handle parent) {
+    RoutineTask* task = parent.promise().task;
+    child.promise().task = task;
     child.promise().continuation = parent;
-    if (child.promise().task) child.promise().task->leaf = child;
-    return child;
+    if (!task) {
+        child.resume();
+        return !child.done();
+    }
+    task->leaf = child;
+    task->next = child;
+    return true;
 }
 
 void Routine::ChildAwaiter::await_resume() const {
     if (child && child.promise().error) std::rethrow_exception(child.promise().error);
 }
 
-coro::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle handle) noexcept {
+void Routine::FinalAwaiter::await_suspend(Handle handle) noexcept {
     auto& promise = handle.promise();
-    if (promise.continuation) {
-        if (promise.task) promise.task->leaf = promise.continuation;
-        return promise.continuation;
-    }
-    return coro::noop_coroutine();
+    if (!promise.continuation || !promise.task) return;
+    promise.task->leaf = promise.continuation;
+    promise.task->next = promise.continuation;
 }
 
 }  // namespace engine

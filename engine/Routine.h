@@ -37,13 +37,13 @@ class Routine {
     struct ChildAwaiter {
         Handle child;
         bool await_ready() const noexcept { return !child || child.done(); }
-        coro::coroutine_handle<> await_suspend(Handle parent);
+        bool await_suspend(Handle parent);
         void await_resume() const;
     };
 
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
-        coro::coroutine_handle<> await_suspend(Handle handle) noexcept;
+        void await_suspend(Handle handle) noexcept;
         void await_resume() const noexcept {}
     };
 

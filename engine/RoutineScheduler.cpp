@@ -1,6 +1,7 @@
 #include "engine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
@@ -53,7 +54,9 @@ bool RoutineScheduler::Alive(const RoutineTask& task) const {
 void RoutineScheduler::Resume(RoutineTask& task) {
     task.wait = WaitKind::None;
     task.running = true;
-    task.leaf.resume();
+    // A trampoline instead of symmetric transfer: that needs tail calls, which older browsers lack.
+    task.next = task.leaf;
+    while (coro::coroutine_handle<> next = std::exchange(task.next, {})) next.resume();
     task.running = false;
     if (task.root.done()) {
         if (auto error = task.root.promise().error) {

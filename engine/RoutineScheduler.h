@@ -17,6 +17,9 @@ struct RoutineTask {
     RoutineScheduler* scheduler = nullptr;
     Routine::Handle root;
     coro::coroutine_handle<> leaf;
+    // The routine to resume next within the current resume: a child that starts or a parent whose
+    // child finished. The scheduler resumes it in a loop, so control never nests call frames.
+    coro::coroutine_handle<> next;
     Ref<Behaviour> owner;
     unsigned epoch = 0;
     WaitKind wait = WaitKind::None;

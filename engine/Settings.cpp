@@ -143,6 +143,7 @@ void Settings::Save() {
         return;
     }
     dirty_ = false;
+    onSaved.Raise();
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/Event.h"
+
 namespace engine {
 
 class Settings {
@@ -29,6 +31,8 @@ class Settings {
 
     // Writes the file when anything changed since the last save: temporary file, flush, rename.
     void Save();
+    // Raised after each save that wrote the file: a browser page copies the file to lasting storage.
+    Event<> onSaved;
     const std::optional<std::filesystem::path>& file() const { return file_; }
     const std::map<std::string, Value>& values() const { return values_; }
 

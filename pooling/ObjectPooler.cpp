@@ -156,8 +156,8 @@ void ObjectPooler::ReturnObject(engine::GameObject* toReturn, const std::string&
     TryFindPoolTag(poolTag);
     Pool& pool = RegisteredPool(poolTag);
     if (!toReturn) throw engine::ArgumentNullError("toReturn");
-    const bool idle =
-        std::ranges::any_of(pool.poolQueue, [&](const auto& ref) { return ref.Get() == toReturn; });
+    const bool idle = std::any_of(pool.poolQueue.begin(), pool.poolQueue.end(),
+                                  [&](const auto& ref) { return ref.Get() == toReturn; });
     if (idle) return;
     toReturn->SetActive(false);
     pool.poolQueue.emplace_back(toReturn);

@@ -1,14 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the game need; only the missing ones.
+#   tools/deps.sh          the native build, tests, window and screenshots
+#   tools/deps.sh web      also the browser build (emscripten) and the browser for its test (chromium)
+#   tools/deps.sh font     also the font tools that cut the shipped font (tools/subset-font.sh)
 set -euo pipefail
 packages=(
   g++ cmake ninja-build make pkg-config
   libglm-dev nlohmann-json3-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libglfw3-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
-  fonts-dejavu-core xvfb xauth
+  xvfb xauth
   clang-format-14
 )
+for group in "$@"; do
+  case "$group" in
+    web) packages+=(emscripten nodejs chromium) ;;
+    font) packages+=(fonttools fonts-dejavu-core) ;;
+    *) echo "tools/deps.sh: unknown group '$group' (web, font)" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,8 +1,8 @@
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
+#include "engine/FormatShortest.h"
 #include "engine/serialize/JsonRead.h"
 #include "engine/serialize/JsonWrite.h"
 
@@ -60,10 +60,7 @@ float ReadFloat(const Json& json, ReadContext& context) {
 
 Json FloatJson(float value) {
     if (!std::isfinite(value)) FailWrite("a number that is not finite");
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    *result.ptr = '\0';
-    double shortest = std::strtod(buffer, nullptr);
+    const double shortest = std::strtod(FormatShortest(value).c_str(), nullptr);
     if (shortest == std::floor(shortest) && std::abs(shortest) < 1e15)
         return Json(static_cast<std::int64_t>(shortest));
     return Json(shortest);

@@ -24,7 +24,8 @@ GiftItem& GiftsQueue::Next() {
 }
 
 bool GiftsQueue::IsAllReceived() {
-    return std::ranges::all_of(Items(), [](const GiftItem& gift) { return gift.IsReceived(); });
+    const std::vector<GiftItem>& items = Items();
+    return std::all_of(items.begin(), items.end(), [](const GiftItem& gift) { return gift.IsReceived(); });
 }
 
 }  // namespace Templates::ItemSystems::GiftSystem

@@ -73,6 +73,27 @@ engine::Routine Forever(Routines& t) {
     }
 }
 
+engine::Routine Nested(Routines& t, int depth) {
+    if (depth == 0) {
+        co_await engine::NextFrame{};
+        t.Mark("deepest");
+        co_return;
+    }
+    co_await Nested(t, depth - 1);
+    if (depth == 1) t.Mark("unwound");
+}
+
+// Going into and out of a child must not nest call frames: the resumes take turns in one loop,
+// so deep chains run on a browser's small stack without tail calls.
+TEST_F(Routines, AChainOfAwaitedRoutinesRunsInOneResumeLoopHoweverDeep) {
+    runner->StartCoroutine(Nested(*this, 200000));
+    Frames(1);
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[0], std::make_pair(std::string("deepest"), 1L));
+    EXPECT_EQ(marks[1], std::make_pair(std::string("unwound"), 1L));
+    EXPECT_EQ(runtime.routines().Count(), 0u);
+}
+
 TEST_F(Routines, StopWhenTheOwnerIsDeactivatedOrDestroyed) {
     runner->StartCoroutine(Forever(*this));
     Frames(12);

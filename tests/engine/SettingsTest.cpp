@@ -97,4 +97,27 @@ TEST_F(StoredSettings, NothingIsWrittenUntilAValueChanges) {
     EXPECT_FALSE(fs::exists(file));
 }
 
+TEST_F(StoredSettings, EverySaveThatWritesTheFileIsAnnouncedOnce) {
+    engine::Settings settings(file);
+    int saves = 0;
+    settings.onSaved.Join(this, [&] { ++saves; });
+    settings.Save();
+    EXPECT_EQ(saves, 0);  // nothing changed
+    settings.SetInt("CoinAmount", 10);
+    settings.SetInt("CoinAmount", 20);
+    settings.Save();
+    EXPECT_EQ(saves, 1);
+    ASSERT_TRUE(fs::exists(file));  // the file is complete when the news comes
+    settings.SetInt("CoinAmount", 20);
+    settings.Save();
+    EXPECT_EQ(saves, 1);  // the same value is no change
+    fs::remove_all(dir);
+    fs::create_directories(dir / "settings.json");  // a folder where the file should be: no save
+    settings.SetInt("CoinAmount", 30);
+    engine::CaptureLog log;
+    settings.Save();
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
 }  // namespace

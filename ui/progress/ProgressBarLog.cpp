@@ -1,13 +1,11 @@
 #include "ui/progress/ProgressBarLog.h"
 
-#include <charconv>
+#include "engine/FormatShortest.h"
 
 namespace progress_bar_log {
 
 std::string Number(float value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-    return std::string(buffer, result.ptr);
+    return engine::FormatShortest(value);
 }
 
 std::string Initialized(const std::string& bar, float minValue, float maxValue, float currentValue,
