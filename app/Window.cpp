@@ -164,6 +164,7 @@ int RunWindowed(const Options& options) {
     try {
         session = MakeSession(options, game::RunMode::Window);
         render::RendererOptions look;
+        look.fontFile = render::FontFile(session->options().assetsDir);
         look.picturesFolder = session->options().assetsDir / "pictures";
         render::Renderer renderer(look);
 

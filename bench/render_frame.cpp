@@ -95,6 +95,7 @@ void RenderFrame(benchmark::State& state) {
     }
     CrowdScene scene(static_cast<int>(state.range(0)), state.range(1) != 0);
     render::RendererOptions look;
+    look.fontFile = render::FontFile(kAssets);
     look.picturesFolder = kAssets / "pictures";
     render::Renderer renderer(look);
     for (auto _ : state) {

@@ -53,25 +53,25 @@ Font::Font(const std::filesystem::path& file, float bakedPixelHeight) : bakedPix
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
     ascent_ = static_cast<float>(ascent) * stbtt_ScaleForPixelHeight(&info, bakedPixelHeight);
 
-    std::vector<std::vector<stbtt_packedchar>> packed;
-    std::vector<stbtt_pack_range> ranges;
-    for (const Range& r : kRanges) packed.emplace_back(r.last - r.first + 1);
-    for (std::size_t i = 0; i < std::size(kRanges); ++i) {
-        stbtt_pack_range range{};
-        range.font_size = bakedPixelHeight;
-        range.first_unicode_codepoint_in_range = static_cast<int>(kRanges[i].first);
-        range.num_chars = static_cast<int>(packed[i].size());
-        range.chardata_for_range = packed[i].data();
-        ranges.push_back(range);
-    }
+    // Only the characters the font has: a subset font leaves out most of the ranges.
+    std::vector<int> codePoints;
+    for (const Range& r : kRanges)
+        for (char32_t c = r.first; c <= r.last; ++c)
+            if (stbtt_FindGlyphIndex(&info, static_cast<int>(c)) != 0)
+                codePoints.push_back(static_cast<int>(c));
+    std::vector<stbtt_packedchar> packed(codePoints.size());
+    stbtt_pack_range range{};
+    range.font_size = bakedPixelHeight;
+    range.array_of_unicode_codepoints = codePoints.data();
+    range.num_chars = static_cast<int>(codePoints.size());
+    range.chardata_for_range = packed.data();
     // Grows the atlas until every glyph fits.
     for (;; atlasHeight_ *= 2) {
         atlas_.assign(static_cast<std::size_t>(atlasWidth_) * atlasHeight_, 0);
         stbtt_pack_context context;
         if (!stbtt_PackBegin(&context, atlas_.data(), atlasWidth_, atlasHeight_, 0, 2, nullptr))
             throw std::runtime_error("cannot bake the font " + file.string());
-        const bool fitted =
-            stbtt_PackFontRanges(&context, data.data(), 0, ranges.data(), static_cast<int>(ranges.size()));
+        const bool fitted = stbtt_PackFontRanges(&context, data.data(), 0, &range, 1);
         stbtt_PackEnd(&context);
         if (fitted) break;
         if (atlasHeight_ >= 8192)
@@ -79,17 +79,15 @@ Font::Font(const std::filesystem::path& file, float bakedPixelHeight) : bakedPix
     }
 
     const glm::vec2 atlasSize(atlasWidth_, atlasHeight_);
-    for (std::size_t i = 0; i < std::size(kRanges); ++i)
-        for (std::size_t k = 0; k < packed[i].size(); ++k) {
-            const stbtt_packedchar& c = packed[i][k];
-            const char32_t codePoint = kRanges[i].first + static_cast<char32_t>(k);
-            if (c.x1 <= c.x0 && c.xadvance <= 0) continue;
-            glyphs_[codePoint] = GlyphMetrics{{c.xoff, -c.yoff2},
-                                              {c.xoff2, -c.yoff},
-                                              glm::vec2(c.x0, c.y0) / atlasSize,
-                                              glm::vec2(c.x1, c.y1) / atlasSize,
-                                              c.xadvance};
-        }
+    for (std::size_t i = 0; i < codePoints.size(); ++i) {
+        const stbtt_packedchar& c = packed[i];
+        glyphs_[static_cast<char32_t>(codePoints[i])] = GlyphMetrics{{c.xoff, -c.yoff2},
+                                                                     {c.xoff2, -c.yoff},
+                                                                     glm::vec2(c.x0, c.y0) / atlasSize,
+                                                                     glm::vec2(c.x1, c.y1) / atlasSize,
+                                                                     c.xadvance};
+    }
+    if (!Has(U'?')) throw std::runtime_error("the font has no question mark: " + file.string());
     missing_ = glyphs_.at(U'?');
 }
 

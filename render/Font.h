@@ -1,6 +1,7 @@
 #pragma once
-// A TrueType font baked once into a one-channel atlas (stb_truetype): Latin with its accents,
-// Cyrillic and common punctuation. Glyph metrics are in pixels of the baked size.
+// A TrueType font baked once into a one-channel atlas (stb_truetype): of Latin with its accents,
+// Cyrillic, common punctuation and symbols, the characters the font has. Glyph metrics are in
+// pixels of the baked size.
 #include <cstdint>
 #include <filesystem>
 #include <glm/vec2.hpp>
@@ -30,18 +31,22 @@ class Font {
     const std::vector<std::uint8_t>& atlas() const { return atlas_; }
     // The glyph of a code point; a missing one gets the font's question mark.
     const GlyphMetrics& Glyph(char32_t codePoint) const;
+    bool Has(char32_t codePoint) const { return glyphs_.count(codePoint) > 0; }
 
   private:
     float bakedPixelHeight_;
     float ascent_ = 0;
     int atlasWidth_ = 1024;
-    int atlasHeight_ = 1024;
+    int atlasHeight_ = 128;
     std::vector<std::uint8_t> atlas_;
     std::unordered_map<char32_t, GlyphMetrics> glyphs_;
     GlyphMetrics missing_{};
 };
 
-// The UI font shipped by Debian's fonts-dejavu-core.
-inline const char* const kDefaultFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// The UI font in an assets folder: DejaVu Sans Bold cut to the characters the game draws
+// (tools/subset-font.sh).
+inline std::filesystem::path FontFile(const std::filesystem::path& assetsFolder) {
+    return assetsFolder / "fonts" / "DejaVuSans-Bold.ttf";
+}
 
 }  // namespace render

@@ -23,7 +23,7 @@ class ShaderProgram;
 class UiPass;
 
 struct RendererOptions {
-    std::filesystem::path fontFile = kDefaultFontFile;
+    std::filesystem::path fontFile;                       // render::FontFile(assets folder)
     std::optional<std::filesystem::path> picturesFolder;  // PNG pictures by id; none: only drawn shapes
     SceneDrawSettings scene;
 };

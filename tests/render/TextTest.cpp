@@ -4,6 +4,7 @@
 
 #include "render/Font.h"
 #include "render/TextLayout.h"
+#include "support/SourceTree.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST(RichText, ColoursNestAndKeepTheLabelsOpacity) {
 
 class TextLayout : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { font = new render::Font(render::kDefaultFontFile); }
+    static void SetUpTestSuite() { font = new render::Font(render::FontFile(testing_support::AssetsDir())); }
     static void TearDownTestSuite() { delete font; }
     static render::Font* font;
 
@@ -70,12 +71,15 @@ class TextLayout : public ::testing::Test {
 };
 render::Font* TextLayout::font = nullptr;
 
-TEST_F(TextLayout, TheFontHasTheGlyphsTheGameShows) {
-    for (char32_t c : {U'A', U'7', U'é', U'Ж', U'★', U'☝', U'×'}) {
+// The shipped font is cut to what the assets use (tests/render/FontTest.cpp checks the cut).
+TEST_F(TextLayout, ACharacterTheFontLacksIsDrawnAsAQuestionMark) {
+    for (char32_t c : {U'A', U'7', U'★'}) {
         const render::GlyphMetrics& g = font->Glyph(c);
         EXPECT_GT(g.advance, 0) << static_cast<int>(c);
         EXPECT_NE(&g, &font->Glyph(U'\uE000')) << "falls back to '?': " << static_cast<int>(c);
     }
+    EXPECT_EQ(font->Glyph(U'\uE000').advance, font->Glyph(U'?').advance);
+    EXPECT_EQ(font->Glyph(U'\uE000').uvMin, font->Glyph(U'?').uvMin);
 }
 
 TEST_F(TextLayout, AlignmentPlacesTheLineInTheRectangle) {

@@ -6,6 +6,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "render/Shaders.h"
 #include "render/UiGeometry.h"
+#include "support/SourceTree.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST_F(UiGeometry, APictureThatKeepsItsAspectIsCentredInsideItsRectangle) {
 }
 
 TEST_F(UiGeometry, TextIsLaidInsideItsRectangleAtTheScreenFontSize) {
-    render::Font font(render::kDefaultFontFile);
+    render::Font font(render::FontFile(testing_support::AssetsDir()));
     auto* text = testing_ui::MakeRect(runtime, "Label", canvas, {540, 960}, {800, 200})
                      ->AddComponent<engine::ui::Text>();
     text->text = "LEVEL 7";
