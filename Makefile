@@ -1,9 +1,11 @@
 # Swell: `make play` plays the game, `make test` runs the tests. Both install what they need first.
 BUILD_DIR ?= build
+WEB_DIR ?= build-web
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+PORT ?= 8080
 
-.PHONY: deps configure build test play bench pictures format format-check format-tool clean
+.PHONY: deps configure build test play bench pictures format format-check format-tool clean web serve
 
 deps:
 	@bash tools/deps.sh
@@ -26,6 +28,16 @@ bench: build
 pictures: build
 	@$(BUILD_DIR)/tools/pictures/make_pictures assets/pictures
 
+# The browser build: $(WEB_DIR)/index.html with the game's wasm, js and data. Emscripten's
+# optimiser needs Debian's JavaScript modules on NODE_PATH.
+web:
+	@bash tools/deps.sh web
+	@emcmake cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_DIR) --parallel $(JOBS)
+
+serve: web
+	@python3 tools/serve-web.py $(WEB_DIR) $(PORT)
+
 # C++ (clang-format 14) and the JSON files under assets/ in the house layout; format-check writes
 # nothing and names the files that differ.
 format: format-tool
@@ -38,4 +50,4 @@ format-tool: configure
 	@cmake --build $(BUILD_DIR) --target format_assets > /dev/null
 
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(WEB_DIR)

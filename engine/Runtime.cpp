@@ -347,6 +347,7 @@ void Runtime::UnloadActiveScene() {
 
 void Runtime::BuildScene(int buildIndex) {
     active_ = std::make_unique<Scene>(scenes_.NameAt(buildIndex), buildIndex);
+    ++sceneLoads_;
     BeginBuilding();
     bool built = Guarded([&] { scenes_.BuilderAt(buildIndex)(*this, *active_); });
     EndBuilding();

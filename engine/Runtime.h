@@ -68,6 +68,8 @@ class Runtime {
     void LoadScene(int buildIndex);
     bool LoadPending() const { return pendingLoad_.has_value(); }
     Scene* activeScene() const { return active_.get(); }
+    // Scenes built so far: tells a new scene from the old one, whose address it may reuse.
+    std::uint64_t sceneLoads() const { return sceneLoads_; }
     // Loads at once, outside any frame: the start of the app, tests.
     void LoadSceneNow(const std::string& name);
     void LoadSceneNow(int buildIndex);
@@ -170,6 +172,7 @@ class Runtime {
     std::vector<Ref<Component>> pendingDestroyComponents_;
     int building_ = 0;
     std::uint64_t structureVersion_ = 0;
+    std::uint64_t sceneLoads_ = 0;
 };
 
 }  // namespace engine

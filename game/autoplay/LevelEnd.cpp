@@ -68,14 +68,15 @@ Choice Choose(engine::Runtime& runtime, bool takeVideos, bool multiplierAnswered
 }  // namespace
 
 bool AnswerLevelEnd(engine::Runtime& runtime, Stepper& stepper, float timeLimit) {
-    const engine::Scene* scene = runtime.activeScene();
+    // A new scene may take the old one's address: it is known by the load count.
+    const std::uint64_t loads = runtime.sceneLoads();
     const bool takeVideos = AdsCanAnswer();
     Finger finger(runtime.input());
     const double start = runtime.time().time();
     bool multiplierAnswered = false;
     engine::ui::Button* looking = nullptr;
     double lookingSince = start;
-    while (!runtime.LoadPending() && runtime.activeScene() == scene) {
+    while (!runtime.LoadPending() && runtime.sceneLoads() == loads) {
         const double now = runtime.time().time();
         if (now - start > timeLimit) return false;
         const Choice choice = Choose(runtime, takeVideos, multiplierAnswered);

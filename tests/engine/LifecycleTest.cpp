@@ -130,9 +130,12 @@ TEST_F(Lifecycle, SceneLoadTakesEffectAfterTheFrameAndKeepsPersistentObjects) {
     EXPECT_EQ(runtime.activeScene()->name(), "Second");
     EXPECT_EQ(runtime.activeScene()->buildIndex(), 0);
     EXPECT_TRUE(keptRef);
+    // A reload is a new scene, though name and (with some allocators) address are the old one's.
+    const std::uint64_t loads = runtime.sceneLoads();
     runtime.LoadScene(runtime.activeScene()->buildIndex());
     Frames(1);
     EXPECT_EQ(runtime.activeScene()->name(), "Second");
+    EXPECT_EQ(runtime.sceneLoads(), loads + 1);
 }
 
 TEST_F(Lifecycle, FindSearchesActiveObjectsOfEveryLoadedScene) {

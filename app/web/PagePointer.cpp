@@ -1,0 +1,102 @@
+#include "app/web/PagePointer.h"
+
+#include <cstring>
+
+namespace app {
+
+namespace {
+const char* const kWindow =
+    EMSCRIPTEN_EVENT_TARGET_WINDOW;  // a special pointer value, not a constant expression
+}  // namespace
+
+// Presses start on the canvas; moves and releases are heard on the whole window, so a drag that
+// leaves the canvas still ends.
+PagePointer::PagePointer(const PageCanvas& canvas, engine::Input& input) : canvas_(canvas), input_(input) {
+    const char* target = canvas_.selector().c_str();
+    emscripten_set_mousedown_callback(target, this, EM_TRUE, OnMouse);
+    emscripten_set_mousemove_callback(kWindow, this, EM_TRUE, OnMouse);
+    emscripten_set_mouseup_callback(kWindow, this, EM_TRUE, OnMouse);
+    emscripten_set_touchstart_callback(target, this, EM_TRUE, OnTouch);
+    emscripten_set_touchmove_callback(target, this, EM_TRUE, OnTouch);
+    emscripten_set_touchend_callback(target, this, EM_TRUE, OnTouch);
+    emscripten_set_touchcancel_callback(target, this, EM_TRUE, OnTouch);
+    emscripten_set_keydown_callback(kWindow, this, EM_TRUE, OnKey);
+    emscripten_set_keyup_callback(kWindow, this, EM_TRUE, OnKey);
+}
+
+PagePointer::~PagePointer() {
+    const char* target = canvas_.selector().c_str();
+    emscripten_set_mousedown_callback(target, nullptr, EM_TRUE, nullptr);
+    emscripten_set_mousemove_callback(kWindow, nullptr, EM_TRUE, nullptr);
+    emscripten_set_mouseup_callback(kWindow, nullptr, EM_TRUE, nullptr);
+    emscripten_set_touchstart_callback(target, nullptr, EM_TRUE, nullptr);
+    emscripten_set_touchmove_callback(target, nullptr, EM_TRUE, nullptr);
+    emscripten_set_touchend_callback(target, nullptr, EM_TRUE, nullptr);
+    emscripten_set_touchcancel_callback(target, nullptr, EM_TRUE, nullptr);
+    emscripten_set_keydown_callback(kWindow, nullptr, EM_TRUE, nullptr);
+    emscripten_set_keyup_callback(kWindow, nullptr, EM_TRUE, nullptr);
+}
+
+EM_BOOL PagePointer::OnMouse(int type, const EmscriptenMouseEvent* event, void* data) {
+    PagePointer& self = *static_cast<PagePointer*>(data);
+    if (event->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
+    const glm::vec2 at = self.canvas_.ToPixels(event->clientX, event->clientY);
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
+        self.mouseDown_ = true;
+        self.input_.PointerPressed(at);
+        return EM_TRUE;
+    }
+    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+        self.input_.PointerMoved(at);
+        return EM_FALSE;
+    }
+    if (!self.mouseDown_) return EM_FALSE;
+    self.mouseDown_ = false;
+    self.input_.PointerReleased(at);
+    return EM_TRUE;
+}
+
+EM_BOOL PagePointer::OnTouch(int type, const EmscriptenTouchEvent* event, void* data) {
+    PagePointer& self = *static_cast<PagePointer*>(data);
+    for (int i = 0; i < event->numTouches; ++i) {
+        const EmscriptenTouchPoint& touch = event->touches[i];
+        if (!touch.isChanged) continue;
+        const glm::vec2 at = self.canvas_.ToPixels(touch.clientX, touch.clientY);
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+            if (self.finger_) continue;
+            self.finger_ = touch.identifier;
+            self.input_.PointerPressed(at);
+        } else if (self.finger_ == touch.identifier) {
+            if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+                self.input_.PointerMoved(at);
+            } else {
+                self.input_.PointerReleased(at);
+                self.finger_.reset();
+            }
+        }
+    }
+    return EM_TRUE;
+}
+
+EM_BOOL PagePointer::OnKey(int type, const EmscriptenKeyboardEvent* event, void* data) {
+    struct Mapping {
+        const char* code;
+        engine::Key key;
+    };
+    static constexpr Mapping kKeys[] = {
+        {"Space", engine::Key::Space},    {"Escape", engine::Key::Escape},    {"Enter", engine::Key::Enter},
+        {"ArrowLeft", engine::Key::Left}, {"ArrowRight", engine::Key::Right}, {"ArrowUp", engine::Key::Up},
+        {"ArrowDown", engine::Key::Down}, {"KeyR", engine::Key::R},           {"KeyN", engine::Key::N},
+        {"KeyS", engine::Key::S},         {"KeyP", engine::Key::P},
+    };
+    PagePointer& self = *static_cast<PagePointer*>(data);
+    if (event->repeat) return EM_FALSE;
+    for (const Mapping& m : kKeys)
+        if (std::strcmp(event->code, m.code) == 0) {
+            type == EMSCRIPTEN_EVENT_KEYDOWN ? self.input_.KeyPressed(m.key) : self.input_.KeyReleased(m.key);
+            return EM_FALSE;
+        }
+    return EM_FALSE;
+}
+
+}  // namespace app
