@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 PORT ?= 8080
 
-.PHONY: deps configure build test play bench pictures format format-check format-tool clean web serve
+.PHONY: deps configure build test play bench pictures format format-check format-tool clean web serve browser-tools test-web bench-web
 
 deps:
 	@bash tools/deps.sh
@@ -37,6 +37,17 @@ web:
 
 serve: web
 	@python3 tools/serve-web.py $(WEB_DIR) $(PORT)
+
+# playwright-core, pinned in tools/browser/package-lock.json; it drives Debian's Chromium.
+browser-tools:
+	@cd tools/browser && npm ci --no-audit --no-fund --loglevel=error
+
+# The browser build in headless Chromium at a phone's size; screenshots in $(WEB_DIR)/phone*.png.
+test-web: web browser-tools
+	@WEB_DIR=$(WEB_DIR) node --test --test-timeout=300000 tests/web/
+
+bench-web: web browser-tools
+	@node bench/web_load.mjs $(WEB_DIR)
 
 # C++ (clang-format 14) and the JSON files under assets/ in the house layout; format-check writes
 # nothing and names the files that differ.
