@@ -9,32 +9,31 @@ const char* const kWindow =
     EMSCRIPTEN_EVENT_TARGET_WINDOW;  // a special pointer value, not a constant expression
 }  // namespace
 
-// Presses start on the canvas; moves and releases are heard on the whole window, so a drag that
-// leaves the canvas still ends.
 PagePointer::PagePointer(const PageCanvas& canvas, engine::Input& input) : canvas_(canvas), input_(input) {
-    const char* target = canvas_.selector().c_str();
-    emscripten_set_mousedown_callback(target, this, EM_TRUE, OnMouse);
-    emscripten_set_mousemove_callback(kWindow, this, EM_TRUE, OnMouse);
-    emscripten_set_mouseup_callback(kWindow, this, EM_TRUE, OnMouse);
-    emscripten_set_touchstart_callback(target, this, EM_TRUE, OnTouch);
-    emscripten_set_touchmove_callback(target, this, EM_TRUE, OnTouch);
-    emscripten_set_touchend_callback(target, this, EM_TRUE, OnTouch);
-    emscripten_set_touchcancel_callback(target, this, EM_TRUE, OnTouch);
-    emscripten_set_keydown_callback(kWindow, this, EM_TRUE, OnKey);
-    emscripten_set_keyup_callback(kWindow, this, EM_TRUE, OnKey);
+    Listen(true);
 }
 
 PagePointer::~PagePointer() {
+    Listen(false);
+}
+
+// Presses start on the canvas; moves and releases are heard on the whole window, so a drag that
+// leaves the canvas still ends.
+void PagePointer::Listen(bool on) {
     const char* target = canvas_.selector().c_str();
-    emscripten_set_mousedown_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousemove_callback(kWindow, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mouseup_callback(kWindow, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchstart_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchmove_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchend_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchcancel_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_keydown_callback(kWindow, nullptr, EM_TRUE, nullptr);
-    emscripten_set_keyup_callback(kWindow, nullptr, EM_TRUE, nullptr);
+    void* self = on ? this : nullptr;
+    const auto mouse = on ? OnMouse : nullptr;
+    const auto touch = on ? OnTouch : nullptr;
+    const auto key = on ? OnKey : nullptr;
+    emscripten_set_mousedown_callback(target, self, EM_TRUE, mouse);
+    emscripten_set_mousemove_callback(kWindow, self, EM_TRUE, mouse);
+    emscripten_set_mouseup_callback(kWindow, self, EM_TRUE, mouse);
+    emscripten_set_touchstart_callback(target, self, EM_TRUE, touch);
+    emscripten_set_touchmove_callback(target, self, EM_TRUE, touch);
+    emscripten_set_touchend_callback(target, self, EM_TRUE, touch);
+    emscripten_set_touchcancel_callback(target, self, EM_TRUE, touch);
+    emscripten_set_keydown_callback(kWindow, self, EM_TRUE, key);
+    emscripten_set_keyup_callback(kWindow, self, EM_TRUE, key);
 }
 
 EM_BOOL PagePointer::OnMouse(int type, const EmscriptenMouseEvent* event, void* data) {

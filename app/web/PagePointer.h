@@ -19,6 +19,7 @@ class PagePointer {
     PagePointer& operator=(const PagePointer&) = delete;
 
   private:
+    void Listen(bool on);
     static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* self);
     static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* self);
     static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* self);

@@ -90,6 +90,17 @@ test('on a phone: the first frame draws at full pixel density, a tap starts the 
   await context.close();
 });
 
+test('on a desktop: a centred portrait frame, and the mouse starts the run', async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const { page, problems } = await OpenGame(context);
+  const box = await page.locator('#canvas').boundingBox();
+  assert.deepEqual([box.x, box.width, box.height], [(1280 - 405) / 2, 405, 720]);
+  await page.mouse.click(640, 500);
+  await page.waitForFunction(() => swell.state().launched, null, kWait);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
 test('the bot plays to the end, and the progress survives a reload', async () => {
   const context = await browser.newContext(kPhone);
   const bot = await OpenGame(context, '?autoplay&levels=2');
