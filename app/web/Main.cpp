@@ -42,6 +42,7 @@ struct PageGame {
     std::unique_ptr<PageStorage> storage;
     std::vector<game::LevelResult> botResults;
     bool botPending = false;
+    bool stopped = false;
     long frames = 0;
     double lastFrameMs = 0;
 };
@@ -50,6 +51,7 @@ PageLog pageLog;
 std::unique_ptr<PageGame> page;  // as long as the page is open
 
 void Stop(const std::string& problem) {
+    page->stopped = true;
     emscripten_cancel_main_loop();
     Refuse(problem);
     TellThePage("swellFailed", problem.c_str());
@@ -145,6 +147,9 @@ int main(int argc, char** argv) {
         app::TellThePage("swellFailed", problem.c_str());
         return 2;
     }
+    // The first frame is drawn now rather than at the next animation frame: it shows sooner.
+    app::Frame(nullptr);
+    if (app::page->stopped) return 2;
     emscripten_set_main_loop_arg(app::Frame, nullptr, 0, false);
     return 0;
 }

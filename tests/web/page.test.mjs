@@ -101,6 +101,20 @@ test('on a desktop: a centred portrait frame, and the mouse starts the run', asy
   await context.close();
 });
 
+test('a query the game refuses is shown on the page, not a blank screen', async () => {
+  const context = await browser.newContext(kPhone);
+  for (const [query, problem] of [['?scene=Nowhere', /no scene 'Nowhere'/], ['?levels=0', /--levels/],
+                                  ['?frames=3', /the page takes/]]) {
+    const page = await context.newPage();
+    await page.goto(server.url + query);
+    await page.waitForFunction(() => window.swell?.failed, null, kWait);
+    assert.match(await page.locator('#problem').innerText(), problem);
+    assert.equal(await page.locator('#problem').isVisible(), true);
+    await page.close();
+  }
+  await context.close();
+});
+
 test('the bot plays to the end, and the progress survives a reload', async () => {
   const context = await browser.newContext(kPhone);
   const bot = await OpenGame(context, '?autoplay&levels=2');
