@@ -13,7 +13,8 @@ std::string DescribeUnsetRequired(const Component& component, const std::string&
     std::size_t sameTypeBefore = 0;
     for (auto& other : object.components()) {
         if (other.get() == &component) break;
-        if (typeid(*other) == typeid(component)) ++sameTypeBefore;
+        const Component& candidate = *other;  // clang warns of typeid on a call's result
+        if (typeid(candidate) == typeid(component)) ++sameTypeBefore;
     }
     std::string key = typeName;
     if (sameTypeBefore > 0) key += "[" + std::to_string(sameTypeBefore) + "]";
