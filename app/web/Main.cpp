@@ -103,7 +103,7 @@ std::string Start(std::unique_ptr<PageGame>& game, int argc, char** argv) {
     Options forPage = options;
     forPage.dataDir = PageStorage::kFolder;
     forPage.assetsDir = "/assets";
-    game->session = MakeSession(forPage);
+    game->session = MakeSession(forPage, game::RunMode::Browser);
     game->canvas = std::make_unique<PageCanvas>("#canvas");
     render::RendererOptions look;
     look.fontFile = render::FontFile(*forPage.assetsDir);

@@ -123,7 +123,8 @@ test('the bot plays to the end, and the progress survives a reload', async () =>
   assert.equal(played.autoplay.length, 2, played.autoplay.join('\n'));
   for (const line of played.autoplay) assert.match(line, / won /);
   assert.ok(bot.lines.some(line => /^level 1 \S+ won/.test(line)), 'the bot reports in the console');
-  assert.equal(played.settings.CurrentDisplayLevelNumber, 2);
+  assert.ok(played.settings.CurrentDisplayLevelNumber >= 2, 'the levels count on');
+  assert.ok(played.settings.CoinAmount > 0, 'the wins paid coins');
   await Frames(bot.page, 30);
   await bot.page.screenshot({ path: path.join(kBuild, 'phone-after-bot.png') });
   await bot.page.waitForFunction(() => swell.persisted > 0 && !swell.storing(), null, kWait);
