@@ -1,6 +1,6 @@
 #include "app/web/PagePointer.h"
 
-#include <cstring>
+#include "engine/Key.h"
 
 namespace app {
 
@@ -77,24 +77,13 @@ EM_BOOL PagePointer::OnTouch(int type, const EmscriptenTouchEvent* event, void* 
     return EM_TRUE;
 }
 
+// Keys by their physical names, as the engine knows them (engine/Key.h).
 EM_BOOL PagePointer::OnKey(int type, const EmscriptenKeyboardEvent* event, void* data) {
-    struct Mapping {
-        const char* code;
-        engine::Key key;
-    };
-    static constexpr Mapping kKeys[] = {
-        {"Space", engine::Key::Space},    {"Escape", engine::Key::Escape},    {"Enter", engine::Key::Enter},
-        {"ArrowLeft", engine::Key::Left}, {"ArrowRight", engine::Key::Right}, {"ArrowUp", engine::Key::Up},
-        {"ArrowDown", engine::Key::Down}, {"KeyR", engine::Key::R},           {"KeyN", engine::Key::N},
-        {"KeyS", engine::Key::S},         {"KeyP", engine::Key::P},
-    };
     PagePointer& self = *static_cast<PagePointer*>(data);
     if (event->repeat) return EM_FALSE;
-    for (const Mapping& m : kKeys)
-        if (std::strcmp(event->code, m.code) == 0) {
-            type == EMSCRIPTEN_EVENT_KEYDOWN ? self.input_.KeyPressed(m.key) : self.input_.KeyReleased(m.key);
-            return EM_FALSE;
-        }
+    const std::optional<engine::Key> key = engine::KeyFromCode(event->code);
+    if (!key) return EM_FALSE;
+    type == EMSCRIPTEN_EVENT_KEYDOWN ? self.input_.KeyPressed(*key) : self.input_.KeyReleased(*key);
     return EM_FALSE;
 }
 
