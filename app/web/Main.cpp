@@ -63,6 +63,7 @@ void PlayBot(PageGame& game) {
     game::AutoplayOptions autoplay;
     autoplay.levels = game.options.levels;
     autoplay.steer = !game.options.noSteering;
+    autoplay.shop = game.options.shop;
     engine::Runtime& runtime = game.session->runtime();
     auto draw = std::move(runtime.onRender);
     runtime.onRender = nullptr;
@@ -99,7 +100,7 @@ std::string Start(std::unique_ptr<PageGame>& game, int argc, char** argv) {
     game->options = std::get<Options>(parsed);
     const Options& options = game->options;
     if (options.headless || options.frames || options.screenshot || options.dataDir || options.assetsDir)
-        return "the page takes autoplay, levels, no-steering, scene, seed and ads only";
+        return "the page takes autoplay, levels, no-steering, shop, scene, seed and ads only";
     Options forPage = options;
     forPage.dataDir = PageStorage::kFolder;
     forPage.assetsDir = "/assets";
