@@ -1,5 +1,8 @@
 #pragma once
 // A component with an enabled flag and the lifecycle hooks the runtime calls.
+#include <cstdint>
+#include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "engine/Component.h"
@@ -9,8 +12,18 @@ namespace engine {
 
 class Collider;
 
+// The per-frame hooks; the runtime walks a list per hook of exactly the behaviours that have it.
+using FrameHooks = unsigned char;
+inline constexpr FrameHooks kFixedUpdateHook = 1;
+inline constexpr FrameHooks kUpdateHook = 2;
+inline constexpr FrameHooks kLateUpdateHook = 4;
+inline constexpr FrameHooks kAllFrameHooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
+
 class Behaviour : public Component {
   public:
+    Behaviour() { SetIsBehaviour(); }
+    ~Behaviour() override;
+
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
@@ -31,13 +44,52 @@ class Behaviour : public Component {
 
   private:
     friend class Runtime;
+    friend class GameObject;
     friend class RoutineScheduler;
+    friend class RunningList;
+    template <class T, class... Args>
+    friend std::unique_ptr<T> MakeComponent(Args&&... args);
+
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool listed_ = false;         // in the runtime's list of live behaviours
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool running_ = false;        // started, enabled, active and alive: in the runtime's hook lists
+    // Until the type is known (a component built elsewhere than MakeComponent), every hook.
+    FrameHooks frameHooks_ = kAllFrameHooks;
+    std::uint64_t order_ = 0;  // creation order, given when first awoken; 0 until then
     unsigned routineEpoch_ = 0;
 };
+
+// The per-frame hooks T overrides. One that cannot be told (overloaded, not accessible) counts as
+// overridden, which only costs a call.
+template <class T>
+constexpr FrameHooks FrameHooksOf() {
+    using Inherited = void (Behaviour::*)();
+    FrameHooks hooks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Inherited>; })
+        hooks |= kFixedUpdateHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Inherited>; })
+        hooks |= kUpdateHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Inherited>; })
+        hooks |= kLateUpdateHook;
+    return hooks;
+}
+
+// Builds a component; a behaviour also learns which per-frame hooks its type has.
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    if constexpr (std::is_base_of_v<Behaviour, T>) component->frameHooks_ = FrameHooksOf<T>();
+    return component;
+}
+
+// The behaviour a component is, without a dynamic_cast.
+inline Behaviour* AsBehaviour(Component* component) {
+    return component->isBehaviour() ? static_cast<Behaviour*>(component) : nullptr;
+}
+inline const Behaviour* AsBehaviour(const Component* component) {
+    return component->isBehaviour() ? static_cast<const Behaviour*>(component) : nullptr;
+}
 
 }  // namespace engine

@@ -17,12 +17,16 @@ class Component : public Object {
     template <class T>
     T* GetComponent() const;
 
+    bool isBehaviour() const { return isBehaviour_; }
+
   protected:
     Component() = default;
+    void SetIsBehaviour() { isBehaviour_ = true; }
 
   private:
     friend class GameObject;
     GameObject* gameObject_ = nullptr;
+    bool isBehaviour_ = false;
 };
 
 }  // namespace engine

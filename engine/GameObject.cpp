@@ -18,7 +18,11 @@ GameObject::~GameObject() {
 }
 
 void GameObject::RefreshActiveInHierarchy() {
+    const bool was = activeInHierarchy_;
     activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (was != activeInHierarchy_)
+        for (auto& c : components_)
+            if (Behaviour* b = AsBehaviour(c.get()); b && b->started_) runtime_->Relist(*b);
     for (auto& child : children_) child->RefreshActiveInHierarchy();
 }
 

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
@@ -42,7 +43,7 @@ class GameObject : public Object {
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        auto component = MakeComponent<T>(std::forward<Args>(args)...);
         T* raw = component.get();
         Attach(std::move(component));
         return raw;

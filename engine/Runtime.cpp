@@ -54,12 +54,21 @@ std::vector<const Scene*> Runtime::LoadedScenes() const {
 
 // ---- frame ----
 
-template <class Hook>
-void Runtime::ForEachRunning(Hook hook) {
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i].Get();
-        if (b && b->started_ && b->isActiveAndEnabled()) Guarded([&] { hook(*b); });
+void Runtime::Relist(Behaviour& b) {
+    SetRunning(b, b.started_ && b.enabled_ && b.gameObject()->activeInHierarchy() && b.IsAlive());
+}
+
+void Runtime::SetRunning(Behaviour& b, bool running) {
+    if (running == b.running_) return;
+    b.running_ = running;
+    for (auto [hook, list] : {std::pair{kFixedUpdateHook, &fixedUpdates_}, std::pair{kUpdateHook, &updates_},
+                              std::pair{kLateUpdateHook, &lateUpdates_}}) {
+        if (!(b.frameHooks_ & hook)) continue;
+        if (running) {
+            list->Insert(b);
+        } else {
+            list->Remove(b);
+        }
     }
 }
 
@@ -68,6 +77,7 @@ void Runtime::FlushStarts() {
         Behaviour* b = pendingStart_[i].Get();
         if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
         b->started_ = true;
+        Relist(*b);
         Guarded([&] { b->Start(); });
     }
     // One not running now comes back through CallEnable when it is enabled again.
@@ -93,21 +103,20 @@ void Runtime::Step(float realDelta) {
     while (time_.fixedDeltaTime_ > 0 && time_.fixedTime_ + time_.fixedDeltaTime_ <= time_.time_ + epsilon) {
         time_.fixedTime_ += time_.fixedDeltaTime_;
         time_.inFixedStep_ = true;
-        ForEachRunning([](Behaviour& b) { b.FixedUpdate(); });
+        fixedUpdates_.ForEach([](Behaviour& b) { b.FixedUpdate(); });
         Guarded([&] { physics_->Step(time_.fixedDeltaTime_); });
         routines_.ResumeAfterFixedStep();
         time_.inFixedStep_ = false;
     }
 
     FlushStarts();
-    ForEachRunning([](Behaviour& b) { b.Update(); });
+    updates_.ForEach([](Behaviour& b) { b.Update(); });
     routines_.ResumeAfterUpdate();
     Guarded([&] { tweens_->Update(time_.deltaTime_); });
-    ForEachRunning([](Behaviour& b) { b.LateUpdate(); });
+    lateUpdates_.ForEach([](Behaviour& b) { b.LateUpdate(); });
     if (onRender) Guarded(onRender);
     routines_.ResumeAtEndOfFrame();
     RunDestroys();
-    std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
     RunSceneLoad();
     settings_->Save();
     timers_.RunDue();
@@ -121,7 +130,7 @@ void Runtime::Run(int frames, float realDelta) {
 
 void Runtime::OnComponentAttached(Component& component) {
     StructureChanged();
-    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    Behaviour* behaviour = AsBehaviour(&component);
     if (!behaviour || building() || !component.gameObject()->scene()) return;
     if (component.gameObject()->activeInHierarchy()) AwakeAndEnable(*behaviour);
 }
@@ -130,10 +139,7 @@ void Runtime::AwakeAndEnable(Behaviour& b) {
     Ref<Behaviour> ref(&b);
     if (!b.awoken_) {
         b.awoken_ = true;
-        if (!b.listed_) {
-            b.listed_ = true;
-            behaviours_.push_back(ref);
-        }
+        b.order_ = ++awoken_;
         Guarded([&] { b.Awake(); });
     }
     if (ref && b.enabled_ && b.gameObject()->activeInHierarchy() && !b.enabledCalled_) CallEnable(b);
@@ -155,7 +161,7 @@ void Runtime::Activate(GameObject* root) {
     if (!root->activeSelf() || !root->activeInHierarchy()) return;
     Ref<GameObject> guard(root);
     for (std::size_t i = 0; i < root->components_.size() && guard; ++i) {
-        if (auto* b = dynamic_cast<Behaviour*>(root->components_[i].get())) {
+        if (Behaviour* b = AsBehaviour(root->components_[i].get())) {
             if (b->IsAlive()) AwakeAndEnable(*b);
         }
         if (!root->activeInHierarchy()) return;
@@ -166,7 +172,7 @@ void Runtime::Activate(GameObject* root) {
 void Runtime::Deactivate(GameObject* root) {
     Ref<GameObject> guard(root);
     for (std::size_t i = 0; guard && i < root->components_.size(); ++i) {
-        if (auto* b = dynamic_cast<Behaviour*>(root->components_[i].get())) {
+        if (Behaviour* b = AsBehaviour(root->components_[i].get())) {
             ++b->routineEpoch_;
             if (b->awoken_) CallDisable(*b);
         }
@@ -254,14 +260,17 @@ void Runtime::DestroyNow(GameObject* object, bool free) {
     CollectTree(object, tree);
     for (GameObject* o : tree) {
         for (auto& c : o->components_) {
-            auto* b = dynamic_cast<Behaviour*>(c.get());
+            Behaviour* b = AsBehaviour(c.get());
             if (b && b->awoken_) Guarded([&] { b->OnDestroy(); });
         }
     }
     if (!guard) return;
     for (GameObject* o : tree) {
         o->MarkDestroyed();
-        for (auto& c : o->components_) c->MarkDestroyed();
+        for (auto& c : o->components_) {
+            c->MarkDestroyed();
+            if (Behaviour* b = AsBehaviour(c.get())) Relist(*b);
+        }
     }
     StructureChanged();
     if (free) object->DetachFromOwner().reset();
@@ -277,7 +286,8 @@ void Runtime::UnloadScene(Scene& scene) {
 
 void Runtime::DestroyComponentNow(Component* component) {
     GameObject* owner = component->gameObject();
-    if (auto* b = dynamic_cast<Behaviour*>(component)) {
+    Behaviour* b = AsBehaviour(component);
+    if (b) {
         ++b->routineEpoch_;
         if (b->awoken_) {
             CallDisable(*b);
@@ -285,6 +295,7 @@ void Runtime::DestroyComponentNow(Component* component) {
         }
     }
     component->MarkDestroyed();
+    if (b) Relist(*b);
     StructureChanged();
     auto& list = owner->components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
@@ -341,7 +352,6 @@ void Runtime::UnloadActiveScene() {
     if (!active_) return;
     UnloadScene(*active_);
     active_.reset();
-    std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
     std::erase_if(pendingStart_, [](const Ref<Behaviour>& r) { return !r; });
 }
 

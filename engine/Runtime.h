@@ -18,6 +18,7 @@
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/RoutineScheduler.h"
+#include "engine/RunningList.h"
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
 #include "engine/Settings.h"
@@ -124,8 +125,9 @@ class Runtime {
     void CallEnable(Behaviour& behaviour);
     void CallDisable(Behaviour& behaviour);
     void FlushStarts();
-    template <class Hook>
-    void ForEachRunning(Hook hook);
+    // Puts a behaviour into the hook lists or takes it out as it starts or stops running.
+    void Relist(Behaviour& behaviour);
+    void SetRunning(Behaviour& behaviour, bool running);
     void RunDestroys();
     // Runs the hooks and empties every handle into the tree; the tree is freed unless its owner
     // (an unloading scene) frees it whole.
@@ -166,7 +168,8 @@ class Runtime {
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;  // objects kept alive across loads
     std::optional<int> pendingLoad_;
-    std::vector<Ref<Behaviour>> behaviours_;  // awoken, in creation order
+    std::uint64_t awoken_ = 0;  // behaviours awoken so far: the next one's creation order
+    RunningList fixedUpdates_, updates_, lateUpdates_;
     std::vector<Ref<Behaviour>> pendingStart_;
     std::vector<Ref<GameObject>> pendingDestroyObjects_;
     std::vector<Ref<Component>> pendingDestroyComponents_;

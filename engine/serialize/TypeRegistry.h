@@ -111,7 +111,7 @@ const ComponentType& TypeRegistry::AddComponent(std::string name) {
     ComponentType type{
         std::move(name),
         std::type_index(typeid(T)),
-        []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+        []() -> std::unique_ptr<Component> { return MakeComponent<T>(); },
         [](Component& component, const Json& json, ReadContext& context) {
             detail::ReadEnabled(component, json, context);
             T& target = static_cast<T&>(component);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "EngineFixture.h"
 
 using namespace testing_engine;
@@ -193,6 +198,56 @@ TEST_F(Lifecycle, MovingUnderAnInactiveParentSwitchesHooksAsActivationDoes) {
     runtime.time().SetFixedDeltaTime(1.0f);
     Frames(1);
     EXPECT_EQ(recorder.events[2], "m.Start");
+}
+
+}  // namespace
+
+namespace {
+
+// Switches other behaviours from inside its Update.
+struct Switcher : HookProbe {
+    using HookProbe::HookProbe;
+    std::function<void()> onUpdate;
+    void Update() override {
+        HookProbe::Update();
+        if (onUpdate) std::exchange(onUpdate, nullptr)();
+    }
+};
+
+// Creation order holds through disabling and enabling: a behaviour enabled within a pass runs in it
+// when it comes later than the one running, and next frame when it comes earlier.
+TEST_F(Lifecycle, SwitchingBehavioursWithinAnUpdateKeepsCreationOrder) {
+    HookProbe *first = nullptr, *later = nullptr, *last = nullptr;
+    Switcher* switcher = nullptr;
+    LoadScene("A", [&](engine::Runtime& rt) {
+        first = Probe(rt.CreateGameObject("first"), "first");
+        switcher = rt.CreateGameObject("s")->AddComponent<Switcher>(&recorder, "s");
+        later = Probe(rt.CreateGameObject("later"), "later");
+        last = Probe(rt.CreateGameObject("last"), "last");
+    });
+    runtime.time().SetFixedDeltaTime(1.0f);
+    Frames(1);
+    first->SetEnabled(false);
+    later->SetEnabled(false);
+    recorder.events.clear();
+    auto updates = [&] {
+        std::vector<std::string> seen;
+        for (const std::string& e : recorder.events)
+            if (e.ends_with(".Update")) seen.push_back(e);
+        recorder.events.clear();
+        return seen;
+    };
+    switcher->onUpdate = [&] {
+        first->SetEnabled(true);
+        later->SetEnabled(true);
+        last->gameObject()->SetActive(false);
+    };
+    Frames(1);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"s.Update", "later.Update"}));
+    switcher->onUpdate = [&] { last->gameObject()->SetActive(true); };
+    Frames(1);
+    EXPECT_EQ(updates(),
+              (std::vector<std::string>{"first.Update", "s.Update", "later.Update", "last.Update"}));
 }
 
 }  // namespace
