@@ -10,6 +10,10 @@ namespace engine {
 
 class Rigidbody;
 class PhysicsWorld;
+namespace physics {
+struct TriggerContact;
+class TriggerContacts;
+}  // namespace physics
 
 // A world-space axis-aligned box.
 struct Bounds {
@@ -56,11 +60,13 @@ class Collider : public Behaviour {
 
   private:
     friend class PhysicsWorld;
+    friend class physics::TriggerContacts;
     // The body found by the last lookup, valid while the runtime's structure version is unchanged.
     mutable Ref<Rigidbody> body_;
     mutable std::uint64_t bodyVersion_ = ~std::uint64_t{0};
-    PhysicsWorld* world_ = nullptr;  // while registered
-    int worldIndex_ = -1;            // slot in the world's list while registered
+    PhysicsWorld* world_ = nullptr;                    // while registered
+    int worldIndex_ = -1;                              // slot in the world's list while registered
+    physics::TriggerContact* firstContact_ = nullptr;  // only while registered
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 #include <limits>
+#include <memory_resource>
+#include <unordered_map>
 
 #include "engine/GameObject.h"
 #include "engine/Guard.h"
@@ -76,38 +78,41 @@ void Tangents(glm::vec3 n, glm::vec3& t1, glm::vec3& t2) {
     t2 = glm::cross(n, t1);
 }
 
-// Behaviours that hear of a collider's trigger contacts: those on its object and, when the
-// collider sits on a child of its body, those on the body's object.
-std::vector<Ref<Behaviour>> Receivers(const Collider& collider) {
-    std::vector<Ref<Behaviour>> receivers;
-    auto collect = [&](const GameObject& object) {
-        for (const auto& component : object.components())
-            if (auto* b = dynamic_cast<Behaviour*>(component.get()); b && b->IsAlive())
-                receivers.emplace_back(b);
-    };
-    collect(*collider.gameObject());
-    if (const Rigidbody* body = collider.attachedRigidbody();
-        body && body->gameObject() != collider.gameObject())
-        collect(*body->gameObject());
-    return receivers;
-}
-
-void Deliver(Collider& self, Collider& other, bool enter) {
-    const Ref<Collider> otherRef(&other);
-    for (const Ref<Behaviour>& receiver : Receivers(self)) {
-        if (!otherRef) return;
-        if (!receiver || !receiver->isActiveAndEnabled()) continue;
+// Reports to the enabled behaviours of one object, those it has when the report begins; false once
+// `other` is gone.
+bool DeliverTo(GameObject& object, const Ref<Collider>& other, bool enter) {
+    const Ref<GameObject> alive(&object);
+    const std::size_t count = object.components().size();
+    for (std::size_t i = 0; i < count && alive && i < object.components().size(); ++i) {
+        if (!other) return false;
+        Behaviour* receiver = AsBehaviour(object.components()[i].get());
+        if (!receiver || !receiver->IsAlive() || !receiver->isActiveAndEnabled()) continue;
         Guarded([&] {
             if (enter) {
-                receiver->OnTriggerEnter(*otherRef);
+                receiver->OnTriggerEnter(*other);
             } else {
-                receiver->OnTriggerExit(*otherRef);
+                receiver->OnTriggerExit(*other);
             }
         });
     }
+    return true;
 }
 
-void DeliverBoth(const Ref<Collider>& a, const Ref<Collider>& b, bool enter) {
+// Behaviours that hear of a collider's trigger contacts: those on its object and, when the
+// collider sits on a child of its body, those on the body's object.
+void Deliver(Collider& self, Collider& other, bool enter) {
+    const Ref<Collider> otherRef(&other);
+    GameObject* body = nullptr;
+    if (const Rigidbody* rb = self.attachedRigidbody(); rb && rb->gameObject() != self.gameObject())
+        body = rb->gameObject();
+    const Ref<GameObject> bodyRef(body);
+    if (!DeliverTo(*self.gameObject(), otherRef, enter)) return;
+    if (bodyRef) DeliverTo(*bodyRef, otherRef, enter);
+}
+
+template <class Pair>
+void DeliverBoth(const Pair& pair, bool enter) {
+    const auto& [a, b] = pair;
     if (a && b) Deliver(*a, *b, enter);
     if (a && b) Deliver(*b, *a, enter);
 }
@@ -159,7 +164,10 @@ struct PhysicsWorld::Impl {
         int features[Manifold::kMaxPoints];
         float normal[Manifold::kMaxPoints], tangent1[Manifold::kMaxPoints], tangent2[Manifold::kMaxPoints];
     };
-    std::unordered_map<std::uint64_t, Remembered> remembered, rememberedNext;
+    // One node pool for both, so they can be swapped and a step's new contacts reuse old nodes.
+    std::pmr::unsynchronized_pool_resource rememberedNodes;
+    std::pmr::unordered_map<std::uint64_t, Remembered> remembered{&rememberedNodes},
+        rememberedNext{&rememberedNodes};
 
     std::vector<Body> bodies;
     std::vector<Entry> entries;
@@ -205,7 +213,7 @@ struct PhysicsWorld::Impl {
 PhysicsWorld::PhysicsWorld(Runtime& /*runtime*/) : impl_(std::make_unique<Impl>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
-    for (Collider* c : colliders_) c->world_ = nullptr, c->worldIndex_ = -1;
+    for (Collider* c : colliders_) c->world_ = nullptr, c->worldIndex_ = -1, c->firstContact_ = nullptr;
     for (Rigidbody* b : bodies_) b->world_ = nullptr, b->worldIndex_ = -1;
 }
 
@@ -247,17 +255,18 @@ void PhysicsWorld::Unregister(Collider& collider) {
     RemoveFrom(colliders_, collider);
     if (!collider.isTrigger) WakeBodiesNear(collider.bounds());
     // Its contacts end now, while both colliders still exist.
-    std::vector<TriggerContact> ended;
-    for (auto it = contacts_.begin(); it != contacts_.end();) {
-        if (it->second.a.Get() == &collider || it->second.b.Get() == &collider || !it->second.a ||
-            !it->second.b) {
-            ended.push_back(it->second);
-            it = contacts_.erase(it);
-        } else {
-            ++it;
-        }
+    EndContactsOf(collider, true);
+}
+
+void PhysicsWorld::EndContactsOf(Collider& collider, bool report) {
+    const std::size_t base = ended_.size();
+    while (physics::TriggerContact* contact = physics::TriggerContacts::FirstOf(collider)) {
+        if (report) ended_.emplace_back(contact->a, contact->b);
+        contacts_.Remove(*contact);
     }
-    for (TriggerContact& contact : ended) ReportExit(contact);
+    // By index and by copy: a report may push more above base.
+    for (std::size_t i = base; i < ended_.size(); ++i) DeliverBoth(ColliderPair(ended_[i]), false);
+    ended_.resize(base);
 }
 
 // Bodies resting on something that went away must fall; near means within a body's reach.
@@ -274,9 +283,7 @@ void PhysicsWorld::WakeBodiesNear(const Bounds& area) {
 void PhysicsWorld::Forget(Collider& collider) {
     if (collider.world_ != this) return;
     RemoveFrom(colliders_, collider);
-    std::erase_if(contacts_, [&](const auto& entry) {
-        return entry.second.a.Get() == &collider || entry.second.b.Get() == &collider;
-    });
+    EndContactsOf(collider, false);
 }
 
 void PhysicsWorld::Register(Rigidbody& body) {
@@ -290,10 +297,6 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
 
 void PhysicsWorld::Forget(Rigidbody& body) {
     Unregister(body);
-}
-
-void PhysicsWorld::ReportExit(TriggerContact& contact) {
-    DeliverBoth(contact.a, contact.b, false);
 }
 
 // ---- the step ----
@@ -559,33 +562,30 @@ void PhysicsWorld::MoveBodies(float dt) {
 
 void PhysicsWorld::UpdateTriggers() {
     Impl& w = *impl_;
-    for (auto& [key, contact] : contacts_) contact.seen = false;
-    std::vector<TriggerContact> entering;
+    const std::uint32_t step = ++stepCount_;
+    entering_.clear();
     for (auto [i, j] : w.triggerPairs) {
         Collider* a = w.entries[static_cast<std::size_t>(i)].collider;
         Collider* b = w.entries[static_cast<std::size_t>(j)].collider;
-        auto it = contacts_.find(PairKey(*a, *b));
-        if (it != contacts_.end()) {
-            it->second.seen = true;
+        if (physics::TriggerContact* contact = contacts_.Find(*a, *b)) {
+            contact->seenInStep = step;
         } else {
-            entering.push_back({a, b, true});
+            entering_.emplace_back(a, b);
         }
     }
-    std::vector<TriggerContact> leaving;
-    for (auto it = contacts_.begin(); it != contacts_.end();) {
-        if (!it->second.seen) {
-            leaving.push_back(it->second);
-            it = contacts_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (TriggerContact& contact : leaving) ReportExit(contact);
-    for (TriggerContact& contact : entering) {
+    leaving_.clear();
+    contacts_.ForEach([&](physics::TriggerContact& contact) {
+        if (contact.seenInStep == step) return;
+        leaving_.emplace_back(contact.a, contact.b);
+        contacts_.Remove(contact);
+    });
+    for (const ColliderPair& pair : leaving_) DeliverBoth(pair, false);
+    for (const ColliderPair& pair : entering_) {
+        const auto& [a, b] = pair;
         // An earlier report may have switched either collider off.
-        if (!contact.a || !contact.b || contact.a->world_ != this || contact.b->world_ != this) continue;
-        contacts_.emplace(PairKey(*contact.a, *contact.b), contact);
-        DeliverBoth(contact.a, contact.b, true);
+        if (!a || !b || a->world_ != this || b->world_ != this || contacts_.Find(*a, *b)) continue;
+        contacts_.Add(*a, *b).seenInStep = step;
+        DeliverBoth(pair, true);
     }
 }
 

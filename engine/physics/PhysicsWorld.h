@@ -12,11 +12,12 @@
 #include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Object.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/TriggerContacts.h"
 
 namespace engine {
 
@@ -79,13 +80,10 @@ class PhysicsWorld {
 
   private:
     struct Impl;
-    struct TriggerContact {
-        Ref<Collider> a;
-        Ref<Collider> b;
-        bool seen = false;
-    };
+    using ColliderPair = std::pair<Ref<Collider>, Ref<Collider>>;
     static std::uint64_t PairKey(const Collider& a, const Collider& b);
-    void ReportExit(TriggerContact& contact);
+    // Ends every contact of the collider, then reports the exits when asked.
+    void EndContactsOf(Collider& collider, bool report);
     // The phases of a step, in order.
     void PrepareBodies(float dt);    // poses from the transforms, forces, gravity, drag
     void GatherColliders(float dt);  // world shapes and bounds, inertia
@@ -101,7 +99,11 @@ class PhysicsWorld {
 
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
-    std::unordered_map<std::uint64_t, TriggerContact> contacts_;
+    physics::TriggerContacts contacts_;
+    std::uint32_t stepCount_ = 0;
+    // Reports waiting in a step, kept between steps so reports allocate nothing. ended_ is a stack:
+    // a report may switch off another collider, whose exits go on top and are reported first.
+    std::vector<ColliderPair> entering_, leaving_, ended_;
     std::unique_ptr<Impl> impl_;
 };
 
