@@ -234,15 +234,16 @@ void Runtime::DontDestroyOnLoad(GameObject* object) {
 }
 
 void Runtime::RunDestroys() {
+    // Swapped with lists kept for the purpose, so destroying allocates nothing once they have grown.
     while (!pendingDestroyObjects_.empty() || !pendingDestroyComponents_.empty()) {
-        auto components = std::move(pendingDestroyComponents_);
-        pendingDestroyComponents_.clear();
-        for (auto& c : components)
+        destroyingComponents_.swap(pendingDestroyComponents_);
+        for (auto& c : destroyingComponents_)
             if (c) DestroyComponentNow(c.Get());
-        auto objects = std::move(pendingDestroyObjects_);
-        pendingDestroyObjects_.clear();
-        for (auto& o : objects)
+        destroyingComponents_.clear();
+        destroyingObjects_.swap(pendingDestroyObjects_);
+        for (auto& o : destroyingObjects_)
             if (o) DestroyNow(o.Get());
+        destroyingObjects_.clear();
     }
 }
 
@@ -256,24 +257,31 @@ void CollectTree(GameObject* root, std::vector<GameObject*>& out) {
 void Runtime::DestroyNow(GameObject* object, bool free) {
     Ref<GameObject> guard(object);
     if (object->activeInHierarchy()) Deactivate(object);
-    std::vector<GameObject*> tree;
-    CollectTree(object, tree);
-    for (GameObject* o : tree) {
-        for (auto& c : o->components_) {
+    // The tree goes on a stack shared with the destroys its hooks may start.
+    const std::size_t base = destroyTree_.size();
+    CollectTree(object, destroyTree_);
+    const std::size_t end = destroyTree_.size();
+    for (std::size_t i = base; i < end; ++i) {
+        for (auto& c : destroyTree_[i]->components_) {
             Behaviour* b = AsBehaviour(c.get());
             if (b && b->awoken_) Guarded([&] { b->OnDestroy(); });
         }
     }
-    if (!guard) return;
-    for (GameObject* o : tree) {
-        o->MarkDestroyed();
-        for (auto& c : o->components_) {
-            c->MarkDestroyed();
-            if (Behaviour* b = AsBehaviour(c.get())) Relist(*b);
+    // Its hooks may have destroyed it already.
+    const bool stillThere = static_cast<bool>(guard);
+    if (stillThere) {
+        for (std::size_t i = base; i < end; ++i) {
+            GameObject* o = destroyTree_[i];
+            o->MarkDestroyed();
+            for (auto& c : o->components_) {
+                c->MarkDestroyed();
+                if (Behaviour* b = AsBehaviour(c.get())) Relist(*b);
+            }
         }
     }
-    StructureChanged();
-    if (free) object->DetachFromOwner().reset();
+    destroyTree_.resize(base);
+    // No structure change: the tree goes whole, so no surviving object's answers change.
+    if (stillThere && free) object->DetachFromOwner().reset();
 }
 
 void Runtime::UnloadScene(Scene& scene) {

@@ -103,7 +103,8 @@ class Runtime {
     std::function<void()> onRender;
 
     // Grows whenever components come or go or an object changes parent, so answers found by
-    // walking the hierarchy (a collider's body) can be kept until it changes.
+    // walking the hierarchy (a collider's body) can be kept until it changes. Destroying an object
+    // does not count: its whole tree goes, and no surviving object's answers change.
     std::uint64_t structureVersion() const { return structureVersion_; }
     void StructureChanged() { ++structureVersion_; }
 
@@ -173,6 +174,9 @@ class Runtime {
     std::vector<Ref<Behaviour>> pendingStart_;
     std::vector<Ref<GameObject>> pendingDestroyObjects_;
     std::vector<Ref<Component>> pendingDestroyComponents_;
+    std::vector<Ref<GameObject>> destroyingObjects_;
+    std::vector<Ref<Component>> destroyingComponents_;
+    std::vector<GameObject*> destroyTree_;
     int building_ = 0;
     std::uint64_t structureVersion_ = 0;
     std::uint64_t sceneLoads_ = 0;

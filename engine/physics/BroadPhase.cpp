@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine::physics {
 
@@ -31,6 +32,28 @@ std::uint64_t Key(int x, int y, int z) {
 
 }  // namespace
 
+// A stable radix sort on the cell key, digits of 11 bits; digits that are the same in every entry
+// (the high bits of each axis in a level of ordinary size) are skipped. Entries go in by index, so
+// each cell's entries stay in index order. Linear in the number of entries.
+void BroadPhase::SortByCell() {
+    constexpr int kBits = 11, kDigits = (63 + kBits - 1) / kBits;
+    constexpr std::size_t kBuckets = std::size_t{1} << kBits;
+    counts_.assign(kDigits * kBuckets, 0);
+    for (const Entry& e : entries_)
+        for (int d = 0; d < kDigits; ++d)
+            ++counts_[d * kBuckets + ((e.cell >> (d * kBits)) & (kBuckets - 1))];
+    sorted_.resize(entries_.size());
+    for (int d = 0; d < kDigits; ++d) {
+        std::size_t* count = &counts_[d * kBuckets];
+        const std::size_t first = (entries_.empty() ? 0 : (entries_[0].cell >> (d * kBits)) & (kBuckets - 1));
+        if (count[first] == entries_.size()) continue;  // one digit for all
+        std::size_t offset = 0;
+        for (std::size_t b = 0; b < kBuckets; ++b) offset += std::exchange(count[b], offset);
+        for (const Entry& e : entries_) sorted_[count[(e.cell >> (d * kBits)) & (kBuckets - 1)]++] = e;
+        entries_.swap(sorted_);
+    }
+}
+
 void BroadPhase::FindPairs(const std::vector<Bounds>& bounds, float cellSize,
                            std::vector<std::pair<int, int>>& pairs) {
     pairs.clear();
@@ -50,7 +73,7 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& bounds, float cellSize,
             for (int y = r.lo[1]; y <= r.hi[1]; ++y)
                 for (int z = r.lo[2]; z <= r.hi[2]; ++z) entries_.push_back({Key(x, y, z), i});
     }
-    std::sort(entries_.begin(), entries_.end());
+    SortByCell();
 
     for (std::size_t begin = 0; begin < entries_.size();) {
         std::size_t end = begin + 1;

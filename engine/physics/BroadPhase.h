@@ -1,8 +1,8 @@
 #pragma once
 // Pairs of boxes that may overlap, from a uniform grid rebuilt each step: each box goes into the
-// cells it covers and only boxes sharing a cell are compared, so the cost grows with the number
-// of boxes, not its square. Boxes spanning very many cells (the ground) are compared with all.
-// Set the cell to about the size of the common small collider.
+// cells it covers, the cells are radix sorted, and only boxes sharing a cell are compared, so the
+// cost grows with the number of boxes, not its square. Boxes spanning very many cells (the ground) are
+// compared with all. Set the cell to about the size of the common small collider.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -21,11 +21,11 @@ class BroadPhase {
     struct Entry {
         std::uint64_t cell;
         int index;
-        bool operator<(const Entry& other) const {
-            return cell != other.cell ? cell < other.cell : index < other.index;
-        }
     };
-    std::vector<Entry> entries_;
+    void SortByCell();
+
+    std::vector<Entry> entries_, sorted_;
+    std::vector<std::size_t> counts_;
     std::vector<int> large_;
 };
 
