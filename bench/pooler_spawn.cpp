@@ -1,7 +1,7 @@
 // The object pooler on the shipped pool assets (assets/data/pools):
 //   reuse: spawn an idle object and return it again, the path a pool exists for
-//   return_n: return N handed-out objects to one pool; each return scans the idle queue for the
-//             object, so the cost per return grows with the number already idle
+//   return_n: return N handed-out objects to one pool; a return's cost does not grow with the
+//             number already idle
 //   fresh: spawn from an empty pool, which copies the template (the cost reuse avoids)
 #include <benchmark/benchmark.h>
 

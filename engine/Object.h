@@ -65,6 +65,8 @@ class Ref {
         ptr_ = nullptr;
         life_.reset();
     }
+    // The id of the object it was made from, also once that is destroyed; 0 for an empty handle.
+    std::uint64_t InstanceId() const { return life_ ? life_->id : 0; }
 
   private:
     T* Checked() const {

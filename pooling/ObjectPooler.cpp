@@ -39,6 +39,7 @@ void ObjectPooler::InitializeSingleObjectPools() {
     for (const auto& pool : pools) {
         if (!pool) continue;  // an empty slot in the list
         pool->poolQueue.clear();
+        pool->idleIds.clear();
         if (pool->nameAsTag) pool->poolTag = TemplateName(*pool->templateObject);
         if (!dictionary.try_emplace(pool->poolTag, pool).second)
             throw engine::DuplicateKeyError(pool->poolTag);
@@ -95,7 +96,9 @@ engine::GameObject* ObjectPooler::SpawnObject(const std::string& poolTag) {
     engine::GameObject* object = nullptr;
     // Idle objects destroyed meanwhile (with their container, say) are dropped, not handed out.
     while (!object && !pool.poolQueue.empty()) {
-        object = pool.poolQueue.front().Get();
+        const engine::Ref<engine::GameObject>& idle = pool.poolQueue.front();
+        pool.idleIds.erase(idle.InstanceId());
+        object = idle.Get();
         pool.poolQueue.pop_front();
     }
     if (object)
@@ -156,9 +159,7 @@ void ObjectPooler::ReturnObject(engine::GameObject* toReturn, const std::string&
     TryFindPoolTag(poolTag);
     Pool& pool = RegisteredPool(poolTag);
     if (!toReturn) throw engine::ArgumentNullError("toReturn");
-    const bool idle = std::any_of(pool.poolQueue.begin(), pool.poolQueue.end(),
-                                  [&](const auto& ref) { return ref.Get() == toReturn; });
-    if (idle) return;
+    if (!pool.idleIds.insert(toReturn->InstanceId()).second) return;  // idle already
     toReturn->SetActive(false);
     pool.poolQueue.emplace_back(toReturn);
 }

@@ -2,9 +2,12 @@
 // One pool: copies of a template object, handed out and taken back for reuse. The run-time fields
 // live on the shared asset, so every pooler that lists the asset shares the idle queue and the
 // container.
+#include <cstdint>
 #include <deque>
 #include <memory>
+#include <memory_resource>
 #include <string>
+#include <unordered_set>
 
 #include "engine/Asset.h"
 #include "engine/GameObject.h"
@@ -34,6 +37,10 @@ class Pool : public engine::Asset {
 
     // Idle objects, oldest first; an object destroyed while idle reads as empty.
     std::deque<engine::Ref<engine::GameObject>> poolQueue;
+    // The instance ids of the objects in poolQueue, so a return tells at once whether its object is
+    // idle already; pooled nodes, so returns allocate nothing once it has grown.
+    std::pmr::unsynchronized_pool_resource idleNodes;
+    std::pmr::unordered_set<std::uint64_t> idleIds{&idleNodes};
     // The container new copies are made under; missing once its object is destroyed.
     engine::Ref<engine::Transform> parent;
 };

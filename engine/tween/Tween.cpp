@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include <glm/common.hpp>
+#include <memory_resource>
 
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
@@ -93,6 +94,15 @@ struct ValueTween : TweenState {
     }
 };
 
+// Tween states come from a pool that lives as long as the program: making a tween allocates nothing
+// once as many have been alive at once before, and a handle may outlive its runtime.
+template <class State, class... Args>
+std::shared_ptr<State> NewState(Args&&... args) {
+    static auto* nodes = new std::pmr::unsynchronized_pool_resource();
+    return std::allocate_shared<State>(std::pmr::polymorphic_allocator<State>(nodes),
+                                       std::forward<Args>(args)...);
+}
+
 template <class State>
 Tween Start(Transform& transform, std::shared_ptr<State> state, float duration) {
     state->target = &transform;
@@ -102,14 +112,14 @@ Tween Start(Transform& transform, std::shared_ptr<State> state, float duration) 
 }
 
 Tween MakeVec3(Transform& transform, Vec3Property property, glm::vec3 target, float duration) {
-    auto state = std::make_shared<Vec3Tween>();
+    auto state = NewState<Vec3Tween>();
     state->property = property;
     state->end = target;
     return Start(transform, state, duration);
 }
 
 Tween MakeRotation(Transform& transform, bool local, glm::quat target, float duration) {
-    auto state = std::make_shared<RotationTween>();
+    auto state = NewState<RotationTween>();
     state->local = local;
     state->end = glm::normalize(target);
     return Start(transform, state, duration);
@@ -117,7 +127,7 @@ Tween MakeRotation(Transform& transform, bool local, glm::quat target, float dur
 
 template <class T>
 Tween MakeValue(T from, T to, float duration, std::function<void(T)> setter) {
-    auto state = std::make_shared<ValueTween<T>>();
+    auto state = NewState<ValueTween<T>>();
     state->isValue = true;
     state->from = from;
     state->to = to;
@@ -197,12 +207,11 @@ Tween LocalRotate(Transform& transform, glm::quat target, float duration) {
 }
 
 Tween PunchScale(Transform& transform, glm::vec3 punch, float duration, int vibrato, float elasticity) {
-    return Start(transform, std::make_shared<PunchTween>(PunchCurve(punch, duration, vibrato, elasticity)),
-                 duration);
+    return Start(transform, NewState<PunchTween>(PunchCurve(punch, duration, vibrato, elasticity)), duration);
 }
 
 Tween Jump(Transform& transform, glm::vec3 end, float jumpPower, int numJumps, float duration) {
-    auto state = std::make_shared<JumpTween>();
+    auto state = NewState<JumpTween>();
     state->end = end;
     state->power = jumpPower;
     state->jumps = numJumps;

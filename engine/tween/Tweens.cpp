@@ -35,7 +35,8 @@ void Tweens::End(tween::TweenState& tween, bool complete) {
 void Tweens::Update(float dt) {
     const std::size_t count = running_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<tween::TweenState> tween = running_[i];
+        // Owned by the list until the sweep below, even when a completion adds tweens meanwhile.
+        tween::TweenState* tween = running_[i].get();
         if (tween->ended) continue;
         if (tween->Orphaned()) {
             tween->ended = true;

@@ -108,7 +108,7 @@ std::string FormatResult(const LevelResult& r) {
 
 std::vector<LevelResult> PlayLevels(engine::Runtime& runtime, const AutoplayOptions& options,
                                     std::ostream& out) {
-    Stepper stepper(runtime, options.afterFrame);
+    Stepper stepper(runtime, options.beforeFrame, options.afterFrame);
     autoplay::ShopVisit shop(runtime, stepper, out);
     std::vector<LevelResult> results;
     try {

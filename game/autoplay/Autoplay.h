@@ -24,6 +24,8 @@ struct AutoplayOptions {
     float timeLimit = 120;
     // Game seconds the level-end screens may take to lead on to the next level.
     float levelEndTimeLimit = 90;
+    // Called right before every frame the bot steps, so a watcher can tell what the frame did.
+    std::function<void()> beforeFrame;
     // Called after every frame the bot steps (a window draws here); returning false ends the play.
     std::function<bool()> afterFrame;
 };

@@ -12,8 +12,12 @@ constexpr float kDragPixels = 8;
 constexpr float kScreenWidth = 1080;
 }  // namespace
 
-Stepper::Stepper(engine::Runtime& runtime, const std::function<bool()>& afterFrame)
-    : runtime_(runtime), afterFrame_(afterFrame), clock_(std::make_unique<engine::ManualClock>()) {
+Stepper::Stepper(engine::Runtime& runtime, const std::function<void()>& beforeFrame,
+                 const std::function<bool()>& afterFrame)
+    : runtime_(runtime),
+      beforeFrame_(beforeFrame),
+      afterFrame_(afterFrame),
+      clock_(std::make_unique<engine::ManualClock>()) {
     base_ = runtime.timers().clock().NowMs();
     clock_->Set(base_);
     runtime.timers().SetClock(*clock_);
@@ -26,6 +30,7 @@ Stepper::~Stepper() {
 void Stepper::Step() {
     ++frames_;
     clock_->Set(base_ + std::llround(static_cast<double>(frames_) * 1000.0 / 60.0));
+    if (beforeFrame_) beforeFrame_();
     runtime_.Step(kFrame);
     if (afterFrame_ && !afterFrame_()) throw PlayEnded{};
 }

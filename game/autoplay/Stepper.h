@@ -23,7 +23,10 @@ struct PlayEnded {};
 
 class Stepper {
   public:
-    Stepper(engine::Runtime& runtime, const std::function<bool()>& afterFrame);
+    // beforeFrame and afterFrame (either may be empty) are called around each frame; afterFrame
+    // returning false ends the play.
+    Stepper(engine::Runtime& runtime, const std::function<void()>& beforeFrame,
+            const std::function<bool()>& afterFrame);
     ~Stepper();
     Stepper(const Stepper&) = delete;
     Stepper& operator=(const Stepper&) = delete;
@@ -35,6 +38,7 @@ class Stepper {
 
   private:
     engine::Runtime& runtime_;
+    const std::function<void()>& beforeFrame_;
     const std::function<bool()>& afterFrame_;
     std::unique_ptr<engine::ManualClock> clock_;
     std::int64_t base_ = 0;
