@@ -1,8 +1,25 @@
 #include "engine/Routine.h"
 
+#include <memory_resource>
+
 #include "engine/RoutineScheduler.h"
 
 namespace engine {
+
+namespace {
+std::pmr::memory_resource& Frames() {
+    static auto* frames = new std::pmr::unsynchronized_pool_resource();
+    return *frames;
+}
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    return Frames().allocate(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) {
+    Frames().deallocate(frame, size);
+}
 
 void Routine::WaitAwaiter::await_suspend(Handle handle) const {
     // The scheduler that runs this routine records the wait.

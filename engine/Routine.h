@@ -1,5 +1,6 @@
 #pragma once
 // Resumable routines as coroutines: co_await a wait, or another routine.
+#include <cstddef>
 #include <exception>
 #include <utility>
 
@@ -65,6 +66,11 @@ class Routine {
         WaitAwaiter await_transform(WaitForEndOfFrame) { return {WaitKind::EndOfFrame, 0}; }
         ChildAwaiter await_transform(Routine&& child) { return {child.handle_}; }
         ChildAwaiter await_transform(Routine& child) { return {child.handle_}; }
+
+        // Frames come from a pool that lives as long as the program: starting a routine allocates
+        // nothing once as many have been alive at once before.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size);
     };
 
     Routine() = default;

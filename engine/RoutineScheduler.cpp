@@ -20,7 +20,14 @@ void RoutineScheduler::Start(Behaviour& owner, Routine routine) {
         Log::Error("A routine cannot start on the inactive object '" + owner.gameObject()->name() + "'.");
         return;
     }
-    auto task = std::make_unique<RoutineTask>();
+    std::unique_ptr<RoutineTask> task;
+    if (spare_.empty()) {
+        task = std::make_unique<RoutineTask>();
+    } else {
+        task = std::move(spare_.back());
+        spare_.pop_back();
+        *task = RoutineTask{};
+    }
     task->scheduler = this;
     task->root = routine.Release();
     if (!task->root) return;
@@ -80,15 +87,24 @@ void RoutineScheduler::Pass(Ready ready) {
 }
 
 void RoutineScheduler::Sweep() {
-    auto dead = [&](const std::unique_ptr<RoutineTask>& task) {
-        if (task->running) return false;
-        if (task->root.done() || !Alive(*task)) {
-            task->root.destroy();
-            return true;
-        }
-        return false;
+    auto dead = [&](const RoutineTask& task) {
+        if (task.running) return false;
+        return task.root.done() || !Alive(task);
     };
-    tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(), dead), tasks_.end());
+    // In place and in order; finished tasks are kept for the next routines, not freed.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < tasks_.size(); ++i) {
+        if (dead(*tasks_[i])) {
+            tasks_[i]->root.destroy();
+            tasks_[i]->root = {};
+            tasks_[i]->owner.Reset();
+            spare_.push_back(std::move(tasks_[i]));
+        } else {
+            if (kept != i) tasks_[kept] = std::move(tasks_[i]);
+            ++kept;
+        }
+    }
+    tasks_.resize(kept);
 }
 
 void RoutineScheduler::ResumeAfterFixedStep() {

@@ -56,6 +56,7 @@ class RoutineScheduler {
 
     Runtime& runtime_;
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
+    std::vector<std::unique_ptr<RoutineTask>> spare_;  // finished, ready for reuse
     unsigned long serial_ = 0;
     long fixedStepsDone_ = 0;
 };
