@@ -23,8 +23,12 @@ class RunningList {
     template <class Hook>
     void ForEach(Hook hook) {
         walking_ = true;
-        for (cursor_ = 0; cursor_ < behaviours_.size(); ++cursor_)
+        for (cursor_ = 0; cursor_ < behaviours_.size(); ++cursor_) {
+            // The objects lie all over the heap; ask for one a few calls ahead.
+            if (cursor_ + kLookAhead < behaviours_.size())
+                __builtin_prefetch(behaviours_[cursor_ + kLookAhead]);
             if (Behaviour* b = behaviours_[cursor_]) Guarded([&] { hook(*b); });
+        }
         walking_ = false;
         if (holes_ * 8 > behaviours_.size()) Compact();
     }
@@ -32,6 +36,7 @@ class RunningList {
     std::size_t size() const { return behaviours_.size() - holes_; }
 
   private:
+    static constexpr std::size_t kLookAhead = 8;
     std::size_t Find(std::uint64_t order) const;
     void Compact();
 
