@@ -1,6 +1,8 @@
 // The cost of one frame of a running level crowded with people and walls: the real prefabs of the
 // creature, the pedestrians and the walls, stepped headless at 60 frames per second while the
-// creature runs, swallows people and bursts through walls.
+// creature runs, swallows people and bursts through walls. The crowd keeps one density (seven
+// lanes, a row every 1.2 units, a wall per 20 people), so a bigger crowd is a longer road and a
+// linear frame costs the same per person at every size.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -18,26 +20,32 @@ namespace {
 
 const std::filesystem::path kAssets = testing_support::AssetsDir();
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kLength = 1200;  // long enough that the run never reaches the finish
 constexpr float kSide = 3.2f;
+constexpr int kLanes = 7;
+constexpr float kRowStep = 1.2f;
+constexpr float kStart = 12;
+constexpr float kRunOut = 400;  // road past the crowd, so the run never reaches the finish
 
 void BuildCrowd(engine::Runtime& runtime, engine::AssetDatabase& assets, int people, int walls) {
     runtime.scenes().Add("Crowd", [&assets, people, walls](engine::Runtime& rt, engine::Scene& scene) {
         assets.BuildScene("Level3", rt, scene);
+        const float crowd = kRowStep * static_cast<float>((people + kLanes - 1) / kLanes);
+        const float length = kStart + crowd + kRunOut;
         scene.Find("Path")->GetComponent<engine::SplinePath>()->points = {
-            {0, 0, 0}, {0, 0, kLength / 2}, {0, 0, kLength}};
+            {0, 0, 0}, {0, 0, length / 2}, {0, 0, length}};
         auto person = assets.LoadPrefab("gameplay/Pedestrian");
         for (int i = 0; i < people; ++i) {
             engine::GameObject* copy = engine::Instantiate(*person);
-            const float lane = static_cast<float>(i % 7) - 3.0f;
-            copy->transform()->SetPosition(
-                {lane * kSide / 3, 0, 12 + (kLength - 40) * static_cast<float>(i) / people});
+            const float lane = static_cast<float>(i % kLanes) - (kLanes - 1) / 2.0f;
+            copy->transform()->SetPosition({lane * kSide / ((kLanes - 1) / 2.0f), 0,
+                                            kStart + kRowStep * static_cast<float>(i / kLanes)});
         }
         auto wall = assets.LoadPrefab("gameplay/Wall");
         for (int i = 0; i < walls; ++i) {
             engine::GameObject* copy = engine::Instantiate(*wall);
             const float side = i % 2 == 0 ? 1.6f : -1.6f;
-            copy->transform()->SetPosition({side, 0, 30 + (kLength - 60) * static_cast<float>(i) / walls});
+            copy->transform()->SetPosition(
+                {side, 0, kStart + 18 + (crowd - 18) * static_cast<float>(i) / static_cast<float>(walls)});
         }
     });
     runtime.LoadSceneNow("Crowd");
@@ -61,17 +69,22 @@ void GameplayFrame(benchmark::State& state) {
     }
     state.counters["people"] = people;
     state.counters["walls"] = walls;
+    state.counters["us_per_person"] = benchmark::Counter(
+        static_cast<double>(people) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 
 }  // namespace
 
 BENCHMARK(GameplayFrame)
-    ->Arg(500)
+    ->Arg(250)
     ->Arg(1000)
     ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
     ->Unit(benchmark::kMicrosecond)
-    ->Iterations(600)
-    ->Repetitions(5)
+    ->Iterations(300)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

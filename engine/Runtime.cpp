@@ -129,7 +129,8 @@ void Runtime::Run(int frames, float realDelta) {
 // ---- lifecycle ----
 
 void Runtime::OnComponentAttached(Component& component) {
-    StructureChanged();
+    // While building, components go onto new objects, whose answers nobody has asked for yet.
+    if (!building()) StructureChanged();
     Behaviour* behaviour = AsBehaviour(&component);
     if (!behaviour || building() || !component.gameObject()->scene()) return;
     if (component.gameObject()->activeInHierarchy()) AwakeAndEnable(*behaviour);

@@ -104,7 +104,8 @@ class Runtime {
 
     // Grows whenever components come or go or an object changes parent, so answers found by
     // walking the hierarchy (a collider's body) can be kept until it changes. Destroying an object
-    // does not count: its whole tree goes, and no surviving object's answers change.
+    // does not count: its whole tree goes, and no surviving object's answers change; nor do
+    // components attached while building, which go onto new objects.
     std::uint64_t structureVersion() const { return structureVersion_; }
     void StructureChanged() { ++structureVersion_; }
 

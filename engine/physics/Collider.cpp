@@ -18,7 +18,7 @@ Rigidbody* Collider::attachedRigidbody() const {
         body_ = gameObject()->GetComponentInParent<Rigidbody>();
         bodyVersion_ = version;
     }
-    return body_.Get();
+    return body_;
 }
 
 Bounds Collider::bounds() const {

@@ -62,7 +62,9 @@ class Collider : public Behaviour {
     friend class PhysicsWorld;
     friend class physics::TriggerContacts;
     // The body found by the last lookup, valid while the runtime's structure version is unchanged.
-    mutable Ref<Rigidbody> body_;
+    // A plain pointer: a body destroyed on its own moves the version, and one destroyed with its
+    // object takes this collider along.
+    mutable Rigidbody* body_ = nullptr;
     mutable std::uint64_t bodyVersion_ = ~std::uint64_t{0};
     PhysicsWorld* world_ = nullptr;                    // while registered
     int worldIndex_ = -1;                              // slot in the world's list while registered
