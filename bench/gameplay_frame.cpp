@@ -10,10 +10,12 @@
 #include "core/Observer.h"
 #include "engine/Clock.h"
 #include "engine/Runtime.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/Instantiate.h"
 #include "engine/spline/SplinePath.h"
 #include "game/register/Register.h"
+#include "gameplay/inflation/Food.h"
 #include "support/SourceTree.h"
 
 namespace {
@@ -67,6 +69,8 @@ void GameplayFrame(benchmark::State& state) {
         clock.Advance(16);
         runtime.Step(kFrame);
     }
+    state.counters["standing"] = static_cast<double>(runtime.FindObjectsOfType<Food>().size());
+    state.counters["bodies"] = runtime.physics().bodyCount();
     state.counters["people"] = people;
     state.counters["walls"] = walls;
     state.counters["us_per_person"] = benchmark::Counter(

@@ -1,5 +1,6 @@
 #pragma once
 // A scene object: name, tag, layer, active flag, a Transform, components and child objects.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -32,6 +33,10 @@ class GameObject : public Object {
     // Kept up to date on activation and re-parenting, so hooks and lookups need no parent walk.
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
+
+    // Moves when components come or go on this object or an ancestor, or one of them changes
+    // parent: answers found by walking up (a collider's body) are kept while it stands.
+    std::uint64_t structureVersion() const { return structureVersion_; }
 
     Transform* transform() const { return transform_; }
     Runtime& runtime() const { return *runtime_; }
@@ -109,6 +114,7 @@ class GameObject : public Object {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
+    std::uint64_t structureVersion_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;

@@ -128,9 +128,17 @@ void Runtime::Run(int frames, float realDelta) {
 
 // ---- lifecycle ----
 
+void Runtime::StructureChanged(GameObject& root) {
+    const std::uint64_t version = ++structureChanges_;
+    auto mark = [version](auto& self, GameObject& object) -> void {
+        object.structureVersion_ = version;
+        for (auto& child : object.children_) self(self, *child);
+    };
+    mark(mark, root);
+}
+
 void Runtime::OnComponentAttached(Component& component) {
-    // While building, components go onto new objects, whose answers nobody has asked for yet.
-    if (!building()) StructureChanged();
+    if (!building()) StructureChanged(*component.gameObject());
     Behaviour* behaviour = AsBehaviour(&component);
     if (!behaviour || building() || !component.gameObject()->scene()) return;
     if (component.gameObject()->activeInHierarchy()) AwakeAndEnable(*behaviour);
@@ -305,7 +313,7 @@ void Runtime::DestroyComponentNow(Component* component) {
     }
     component->MarkDestroyed();
     if (b) Relist(*b);
-    StructureChanged();
+    StructureChanged(*owner);
     auto& list = owner->components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == component) {

@@ -102,12 +102,11 @@ class Runtime {
     // Called between LateUpdate and the end-of-frame routines; the renderer hangs here.
     std::function<void()> onRender;
 
-    // Grows whenever components come or go or an object changes parent, so answers found by
-    // walking the hierarchy (a collider's body) can be kept until it changes. Destroying an object
-    // does not count: its whole tree goes, and no surviving object's answers change; nor do
-    // components attached while building, which go onto new objects.
-    std::uint64_t structureVersion() const { return structureVersion_; }
-    void StructureChanged() { ++structureVersion_; }
+    // Marks the answers found by walking up from the objects of this tree (a collider's body) as
+    // out of date: components came or went on its root, or the root changed parent. Destroying a
+    // tree needs no mark, since no surviving object's answers change; nor do components attached
+    // while building, which go onto new objects nobody has asked about yet.
+    void StructureChanged(GameObject& root);
 
     // While true, new objects and components get no hooks; Activate runs them afterwards.
     bool building() const { return building_ > 0; }
@@ -179,7 +178,7 @@ class Runtime {
     std::vector<Ref<Component>> destroyingComponents_;
     std::vector<GameObject*> destroyTree_;
     int building_ = 0;
-    std::uint64_t structureVersion_ = 0;
+    std::uint64_t structureChanges_ = 0;
     std::uint64_t sceneLoads_ = 0;
 };
 

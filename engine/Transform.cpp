@@ -118,7 +118,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         self->scene_->roots_.push_back(std::move(owned));
     }
     self->RefreshActiveInHierarchy();
-    self->runtime().StructureChanged();
+    self->runtime().StructureChanged(*self);
     // Moving under an inactive parent (or out of one) switches the object's hooks as SetActive would.
     Runtime& runtime = self->runtime();
     if (!runtime.building() && wasActive != self->activeInHierarchy()) {

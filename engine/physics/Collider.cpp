@@ -13,7 +13,7 @@ Collider::~Collider() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    const std::uint64_t version = runtime().structureVersion();
+    const std::uint64_t version = gameObject()->structureVersion();
     if (bodyVersion_ != version) {
         body_ = gameObject()->GetComponentInParent<Rigidbody>();
         bodyVersion_ = version;

@@ -61,7 +61,7 @@ class Collider : public Behaviour {
   private:
     friend class PhysicsWorld;
     friend class physics::TriggerContacts;
-    // The body found by the last lookup, valid while the runtime's structure version is unchanged.
+    // The body found by the last lookup, valid while its object's structure version is unchanged.
     // A plain pointer: a body destroyed on its own moves the version, and one destroyed with its
     // object takes this collider along.
     mutable Rigidbody* body_ = nullptr;
