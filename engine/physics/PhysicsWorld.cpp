@@ -170,6 +170,38 @@ struct PhysicsWorld::Impl {
         rememberedNext{&rememberedNodes};
 
     std::vector<Body> bodies;
+    // What the solver sweeps read and write of each body, side by side.
+    struct Velocity {
+        glm::vec3 linear, angular;
+        float inverseMass;
+    };
+    std::vector<Velocity> velocities;
+
+    // One sweep over a contact point: the normal row, then friction up to the normal push. The
+    // accumulated push of a row stays within its bounds; each sweep applies only the change.
+    template <bool MovesA, bool MovesB>
+    static void SolvePoint(Point& p, Velocity& a, Velocity& b) {
+        auto solve = [&](Row& row, float target, float low, float high) {
+            float speed = 0.0f;
+            if constexpr (MovesB) speed += glm::dot(b.linear, row.axis) + glm::dot(b.angular, row.crossB);
+            if constexpr (MovesA) speed -= glm::dot(a.linear, row.axis) + glm::dot(a.angular, row.crossA);
+            const float total = std::clamp(row.impulse + row.mass * (target - speed), low, high);
+            const float change = total - row.impulse;
+            row.impulse = total;
+            if constexpr (MovesA) {
+                a.linear -= row.axis * (change * a.inverseMass);
+                a.angular -= row.spinA * change;
+            }
+            if constexpr (MovesB) {
+                b.linear += row.axis * (change * b.inverseMass);
+                b.angular += row.spinB * change;
+            }
+        };
+        solve(p.normal, p.bias, 0.0f, std::numeric_limits<float>::max());
+        const float limit = p.friction * p.normal.impulse;
+        solve(p.tangent1, 0.0f, -limit, limit);
+        solve(p.tangent2, 0.0f, -limit, limit);
+    }
     std::vector<Entry> entries;
     std::vector<Bounds> bounds;
     std::vector<std::pair<int, int>> pairs;
@@ -485,24 +517,31 @@ void PhysicsWorld::SolveContacts() {
     const PhysicsSettings& s = settings;
 
     // Sequential impulses: normal pushes only apart, friction up to the normal push times friction.
-    // Alternate sweeps forwards and backwards, so the order of the contacts tilts nothing.
+    // Alternate sweeps forwards and backwards, so the order of the contacts tilts nothing. The
+    // sweeps work on a compact copy of the velocities, which is all they touch of the bodies.
+    w.velocities.resize(w.bodies.size());
+    for (std::size_t i = 0; i < w.bodies.size(); ++i)
+        w.velocities[i] = {w.bodies[i].velocity, w.bodies[i].angularVelocity, w.bodies[i].inverseMass};
     const int pointCount = static_cast<int>(w.points.size());
+    const int still = w.staticSlot;
     for (int iteration = 0; iteration < s.solverIterations; ++iteration) {
         for (int n = 0; n < pointCount; ++n) {
             Impl::Point& p = w.points[static_cast<std::size_t>(iteration % 2 == 0 ? n : pointCount - 1 - n)];
-            // The accumulated push stays within its bounds; each step applies only the change.
-            auto solve = [&](Impl::Row& row, float target, float low, float high) {
-                const float total =
-                    std::clamp(row.impulse + row.mass * (target - w.Speed(p, row)), low, high);
-                const float change = total - row.impulse;
-                row.impulse = total;
-                w.Push(p, row, change);
-            };
-            solve(p.normal, p.bias, 0.0f, std::numeric_limits<float>::max());
-            const float limit = p.friction * p.normal.impulse;
-            solve(p.tangent1, 0.0f, -limit, limit);
-            solve(p.tangent2, 0.0f, -limit, limit);
+            Impl::Velocity& a = w.velocities[static_cast<std::size_t>(p.a)];
+            Impl::Velocity& b = w.velocities[static_cast<std::size_t>(p.b)];
+            // Most contacts hold a body against the static world, which has nothing to move.
+            if (p.a == still) {
+                Impl::SolvePoint<false, true>(p, a, b);
+            } else if (p.b == still) {
+                Impl::SolvePoint<true, false>(p, a, b);
+            } else {
+                Impl::SolvePoint<true, true>(p, a, b);
+            }
         }
+    }
+    for (std::size_t i = 0; i < w.bodies.size(); ++i) {
+        w.bodies[i].velocity = w.velocities[i].linear;
+        w.bodies[i].angularVelocity = w.velocities[i].angular;
     }
 
     w.rememberedNext.clear();
