@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include "core/AnimatorHashes.h"
@@ -97,7 +98,8 @@ TEST_F(FinishPanelTest, RestartRaisesTheRestartEventAndReloadsTheSameLevel) {
     StartLevel();
     screen.observer->CallOnLoseLevel();
     Frames(3);
-    auto* oldPanel = screen.finishPanel;
+    // By id: a rebuilt panel may well get the freed one's address.
+    const std::uint64_t oldPanel = screen.finishPanel->InstanceId();
     runtime.input().PointerPressed({300, 560});  // the Restart button
     Frames(1);
     log.Clear();
@@ -105,7 +107,7 @@ TEST_F(FinishPanelTest, RestartRaisesTheRestartEventAndReloadsTheSameLevel) {
     Frames(1);
     EXPECT_EQ(log.Count("OnRestart"), 1);
     EXPECT_EQ(log.Count("OnLoadNextLevel"), 0);
-    EXPECT_NE(screen.finishPanel, oldPanel) << "the scene was built again";
+    EXPECT_NE(screen.finishPanel->InstanceId(), oldPanel) << "the scene was built again";
     EXPECT_EQ(screen.sceneName, "Level1");
     EXPECT_EQ(runtime.settings().GetInt("UpdateBarProgress", 1), 1);
 }
