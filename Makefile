@@ -22,8 +22,11 @@ test: build
 play: build
 	@bash tools/play.sh $(BUILD_DIR)
 
-bench: build
-	@for b in $(BUILD_DIR)/bench/*; do [ -x "$$b" ] && "$$b"; done
+# The peers the benchmarks compare with are installed first, so the build finds them.
+bench:
+	@bash tools/deps.sh bench
+	@$(MAKE) --no-print-directory build
+	@python3 tools/bench.py $(BUILD_DIR)
 
 pictures: build
 	@$(BUILD_DIR)/tools/pictures/make_pictures assets/pictures

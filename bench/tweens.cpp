@@ -10,14 +10,12 @@
 
 #include "engine/Runtime.h"
 #include "engine/tween/Tween.h"
-#include "tests/support/AllocationCount.h"
+#include "support/AllocationCount.h"
 #if SWELL_HAVE_TWEENY
 #include <tweeny/tweeny.h>
 #endif
 
 namespace {
-
-using testing_support::AllocationCount;
 
 constexpr int kSteps = 1000;
 constexpr float kStep = 0.016f;
@@ -28,11 +26,9 @@ template <class Start, class End>
 double AllocationsPerTween(int count, Start start, End end) {
     start(count);
     end();
-    const long before = AllocationCount::made;
-    AllocationCount::Open();
+    const std::size_t before = testing_support::AllocationCount();
     start(count);
-    AllocationCount::Close();
-    const long made = AllocationCount::made - before;
+    const std::size_t made = testing_support::AllocationCount() - before;
     end();
     return static_cast<double>(made) / count;
 }

@@ -3,6 +3,7 @@
 #   tools/deps.sh          the native build, tests, window and screenshots
 #   tools/deps.sh web      also the browser build (emscripten) and the browser for its test (chromium)
 #   tools/deps.sh font     also the font tools that cut the shipped font (tools/subset-font.sh)
+#   tools/deps.sh bench    also the peers the benchmarks compare with (tweeny, Bullet)
 set -euo pipefail
 packages=(
   g++ cmake ninja-build make pkg-config
@@ -16,7 +17,8 @@ for group in "$@"; do
   case "$group" in
     web) packages+=(emscripten nodejs chromium) ;;
     font) packages+=(fonttools fonts-dejavu-core) ;;
-    *) echo "tools/deps.sh: unknown group '$group' (web, font)" >&2; exit 2 ;;
+    bench) packages+=(libtweeny-dev libbullet-dev) ;;
+    *) echo "tools/deps.sh: unknown group '$group' (web, font, bench)" >&2; exit 2 ;;
   esac
 done
 missing=()

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenMemory.h"
 
 namespace engine::tween {
 
@@ -15,12 +16,12 @@ class PunchCurve {
     // Offset from the start value at progress 0 … 1; the ease shapes each swing.
     glm::vec3 OffsetAt(float progress, Ease ease) const;
     // Swing targets and the share of the duration each swing takes (the shares add up to 1).
-    const std::vector<glm::vec3>& targets() const { return targets_; }
-    const std::vector<float>& shares() const { return shares_; }
+    const std::pmr::vector<glm::vec3>& targets() const { return targets_; }
+    const std::pmr::vector<float>& shares() const { return shares_; }
 
   private:
-    std::vector<glm::vec3> targets_;
-    std::vector<float> shares_;
+    std::pmr::vector<glm::vec3> targets_{&TweenMemory()};
+    std::pmr::vector<float> shares_{&TweenMemory()};
 };
 
 // Height above the straight line of a run of numJumps equal arcs, each power high: every arc

@@ -6,10 +6,16 @@
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "engine/tween/Curves.h"
+#include "engine/tween/TweenMemory.h"
 #include "engine/tween/TweenState.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine::tween {
+
+std::pmr::memory_resource& TweenMemory() {
+    static auto* pool = new std::pmr::unsynchronized_pool_resource();
+    return *pool;
+}
 
 bool TweenState::Orphaned() const {
     return (target == nullptr && !isValue) || (hasLink && !link);
@@ -88,18 +94,15 @@ struct JumpTween : TweenState {
 template <class T>
 struct ValueTween : TweenState {
     T from{}, to{};
-    std::function<void(T)> setter;
+    InlineFunction<void(T)> setter;
     void Apply(float p) override {
         if (setter) setter(from + (to - from) * Evaluate(ease, p));
     }
 };
 
-// Tween states come from a pool that lives as long as the program: making a tween allocates nothing
-// once as many have been alive at once before, and a handle may outlive its runtime.
 template <class State, class... Args>
 std::shared_ptr<State> NewState(Args&&... args) {
-    static auto* nodes = new std::pmr::unsynchronized_pool_resource();
-    return std::allocate_shared<State>(std::pmr::polymorphic_allocator<State>(nodes),
+    return std::allocate_shared<State>(std::pmr::polymorphic_allocator<State>(&TweenMemory()),
                                        std::forward<Args>(args)...);
 }
 
@@ -126,7 +129,7 @@ Tween MakeRotation(Transform& transform, bool local, glm::quat target, float dur
 }
 
 template <class T>
-Tween MakeValue(T from, T to, float duration, std::function<void(T)> setter) {
+Tween MakeValue(T from, T to, float duration, InlineFunction<void(T)> setter) {
     auto state = NewState<ValueTween<T>>();
     state->isValue = true;
     state->from = from;
@@ -155,7 +158,7 @@ Tween& Tween::SetDelay(float seconds) {
     return *this;
 }
 
-Tween& Tween::OnComplete(std::function<void()> callback) {
+Tween& Tween::OnComplete(InlineFunction<void()> callback) {
     if (IsActive()) state_->onComplete = std::move(callback);
     return *this;
 }
@@ -218,10 +221,10 @@ Tween Jump(Transform& transform, glm::vec3 end, float jumpPower, int numJumps, f
     return Start(transform, state, duration);
 }
 
-Tween Value(float from, float to, float duration, std::function<void(float)> setter) {
+Tween Value(float from, float to, float duration, InlineFunction<void(float)> setter) {
     return MakeValue(from, to, duration, std::move(setter));
 }
-Tween Value(glm::vec3 from, glm::vec3 to, float duration, std::function<void(glm::vec3)> setter) {
+Tween Value(glm::vec3 from, glm::vec3 to, float duration, InlineFunction<void(glm::vec3)> setter) {
     return MakeValue(from, to, duration, std::move(setter));
 }
 

@@ -4,11 +4,11 @@
 // A tween reads its start value on its first update (after any delay), runs on game time after
 // Update, and ends when it completes or is killed; its handle then reads as empty. A tween whose
 // target transform (or linked object) is destroyed ends silently, without its completion.
-#include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 
+#include "engine/InlineFunction.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
@@ -32,7 +32,7 @@ class Tween {
     // Setters act on a running tween and are ignored on an empty handle.
     Tween& SetEase(Ease ease);
     Tween& SetDelay(float seconds);
-    Tween& OnComplete(std::function<void()> callback);
+    Tween& OnComplete(InlineFunction<void()> callback);
     // The tween ends silently once this object is destroyed (for value tweens whose setter
     // reaches into a behaviour).
     Tween& SetLink(const Object& object);
@@ -69,8 +69,8 @@ Tween PunchScale(Transform& transform, glm::vec3 punch, float duration, int vibr
 // straight line; the ease shapes the whole run.
 Tween Jump(Transform& transform, glm::vec3 end, float jumpPower, int numJumps, float duration);
 // Plain values: the setter gets the eased value each update.
-Tween Value(float from, float to, float duration, std::function<void(float)> setter);
-Tween Value(glm::vec3 from, glm::vec3 to, float duration, std::function<void(glm::vec3)> setter);
+Tween Value(float from, float to, float duration, InlineFunction<void(float)> setter);
+Tween Value(glm::vec3 from, glm::vec3 to, float duration, InlineFunction<void(glm::vec3)> setter);
 
 // Every running tween of this transform: completes them (each jumps to its end and runs its
 // completion) and returns how many there were.

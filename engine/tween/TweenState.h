@@ -1,8 +1,8 @@
 #pragma once
 // The inside of one tween, shared between the runtime's list and the handles.
-#include <functional>
 #include <memory>
 
+#include "engine/InlineFunction.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/tween/Ease.h"
@@ -34,7 +34,7 @@ struct TweenState {
     Ease ease = kDefaultEase;
     bool begun = false;
     bool ended = false;
-    std::function<void()> onComplete;
+    InlineFunction<void()> onComplete;
 };
 
 }  // namespace engine::tween
