@@ -10,7 +10,6 @@
 #include "core/Observer.h"
 #include "engine/Clock.h"
 #include "engine/Runtime.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/Instantiate.h"
 #include "engine/spline/SplinePath.h"
@@ -70,7 +69,6 @@ void GameplayFrame(benchmark::State& state) {
         runtime.Step(kFrame);
     }
     state.counters["standing"] = static_cast<double>(runtime.FindObjectsOfType<Food>().size());
-    state.counters["bodies"] = runtime.physics().bodyCount();
     state.counters["people"] = people;
     state.counters["walls"] = walls;
     state.counters["us_per_person"] = benchmark::Counter(
