@@ -27,6 +27,8 @@ class Behaviour : public Component {
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // When it was first awoken, among all behaviours of the runtime; 0 before.
+    std::uint64_t creationOrder() const { return order_; }
 
     // Runs the routine at once up to its first wait; it belongs to this behaviour from then on.
     void StartCoroutine(Routine routine);

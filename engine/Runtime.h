@@ -8,10 +8,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Clock.h"
+#include "engine/EnabledList.h"
 #include "engine/Errors.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
@@ -96,6 +99,21 @@ class Runtime {
     }
     std::vector<const Scene*> LoadedScenes() const;
 
+    // The enabled behaviours of type T on active objects, for the types that keep such a list
+    // (cameras, canvases, models, particle effects): reached each frame without a scene walk.
+    template <class T>
+    EnabledList<T>& EnabledListOf() {
+        auto& list = enabledLists_[std::type_index(typeid(T))];
+        if (!list) list = std::make_unique<EnabledList<T>>();
+        return static_cast<EnabledList<T>&>(*list);
+    }
+    template <class T>
+    const std::vector<T*>& Enabled() const {
+        static const std::vector<T*> none;
+        const auto it = enabledLists_.find(std::type_index(typeid(T)));
+        return it == enabledLists_.end() ? none : static_cast<const EnabledList<T>&>(*it->second).items();
+    }
+
     // Raised right after input is sampled, before any hook of the frame: the UI takes its presses
     // here, so behaviours already see input().pressTakenByUi() in their FixedUpdate and Update.
     Event<> onInputSampled;
@@ -177,6 +195,7 @@ class Runtime {
     std::vector<Ref<GameObject>> destroyingObjects_;
     std::vector<Ref<Component>> destroyingComponents_;
     std::vector<GameObject*> destroyTree_;
+    std::unordered_map<std::type_index, std::unique_ptr<EnabledListBase>> enabledLists_;
     int building_ = 0;
     std::uint64_t structureChanges_ = 0;
     std::uint64_t sceneLoads_ = 0;

@@ -34,8 +34,7 @@ void CollectModel(const engine::ModelRenderer& model, float clock, const SceneDr
                   SceneDrawList& out) {
     const engine::Transform& transform = *model.transform();
     const glm::mat4 world = transform.localToWorldMatrix();
-    const PoseChannels pose =
-        AnimatorPose(model.gameObject()->GetComponentInParent<engine::Animator>(), clock);
+    const PoseChannels pose = AnimatorPose(model.animator(), clock);
     for (const engine::Primitive& primitive : model.primitives) {
         if (primitive.colour.a <= 0) continue;
         const MeshInstance instance{world * PosedPrimitiveMatrix(primitive, PartKindOf(primitive.part), pose),
@@ -89,30 +88,14 @@ std::size_t SceneDrawList::instanceCount() const {
     return n;
 }
 
-namespace {
-
-// One walk down each active tree, models and particles together.
-void CollectTree(const engine::GameObject& object, float clock, const SceneDrawSettings& settings,
-                 SceneDrawList& out) {
-    if (!object.activeSelf()) return;
-    for (const auto& component : object.components()) {
-        if (!component->IsAlive()) continue;
-        if (const auto* model = dynamic_cast<const engine::ModelRenderer*>(component.get())) {
-            if (model->enabled()) CollectModel(*model, clock, settings, out);
-        } else if (const auto* effect = dynamic_cast<const engine::ParticleEffect*>(component.get())) {
-            CollectParticles(*effect, out);
-        }
-    }
-    for (const auto& child : object.children()) CollectTree(*child, clock, settings, out);
-}
-
-}  // namespace
-
 void CollectScene(const engine::Runtime& runtime, float clock, const SceneDrawSettings& settings,
                   SceneDrawList& out) {
     out.Clear();
-    for (const engine::Scene* scene : runtime.LoadedScenes())
-        for (const auto& root : scene->roots()) CollectTree(*root, clock, settings, out);
+    // The enabled models and effects on active objects, as the runtime keeps them: no scene walk.
+    for (const engine::ModelRenderer* model : runtime.Enabled<engine::ModelRenderer>())
+        CollectModel(*model, clock, settings, out);
+    for (const engine::ParticleEffect* effect : runtime.Enabled<engine::ParticleEffect>())
+        CollectParticles(*effect, out);
 }
 
 }  // namespace render

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
@@ -12,10 +13,17 @@ namespace engine {
 Camera* Camera::main() {
     Runtime* runtime = Runtime::CurrentOrNull();
     if (!runtime) return nullptr;
-    for (Camera* camera : runtime->FindObjectsOfType<Camera>())
-        if (camera->IsAlive() && camera->enabled() && camera->gameObject()->CompareTag("MainCamera"))
-            return camera;
+    for (Camera* camera : std::as_const(*runtime).Enabled<Camera>())
+        if (camera->gameObject()->CompareTag("MainCamera")) return camera;
     return nullptr;
+}
+
+void Camera::OnEnable() {
+    runtime().EnabledListOf<Camera>().Add(*this);
+}
+
+void Camera::OnDisable() {
+    runtime().EnabledListOf<Camera>().Remove(*this);
 }
 
 glm::mat4 Camera::viewMatrix() const {

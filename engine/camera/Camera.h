@@ -1,6 +1,7 @@
 #pragma once
 // A perspective camera. Camera::main() is the first enabled camera on an active object tagged
-// "MainCamera", in scene order. Screen points are pixels with the origin at the bottom left.
+// "MainCamera", in creation order (the order of scene files), found among the enabled cameras only. Screen
+// points are pixels with the origin at the bottom left.
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -24,6 +25,9 @@ class Camera : public Behaviour {
     glm::vec4 clearColour{0.19f, 0.3f, 0.47f, 1.0f};
 
     static Camera* main();
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     glm::mat4 viewMatrix() const;
     glm::mat4 projectionMatrix(float aspect) const;

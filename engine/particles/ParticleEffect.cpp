@@ -29,8 +29,13 @@ void ParticleEffect::Start() {
     if (playOnAwake) Play();
 }
 
+void ParticleEffect::OnEnable() {
+    runtime().EnabledListOf<ParticleEffect>().Add(*this);
+}
+
 void ParticleEffect::OnDisable() {
     Stop(true);
+    runtime().EnabledListOf<ParticleEffect>().Remove(*this);
 }
 
 void ParticleEffect::Emit(int n) {

@@ -45,6 +45,7 @@ class ParticleEffect : public Behaviour {
 
     void Start() override;
     void Update() override;
+    void OnEnable() override;
     void OnDisable() override;
 
     template <class V>

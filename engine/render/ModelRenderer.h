@@ -1,6 +1,7 @@
 #pragma once
 // What an object looks like: a list of coloured primitives, placed relative to the object.
 // The renderer reads it; gameplay never needs to. Shared looks come from a ModelAsset.
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -36,16 +37,29 @@ struct Primitive {
     }
 };
 
+class Animator;
+
 class ModelRenderer : public Behaviour {
   public:
     std::vector<Primitive> primitives;
     bool castShadow = true;
+
+    // The animator that poses it: the nearest on its object or above, kept while the object's
+    // structure version stands.
+    Animator* animator() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     template <class V>
     void Fields(V& v) {
         v("primitives", primitives);
         v("castShadow", castShadow);
     }
+
+  private:
+    mutable Animator* animator_ = nullptr;
+    mutable std::uint64_t animatorVersion_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine

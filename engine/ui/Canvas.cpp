@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Runtime.h"
 #include "engine/ui/PointerDispatch.h"
 
 namespace engine::ui {
@@ -30,7 +31,12 @@ glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screenPoint) {
 }
 
 void Canvas::OnEnable() {
+    runtime().EnabledListOf<Canvas>().Add(*this);
     PointerDispatch::Install(runtime());
+}
+
+void Canvas::OnDisable() {
+    runtime().EnabledListOf<Canvas>().Remove(*this);
 }
 
 }  // namespace engine::ui

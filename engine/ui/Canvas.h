@@ -33,6 +33,7 @@ class Canvas : public Behaviour {
     static glm::vec2 ScreenToCanvas(glm::vec2 screenPoint);
 
     void OnEnable() override;
+    void OnDisable() override;
 
   private:
     static inline glm::vec2 screenSize_ = kReferenceResolution;

@@ -1,6 +1,7 @@
 #include "engine/ui/DrawOrder.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/Runtime.h"
@@ -24,8 +25,8 @@ bool IsRootCanvas(const Canvas& canvas) {
 
 void ForEachInDrawOrder(Runtime& runtime, const std::function<void(GameObject&)>& visit) {
     std::vector<Canvas*> canvases;
-    for (Canvas* canvas : runtime.FindObjectsOfType<Canvas>())
-        if (canvas->enabled() && IsRootCanvas(*canvas)) canvases.push_back(canvas);
+    for (Canvas* canvas : std::as_const(runtime).Enabled<Canvas>())
+        if (IsRootCanvas(*canvas)) canvases.push_back(canvas);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* canvas : canvases) VisitTree(*canvas->gameObject(), visit);
