@@ -1,5 +1,6 @@
-#include <cstdint>
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 #include "core/AnimatorHashes.h"
 #include "ui/LevelSceneBuilder.h"
