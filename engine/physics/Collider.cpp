@@ -13,12 +13,7 @@ Collider::~Collider() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    const std::uint64_t version = gameObject()->structureVersion();
-    if (bodyVersion_ != version) {
-        body_ = gameObject()->GetComponentInParent<Rigidbody>();
-        bodyVersion_ = version;
-    }
-    return body_;
+    return body_.Get(*gameObject());
 }
 
 Bounds Collider::bounds() const {

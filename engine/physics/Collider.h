@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Behaviour.h"
+#include "engine/NearestInParent.h"
 
 namespace engine {
 
@@ -61,11 +62,7 @@ class Collider : public Behaviour {
   private:
     friend class PhysicsWorld;
     friend class physics::TriggerContacts;
-    // The body found by the last lookup, valid while its object's structure version is unchanged.
-    // A plain pointer: a body destroyed on its own moves the version, and one destroyed with its
-    // object takes this collider along.
-    mutable Rigidbody* body_ = nullptr;
-    mutable std::uint64_t bodyVersion_ = ~std::uint64_t{0};
+    NearestInParent<Rigidbody> body_;
     PhysicsWorld* world_ = nullptr;                    // while registered
     int worldIndex_ = -1;                              // slot in the world's list while registered
     physics::TriggerContact* firstContact_ = nullptr;  // only while registered

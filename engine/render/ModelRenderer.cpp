@@ -6,15 +6,8 @@
 
 namespace engine {
 
-// A plain pointer: an animator destroyed on its own moves the version, and one destroyed with its
-// object takes this model along.
 Animator* ModelRenderer::animator() const {
-    const std::uint64_t version = gameObject()->structureVersion();
-    if (animatorVersion_ != version) {
-        animator_ = gameObject()->GetComponentInParent<Animator>();
-        animatorVersion_ = version;
-    }
-    return animator_;
+    return animator_.Get(*gameObject());
 }
 
 void ModelRenderer::OnEnable() {

@@ -1,7 +1,6 @@
 #pragma once
 // What an object looks like: a list of coloured primitives, placed relative to the object.
 // The renderer reads it; gameplay never needs to. Shared looks come from a ModelAsset.
-#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/NearestInParent.h"
 #include "engine/serialize/EnumNames.h"
 
 namespace engine {
@@ -44,8 +44,7 @@ class ModelRenderer : public Behaviour {
     std::vector<Primitive> primitives;
     bool castShadow = true;
 
-    // The animator that poses it: the nearest on its object or above, kept while the object's
-    // structure version stands.
+    // The animator that poses it: the nearest on its object or above.
     Animator* animator() const;
 
     void OnEnable() override;
@@ -58,8 +57,7 @@ class ModelRenderer : public Behaviour {
     }
 
   private:
-    mutable Animator* animator_ = nullptr;
-    mutable std::uint64_t animatorVersion_ = ~std::uint64_t{0};
+    NearestInParent<Animator> animator_;
 };
 
 }  // namespace engine
