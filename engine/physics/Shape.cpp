@@ -130,14 +130,18 @@ float BoxRadiusAlong(const WorldShape& box, const BoxAxes& axes, glm::vec3 axis)
     return r;
 }
 
-// Clips a convex polygon to the half space dot(p, normal) <= offset.
-int ClipPolygon(const glm::vec3* in, int count, glm::vec3 normal, float offset, glm::vec3* out) {
+// Clips a convex polygon to the half space dot(p, normal) <= offset. A corner on the plane is kept
+// once and only a strict crossing adds a point, so a convex polygon gains at most one corner per
+// cut; `capacity` still bounds the output whatever rounding does.
+int ClipPolygon(const glm::vec3* in, int count, glm::vec3 normal, float offset, glm::vec3* out,
+                int capacity) {
     int n = 0;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && n < capacity; ++i) {
         const glm::vec3 p = in[i], q = in[(i + 1) % count];
         const float dp = glm::dot(p, normal) - offset, dq = glm::dot(q, normal) - offset;
         if (dp <= 0.0f) out[n++] = p;
-        if ((dp < 0.0f) != (dq < 0.0f) && dp != dq) out[n++] = p + (q - p) * (dp / (dp - dq));
+        const bool crosses = (dp < 0.0f && dq > 0.0f) || (dp > 0.0f && dq < 0.0f);
+        if (crosses && n < capacity) out[n++] = p + (q - p) * (dp / (dp - dq));
     }
     return n;
 }
@@ -153,14 +157,15 @@ void FaceContact(const WorldShape& ref, const BoxAxes& refAxes, int face, glm::v
     const glm::vec3 centre = inc.centre + incAxes.axis[k] * (side * inc.halfExtents[k]);
     const glm::vec3 e1 = incAxes.axis[(k + 1) % 3] * inc.halfExtents[(k + 1) % 3];
     const glm::vec3 e2 = incAxes.axis[(k + 2) % 3] * inc.halfExtents[(k + 2) % 3];
-    glm::vec3 polygon[8] = {centre + e1 + e2, centre - e1 + e2, centre - e1 - e2, centre + e1 - e2};
-    glm::vec3 clipped[8];
+    constexpr int kCapacity = 8;
+    glm::vec3 polygon[kCapacity] = {centre + e1 + e2, centre - e1 + e2, centre - e1 - e2, centre + e1 - e2};
+    glm::vec3 clipped[kCapacity];
     int count = 4;
     for (int axis : {(face + 1) % 3, (face + 2) % 3}) {
         const glm::vec3 u = refAxes.axis[axis];
         const float reach = ref.halfExtents[axis];
-        count = ClipPolygon(polygon, count, u, glm::dot(ref.centre, u) + reach, clipped);
-        count = ClipPolygon(clipped, count, -u, -glm::dot(ref.centre, u) + reach, polygon);
+        count = ClipPolygon(polygon, count, u, glm::dot(ref.centre, u) + reach, clipped, kCapacity);
+        count = ClipPolygon(clipped, count, -u, -glm::dot(ref.centre, u) + reach, polygon, kCapacity);
     }
     constexpr float kSpeculative = 0.005f;  // corners this close count, so resting contacts hold steady
     const float plane = glm::dot(ref.centre, normal) + ref.halfExtents[face];

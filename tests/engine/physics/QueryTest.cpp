@@ -107,6 +107,40 @@ TEST(Shapes, OverlapOfEachKindOfPair) {
     }
 }
 
+// Corners of the resting box that lie exactly on the sides of the box below are each one contact.
+TEST(Shapes, ABoxRestingOnABoxTouchesAtFourDistinctCorners) {
+    using engine::physics::WorldShape;
+    auto box = [](glm::vec3 c, glm::vec3 half) {
+        WorldShape s;
+        s.kind = engine::ColliderShape::Box;
+        s.centre = c;
+        s.halfExtents = half;
+        return s;
+    };
+    struct Case {
+        const char* name;
+        WorldShape top;
+    };
+    const Case cases[] = {
+        {"same footprint", box({0, 1.9f, 0}, {1, 1, 1})},
+        {"shifted by half", box({1, 1.9f, 0}, {1, 1, 1})},
+        {"shifted on both axes", box({1, 1.9f, 1}, {1, 1, 1})},
+        {"smaller, inside", box({0, 1.4f, 0}, {0.5f, 0.5f, 0.5f})},
+    };
+    const WorldShape ground = box({0, 0, 0}, {1, 1, 1});
+    for (const Case& c : cases) {
+        engine::physics::Manifold contact;
+        ASSERT_TRUE(engine::physics::Collide(ground, c.top, contact)) << c.name;
+        EXPECT_EQ(contact.count, 4) << c.name;
+        for (int i = 0; i < contact.count; ++i) {
+            EXPECT_LE(std::abs(contact.points[i].x), 1.0f + 1e-5f) << c.name;
+            EXPECT_LE(std::abs(contact.points[i].z), 1.0f + 1e-5f) << c.name;
+            for (int j = 0; j < i; ++j)
+                EXPECT_GT(glm::length(contact.points[i] - contact.points[j]), 1e-3f) << c.name << " " << i;
+        }
+    }
+}
+
 struct QueryTest : ::testing::Test, PhysicsFixture {};
 
 TEST_F(QueryTest, RaycastFindsTheNearestSolidColliderAndOverlapSphereTheTouchedOnes) {
