@@ -12,6 +12,10 @@ bool ParseNumber(std::string_view text, T& value) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
 }
+
+bool IsOption(std::string_view arg) {
+    return arg.starts_with("--") || arg == "-h";
+}
 }  // namespace
 
 const char* Usage() {
@@ -56,7 +60,9 @@ std::variant<Options, std::string> ParseOptions(int argc, const char* const* arg
                 value = *attached;
                 return true;
             }
-            if (i + 1 >= argc) return false;
+            // The next option is not a value: "--data-dir --headless" lacks the folder. A value that
+            // starts with "--" is written attached: --data-dir=--odd.
+            if (i + 1 >= argc || IsOption(argv[i + 1])) return false;
             value = argv[++i];
             return true;
         };

@@ -116,6 +116,10 @@ TEST_F(ExecutableTest, BadArgumentsExitTwoWithOneLine) {
     const BadArguments cases[] = {
         {{"--bogus"}, "swell: unknown option '--bogus' (see swell --help)"},
         {{"--headless", "--frames"}, "swell: option '--frames' needs a value (see swell --help)"},
+        {{"--headless", "--data-dir", "--frames", "1"},
+         "swell: option '--data-dir' needs a value (see swell --help)"},
+        {{"--scene", "--headless"}, "swell: option '--scene' needs a value (see swell --help)"},
+        {{"--headless", "--seed", "-h"}, "swell: option '--seed' needs a value (see swell --help)"},
         {{"--headless", "--frames", "ten"},
          "swell: --frames needs a whole number of 0 or more (see swell --help)"},
         {{"--headless", "--frames=-1"},
