@@ -16,9 +16,12 @@ void InputManager::HandleInput() {
     InputDelta = {0, 0};
     InputDeltaNormalized = {0, 0};
     const engine::Input& input = runtime().input();
-    // A new touch resets the reference, so a stale position never makes a jump.
-    if (input.GetMouseButtonDown()) lastMousePosition = input.mousePosition();
-    if (!input.GetMouseButton()) return;
+    // A new touch resets the reference, so a stale position never makes a jump; so does a touch this
+    // manager did not see begin (held across a scene load, or while it was disabled).
+    if (input.GetMouseButtonDown() || (input.GetMouseButton() && !holding_))
+        lastMousePosition = input.mousePosition();
+    holding_ = input.GetMouseButton();
+    if (!holding_) return;
 
     glm::vec2 delta = input.mousePosition() - lastMousePosition;
     if (invertVertical) delta.y = -delta.y;

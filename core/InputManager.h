@@ -22,11 +22,14 @@ class InputManager : public Singleton<InputManager> {
 
     void Start() override;
     void Update() override { HandleInput(); }
+    void OnDisable() override { holding_ = false; }
 
   private:
     void HandleInput();
 
     glm::vec2 lastMousePosition{0, 0};
+    // The pointer was held at the last handled frame, so lastMousePosition is where it was then.
+    bool holding_ = false;
 };
 
 }  // namespace Templates

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CoreFixture.h"
 #include "core/InputManager.h"
 
@@ -63,6 +65,41 @@ TEST_F(InputManagerTest, ANewTouchStartsFromItsOwnPositionNotTheLastHeldOne) {
     pointer().PointerMoved({503, 896});
     Frames(1);
     EXPECT_EQ(input->InputDelta, glm::vec2(3, -4));
+}
+
+// A finger held while a new scene comes up, or while the manager is off, moves nothing at first.
+TEST_F(InputManagerTest, ATouchBegunBeforeTheManagerSawItStartsWhereThePointerIs) {
+    struct Case {
+        const char* name;
+        std::function<void()> interrupt;
+    };
+    const Case cases[] = {
+        {"a scene load",
+         [&] {
+             runtime.LoadScene("Level");
+             Frames(1);
+         }},
+        {"disabled and enabled",
+         [&] {
+             input->SetEnabled(false);
+             Frames(1);
+             input->SetEnabled(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pointer().PointerPressed({100, 200});
+        Frames(1);
+        c.interrupt();
+        pointer().PointerMoved({400, 900});
+        Frames(1);
+        EXPECT_EQ(input->InputDelta, glm::vec2(0, 0)) << "the first frame the manager sees the touch";
+        pointer().PointerMoved({406, 908});
+        Frames(1);
+        EXPECT_EQ(input->InputDelta, glm::vec2(6, 8));
+        pointer().PointerReleased({406, 908});
+        Frames(1);
+    }
 }
 
 TEST_F(InputManagerTest, ATinyDragKeepsItsDeltaButHasNoDirection) {
