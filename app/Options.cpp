@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/Excerpt.h"
+
 namespace app {
 
 namespace {
@@ -50,7 +52,7 @@ std::variant<Options, std::string> ParseOptions(int argc, const char* const* arg
             arg = arg.substr(0, equals);
         }
         auto flag = [&](bool& target) -> std::optional<std::string> {
-            if (attached) return "option '" + std::string(arg) + "' takes no value";
+            if (attached) return "option " + engine::Quoted(arg) + " takes no value";
             target = true;
             return std::nullopt;
         };
@@ -66,7 +68,7 @@ std::variant<Options, std::string> ParseOptions(int argc, const char* const* arg
             value = argv[++i];
             return true;
         };
-        auto missing = [&] { return "option '" + std::string(arg) + "' needs a value"; };
+        auto missing = [&] { return "option " + engine::Quoted(arg) + " needs a value"; };
         auto wholeNumber = [&](int least, auto& target) -> std::optional<std::string> {
             int number = 0;
             if (!takeValue()) return missing();
@@ -95,7 +97,7 @@ std::variant<Options, std::string> ParseOptions(int argc, const char* const* arg
             if (!ParseNumber(value, options.seed)) return "--seed needs a whole number of 0 or more";
         } else if (arg == "--data-dir" || arg == "--assets" || arg == "--screenshot" || arg == "--scene") {
             if (!takeValue()) return missing();
-            if (value.empty()) return "option '" + std::string(arg) + "' needs a value";
+            if (value.empty()) return "option " + engine::Quoted(arg) + " needs a value";
             if (arg == "--data-dir") options.dataDir = std::filesystem::path(value);
             if (arg == "--assets") options.assetsDir = std::filesystem::path(value);
             if (arg == "--screenshot") options.screenshot = std::filesystem::path(value);
@@ -106,7 +108,7 @@ std::variant<Options, std::string> ParseOptions(int argc, const char* const* arg
                 return "--ads takes dummy or simulated";
             options.ads = std::string(value);
         } else {
-            return "unknown option '" + std::string(argv[i]) + "'";
+            return "unknown option " + engine::Quoted(argv[i]);
         }
         if (error) return *error;
     }

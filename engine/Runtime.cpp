@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Errors.h"
+#include "engine/Excerpt.h"
 #include "engine/Guard.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/Tweens.h"
@@ -328,7 +329,7 @@ void Runtime::DestroyComponentNow(Component* component) {
 void Runtime::LoadScene(const std::string& name) {
     auto index = scenes_.IndexOf(name);
     if (!index) {
-        Log::Error("Scene '" + name + "' cannot be loaded: it is not in the scene list.");
+        Log::Error("Scene " + Quoted(name) + " cannot be loaded: it is not in the scene list.");
         return;
     }
     pendingLoad_ = *index;
@@ -345,7 +346,7 @@ void Runtime::LoadScene(int buildIndex) {
 
 void Runtime::LoadSceneNow(const std::string& name) {
     auto index = scenes_.IndexOf(name);
-    if (!index) throw GameError("Scene '" + name + "' is not in the scene list");
+    if (!index) throw GameError("Scene " + Quoted(name) + " is not in the scene list");
     LoadSceneNow(*index);
 }
 
@@ -378,7 +379,7 @@ void Runtime::BuildScene(int buildIndex) {
     BeginBuilding();
     bool built = Guarded([&] { scenes_.BuilderAt(buildIndex)(*this, *active_); });
     EndBuilding();
-    if (!built) Log::Error("Scene '" + active_->name() + "' was not built completely");
+    if (!built) Log::Error("Scene " + Quoted(active_->name()) + " was not built completely");
     std::vector<Ref<GameObject>> roots;
     for (auto& root : active_->roots_) roots.emplace_back(root.get());
     for (auto& root : roots)

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "engine/Excerpt.h"
+
 namespace game {
 
 namespace {
@@ -26,8 +28,8 @@ std::vector<std::string> ReadSceneList(engine::AssetDatabase& assets) {
     for (std::size_t i = 0; i < list.scenes.size(); ++i) {
         engine::ReadContext::Step at(context, i);
         const std::string& name = list.scenes[i];
-        if (!engine::IsSafeAssetId(name)) context.Fail("invalid scene name '" + name + "'");
-        if (!seen.insert(name).second) context.Fail("scene '" + name + "' is listed twice");
+        if (!engine::IsSafeAssetId(name)) context.Fail("invalid scene name " + engine::Quoted(name));
+        if (!seen.insert(name).second) context.Fail("scene " + engine::Quoted(name) + " is listed twice");
         if (!assets.HasScene(name)) context.Fail("no scene file " + assets.ScenePath(name).string());
     }
     return list.scenes;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "ads/AdsImplSelection.h"
+#include "engine/Excerpt.h"
 #include "game/SceneList.h"
 #include "game/register/Register.h"
 
@@ -20,7 +21,7 @@ engine::RuntimeOptions RuntimeOptionsFor(const SessionOptions& options) {
 
 Session::Session(SessionOptions options) : options_(std::move(options)) {
     if (!Templates::Ads::SelectAdsImpl(options_.ads))
-        throw std::invalid_argument("unknown ads implementation '" + options_.ads + "'");
+        throw std::invalid_argument("unknown ads implementation " + engine::Quoted(options_.ads));
     assets_ = std::make_unique<engine::AssetDatabase>(options_.assetsDir, RegisterGameTypes());
     scenes_ = ReadSceneList(*assets_);
     runtime_ = std::make_unique<engine::Runtime>(RuntimeOptionsFor(options_));
@@ -38,7 +39,7 @@ void Session::Start() {
     const std::string name = options_.scene.value_or(scenes_.front());
     if (!runtime_->scenes().IndexOf(name))
         throw engine::LoadError((assets_->root() / "scenes" / "SceneList.json").string(), "/scenes",
-                                "no scene '" + name + "' in the scene list");
+                                "no scene " + engine::Quoted(name) + " in the scene list");
     runtime_->LoadSceneNow(name);
     ThrowRefusedLoad();
 }

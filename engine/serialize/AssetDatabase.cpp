@@ -1,9 +1,10 @@
 #include "engine/serialize/AssetDatabase.h"
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
+#include "engine/Excerpt.h"
 #include "engine/Runtime.h"
+#include "engine/serialize/JsonFile.h"
 #include "engine/serialize/ObjectReader.h"
 
 namespace engine {
@@ -63,27 +64,19 @@ bool AssetDatabase::HasScene(const std::string& name) const {
 const Json& AssetDatabase::Document(const fs::path& file) {
     auto cached = documents_.find(file);
     if (cached != documents_.end()) return *cached->second;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw LoadError(file.string(), "", "cannot open the file");
-    std::stringstream text;
-    text << in.rdbuf();
-    auto document = std::make_unique<Json>();
-    try {
-        *document = Json::parse(text.str());
-    } catch (const Json::parse_error& error) {
-        std::string message = error.what();
-        if (auto bracket = message.find("] "); bracket != std::string::npos)
-            message = message.substr(bracket + 2);
-        throw LoadError(file.string(), "", "not valid JSON: " + message);
-    }
-    return *documents_.emplace(file, std::move(document)).first->second;
+    std::string problem;
+    std::optional<std::string> text = ReadRegularFile(file, kMaxJsonFileBytes, problem);
+    std::optional<Json> document;
+    if (text) document = ParseJson(*text, problem);
+    if (!document) throw LoadError(file.string(), "", problem);
+    return *documents_.emplace(file, std::make_unique<Json>(std::move(*document))).first->second;
 }
 
 std::shared_ptr<Asset> AssetDatabase::LoadAsset(const std::string& id) {
     auto cached = assets_.find(id);
     if (cached != assets_.end()) return cached->second;
     const fs::path path = AssetPath(id);
-    if (!IsSafeAssetId(id)) throw LoadError(path.string(), "", "invalid asset id '" + id + "'");
+    if (!IsSafeAssetId(id)) throw LoadError(path.string(), "", "invalid asset id " + Quoted(id));
     const Json& document = Document(path);
     ReadContext context(path.string(), this);
     context.SetAcceptsReferences(false);
@@ -92,7 +85,7 @@ std::shared_ptr<Asset> AssetDatabase::LoadAsset(const std::string& id) {
     const std::string& typeName = document.begin().key();
     ReadContext::Step step(context, typeName);
     const AssetType* type = types_.FindAsset(typeName);
-    if (!type) context.Fail("unknown asset type '" + typeName + "'");
+    if (!type) context.Fail("unknown asset type " + Quoted(typeName));
     const Json& fields = document.begin().value();
     std::shared_ptr<Asset> asset = type->create();
     asset->id = id;
@@ -111,12 +104,36 @@ std::shared_ptr<Asset> AssetDatabase::LoadAsset(const std::string& id) {
     return asset;
 }
 
+// A variant is a prefab whose root is an instance of another; following the chain must end at a
+// plain object, so code that asks a variant for its base (its root's name) always gets an answer.
+void AssetDatabase::CheckVariantChain(const std::string& id, const Json& document) {
+    std::vector<std::string> chain{id};
+    const Json* node = &document;
+    while (node->is_object()) {
+        auto base = node->find("prefab");
+        if (base == node->end() || !base->is_string()) return;
+        const std::string& next = base->get_ref<const std::string&>();
+        // A missing or unsafe base is the reader's to report, with its pointer.
+        if (!IsSafeAssetId(next) || !HasPrefab(next)) return;
+        if (std::find(chain.begin(), chain.end(), next) != chain.end()) {
+            std::string circle;
+            for (const std::string& step : chain) circle += Quoted(step) + " → ";
+            throw LoadError(PrefabPath(chain.back()).string(), "/prefab",
+                            chain.size() == 1 ? "prefab " + Quoted(id) + " is a variant of itself"
+                                              : "prefab variants in a circle: " + circle + Quoted(next));
+        }
+        chain.push_back(next);
+        node = &Document(PrefabPath(next));
+    }
+}
+
 std::shared_ptr<Prefab> AssetDatabase::LoadPrefab(const std::string& id) {
     auto cached = prefabs_.find(id);
     if (cached != prefabs_.end()) return cached->second;
     const fs::path path = PrefabPath(id);
-    if (!IsSafeAssetId(id)) throw LoadError(path.string(), "", "invalid prefab id '" + id + "'");
+    if (!IsSafeAssetId(id)) throw LoadError(path.string(), "", "invalid prefab id " + Quoted(id));
     const Json& document = Document(path);
+    CheckVariantChain(id, document);
     auto prefab = std::make_shared<Prefab>(*this, path.string(), document);
     prefab->id = id;
     prefabs_.emplace(id, prefab);
@@ -125,7 +142,7 @@ std::shared_ptr<Prefab> AssetDatabase::LoadPrefab(const std::string& id) {
 
 void AssetDatabase::BuildScene(const std::string& name, Runtime& runtime, Scene& scene) {
     if (!IsSafeAssetId(name))
-        throw LoadError(ScenePath(name).string(), "", "invalid scene name '" + name + "'");
+        throw LoadError(ScenePath(name).string(), "", "invalid scene name " + Quoted(name));
     BuildSceneFile(ScenePath(name), runtime, scene);
 }
 
@@ -140,7 +157,7 @@ void AssetDatabase::BuildSceneFile(const fs::path& file, Runtime& runtime, Scene
         for (auto it = document.begin(); it != document.end(); ++it) {
             if (it.key() != "objects") {
                 ReadContext::Step step(context, it.key());
-                context.Fail("unknown key '" + it.key() + "' of a scene");
+                context.Fail("unknown key " + Quoted(it.key()) + " of a scene");
             }
         }
         auto objects = document.find("objects");

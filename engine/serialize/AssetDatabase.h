@@ -48,6 +48,8 @@ class AssetDatabase {
     std::filesystem::path AssetPath(const std::string& id) const;
 
   private:
+    void CheckVariantChain(const std::string& id, const Json& document);
+
     std::filesystem::path root_;
     const TypeRegistry& types_;
     std::map<std::filesystem::path, std::unique_ptr<Json>> documents_;

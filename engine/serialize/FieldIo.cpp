@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/Excerpt.h"
 #include "engine/FormatShortest.h"
 #include "engine/serialize/JsonRead.h"
 #include "engine/serialize/JsonWrite.h"
@@ -38,7 +39,7 @@ void JsonFieldReader::FailOnUnknown(const std::vector<std::string_view>& names, 
         for (auto name : reserved) known = known || name == key;
         if (!known) {
             ReadContext::Step step(context_, key);
-            context_.Fail("unknown field '" + key + "' of " + std::string(owner));
+            context_.Fail("unknown field " + Quoted(key) + " of " + std::string(owner));
         }
     }
     context_.Fail("a field is given twice");

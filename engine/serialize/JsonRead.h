@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Excerpt.h"
 #include "engine/GameObject.h"
 #include "engine/TypeName.h"
 #include "engine/serialize/FieldKinds.h"
@@ -132,8 +133,8 @@ void ReadValue(const Json& json, F& field, ReadContext& context) {
         if (!json.is_string()) detail::FailKind(json, context, "the name of a value");
         auto value = EnumFromName<F>(json.get_ref<const std::string&>());
         if (!value)
-            context.Fail("unknown value '" + json.get<std::string>() + "' of " + detail::FieldTypeName<F>() +
-                         " (expected one of: " + EnumNameList<F>() + ")");
+            context.Fail("unknown value " + Quoted(json.get<std::string>()) + " of " +
+                         detail::FieldTypeName<F>() + " (expected one of: " + EnumNameList<F>() + ")");
         field = *value;
     } else if constexpr (GlmVecField<F>) {
         constexpr int n = detail::IsGlmVec<F>::size;
@@ -197,7 +198,7 @@ void ReadValue(const Json& json, F& field, ReadContext& context) {
         auto asset = context.ReadAsset(id, std::is_base_of_v<Prefab, Target>);
         auto typed = std::dynamic_pointer_cast<Target>(asset);
         if (!typed)
-            context.Fail("asset '" + id + "' is a " + context.AssetTypeName(*asset) + ", not a " +
+            context.Fail("asset " + Quoted(id) + " is a " + context.AssetTypeName(*asset) + ", not a " +
                          detail::FieldTypeName<Target>());
         field = std::move(typed);
     } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Excerpt.h"
 #include "engine/Runtime.h"
 #include "engine/serialize/AssetDatabase.h"
 
@@ -20,7 +21,7 @@ void RejectUnknownKeys(const Json& node, ReadContext& context, std::initializer_
             std::find(extra.begin(), extra.end(), key) != extra.end();
         if (!known) {
             ReadContext::Step step(context, key);
-            context.Fail("unknown key '" + key + "' of " + what);
+            context.Fail("unknown key " + Quoted(key) + " of " + what);
         }
     }
 }
@@ -47,13 +48,20 @@ const Json* FindArray(const Json& node, const char* key, ReadContext& context) {
 
 GameObject* ObjectReader::Read(const Json& node, GameObject* parent, ReadContext& context) {
     if (!node.is_object()) detail::FailKind(node, context, "an object");
-    return node.contains("prefab") ? ReadInstance(node, parent, context) : ReadPlain(node, parent, context);
+    if (depth_ >= kMaxObjectDepth)
+        context.Fail("objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+    ++depth_;
+    GameObject* object =
+        node.contains("prefab") ? ReadInstance(node, parent, context) : ReadPlain(node, parent, context);
+    --depth_;  // a refused file ends the whole read, so only success needs this
+    return object;
 }
 
 GameObject* ObjectReader::ReadPlain(const Json& node, GameObject* parent, ReadContext& context) {
     RejectUnknownKeys(node, context, {"components", "children"}, "an object");
     std::string name = "GameObject";
     ReadKey(node, "name", name, context);
+    if (++objects_ > kMaxObjects) context.Fail("more than " + std::to_string(kMaxObjects) + " objects");
     GameObject* object = runtime_.CreateGameObject(name, parent);
     ReadCommon(node, *object, context);
     ReadComponents(node, *object, context);
@@ -69,11 +77,11 @@ GameObject* ObjectReader::ReadInstance(const Json& node, GameObject* parent, Rea
     GameObject* root = nullptr;
     {
         ReadContext::Step step(context, "prefab");
-        if (!IsSafeAssetId(id)) context.Fail("invalid prefab id '" + id + "'");
+        if (!IsSafeAssetId(id)) context.Fail("invalid prefab id " + Quoted(id));
         if (!assets_.HasPrefab(id))
-            context.Fail("no prefab '" + id + "' (" + assets_.PrefabPath(id).string() + ")");
+            context.Fail("no prefab " + Quoted(id) + " (" + assets_.PrefabPath(id).string() + ")");
         if (std::find(prefabs_.begin(), prefabs_.end(), id) != prefabs_.end())
-            context.Fail("prefab '" + id + "' contains itself");
+            context.Fail("prefab " + Quoted(id) + " contains itself");
         root = ReadPrefab(id, parent, context, instancePointer);
     }
     std::string renamed;
@@ -126,7 +134,7 @@ void ObjectReader::ReadComponents(const Json& node, GameObject& object, ReadCont
         if (name == "Transform")
             context.Fail("every object has its Transform already: use position, rotation, scale");
         const ComponentType* type = assets_.types().FindComponent(name);
-        if (!type) context.Fail("unknown component type '" + name + "'");
+        if (!type) context.Fail("unknown component type " + Quoted(name));
         const Json& fields = entry.begin().value();
         if (!fields.is_object()) detail::FailKind(fields, context, "an object of fields");
         Component* component = object.Attach(type->create());
@@ -157,7 +165,7 @@ void ObjectReader::ReadOverrides(const Json& node, GameObject& root, ReadContext
         ReadContext::Step step(context, it.key());
         std::string problem;
         GameObject* target = FindByPath(&root, {}, it.key(), problem);
-        if (!target) context.Fail("no object '" + it.key() + "' in the prefab: " + problem);
+        if (!target) context.Fail("no object " + Quoted(it.key()) + " in the prefab: " + problem);
         const Json& change = it.value();
         if (!change.is_object()) detail::FailKind(change, context, "an object");
         RejectUnknownKeys(change, context, {"components"}, "an override");
@@ -181,7 +189,7 @@ void ObjectReader::ReadComponentOverrides(const Json& node, GameObject& object, 
         const std::string name(key.name);
         const std::size_t index = key.index.value_or(0);
         const ComponentType* type = assets_.types().FindComponent(name);
-        if (!type) context.Fail("unknown component type '" + name + "'");
+        if (!type) context.Fail("unknown component type " + Quoted(name));
         Component* match = nullptr;
         std::size_t seen = 0;
         for (auto& component : object.components()) {
@@ -191,7 +199,7 @@ void ObjectReader::ReadComponentOverrides(const Json& node, GameObject& object, 
                 break;
             }
         }
-        if (!match) context.Fail("object '" + object.name() + "' has no component " + it.key());
+        if (!match) context.Fail("object " + Quoted(object.name()) + " has no component " + Quoted(it.key()));
         if (std::find(changed.begin(), changed.end(), match) != changed.end())
             context.Fail("this component is already overridden under another key");
         changed.push_back(match);

@@ -13,6 +13,11 @@ class Component;
 class GameObject;
 class Runtime;
 
+// Objects nest at most kMaxObjectDepth deep and one read builds at most kMaxObjects, whatever the
+// files say, so prefabs that nest each other many times over cannot exhaust the stack or memory.
+constexpr std::size_t kMaxObjectDepth = 64;
+constexpr std::size_t kMaxObjects = 250000;
+
 class ObjectReader {
   public:
     ObjectReader(Runtime& runtime, AssetDatabase& assets) : runtime_(runtime), assets_(assets) {}
@@ -39,6 +44,8 @@ class ObjectReader {
     Runtime& runtime_;
     AssetDatabase& assets_;
     std::vector<std::string> prefabs_;  // being built, innermost last
+    std::size_t depth_ = 0;             // of the node being read, counted through prefabs
+    std::size_t objects_ = 0;           // built by this reader
 };
 
 }  // namespace engine

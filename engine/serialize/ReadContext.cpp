@@ -1,5 +1,6 @@
 #include "engine/serialize/ReadContext.h"
 
+#include "engine/Excerpt.h"
 #include "engine/GameObject.h"
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/TypeRegistry.h"
@@ -22,7 +23,8 @@ std::string EscapePointerToken(std::string_view token) {
 }
 }  // namespace
 
-// Steps only note where they are; the pointer text is made when an error needs it.
+// Steps only note where they are; the pointer text is made when an error needs it, with long keys
+// cut to an excerpt.
 ReadContext::Step::Step(ReadContext& context, std::string_view key) : context_(context) {
     context_.path_.push_back({key, 0, false});
 }
@@ -34,7 +36,8 @@ ReadContext::Step::Step(ReadContext& context, std::size_t index) : context_(cont
 std::string ReadContext::Pointer() const {
     std::string pointer;
     for (const auto& token : path_)
-        pointer += "/" + (token.isIndex ? std::to_string(token.index) : EscapePointerToken(token.key));
+        pointer +=
+            "/" + (token.isIndex ? std::to_string(token.index) : EscapePointerToken(Excerpt(token.key)));
     return pointer;
 }
 
@@ -44,13 +47,14 @@ void ReadContext::Fail(const std::string& problem) const {
 
 std::shared_ptr<Asset> ReadContext::ReadAsset(const std::string& id, bool prefab) {
     if (!assets_) Fail("asset references cannot be read here");
-    if (!IsSafeAssetId(id)) Fail("invalid asset id '" + id + "'");
+    if (!IsSafeAssetId(id)) Fail("invalid asset id " + Quoted(id));
     if (prefab) {
         if (!assets_->HasPrefab(id))
-            Fail("no prefab '" + id + "' (" + assets_->PrefabPath(id).string() + ")");
+            Fail("no prefab " + Quoted(id) + " (" + assets_->PrefabPath(id).string() + ")");
         return assets_->LoadPrefab(id);
     }
-    if (!assets_->HasAsset(id)) Fail("no data asset '" + id + "' (" + assets_->AssetPath(id).string() + ")");
+    if (!assets_->HasAsset(id))
+        Fail("no data asset " + Quoted(id) + " (" + assets_->AssetPath(id).string() + ")");
     return assets_->LoadAsset(id);
 }
 
@@ -72,7 +76,8 @@ void ReadContext::ResolveReferences(GameObject* root, const std::vector<GameObje
         GameObject* object = FindByPath(root, roots, reference.path, problem);
         if (object) problem = reference.assign(*object);
         if (!problem.empty())
-            throw LoadError(file_, reference.pointer, "reference to '" + reference.path + "': " + problem);
+            throw LoadError(file_, reference.pointer,
+                            "reference to " + Quoted(reference.path) + ": " + problem);
     }
 }
 
@@ -128,18 +133,17 @@ GameObject* PickStep(const std::vector<GameObject*>& candidates, std::string_vie
             if (candidate->name() == step) return candidate;
     }
     if (named.empty()) {
-        problem = "no object named '" + std::string(parsed.name) + "'";
+        problem = "no object named " + Quoted(parsed.name);
         return nullptr;
     }
     if (parsed.index) {
         if (*parsed.index < named.size()) return named[*parsed.index];
-        problem =
-            "only " + std::to_string(named.size()) + " objects are named '" + std::string(parsed.name) + "'";
+        problem = "only " + std::to_string(named.size()) + " objects are named " + Quoted(parsed.name);
         return nullptr;
     }
     if (named.size() > 1) {
-        problem = std::to_string(named.size()) + " objects are named '" + std::string(parsed.name) +
-                  "'; write '" + std::string(parsed.name) + "[0]' for the first";
+        problem = std::to_string(named.size()) + " objects are named " + Quoted(parsed.name) + "; write " +
+                  Quoted(std::string(parsed.name) + "[0]") + " for the first";
         return nullptr;
     }
     return named.front();
@@ -168,7 +172,7 @@ GameObject* FindByPath(GameObject* root, const std::vector<GameObject*>& roots, 
         std::string_view step = path.substr(begin, end - begin);
         GameObject* next = PickStep(current ? Children(*current) : roots, step, problem);
         if (!next) {
-            if (begin > 0) problem += " under '" + std::string(path.substr(0, begin - 1)) + "'";
+            if (begin > 0) problem += " under " + Quoted(std::string(path.substr(0, begin - 1)));
             return nullptr;
         }
         current = next;

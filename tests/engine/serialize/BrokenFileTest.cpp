@@ -1,4 +1,6 @@
 // A bad file is refused as a whole with one line: the file, the JSON pointer and what is wrong.
+#include <sys/stat.h>
+
 #include "SerializeFixture.h"
 
 namespace testing_serialize {
@@ -100,7 +102,7 @@ const BrokenCase kCases[] = {
     {"OverrideOfMissingComponent",
      "{\"objects\": [{\"prefab\": \"Pair\", \"overrides\": {\"A\": {\"components\": {\"Probe[1]\": {}}}}}]}",
      "{root}/scenes/Case.json: /objects/0/overrides/A/components/Probe[1]: object 'A' has no component "
-     "Probe[1]"},
+     "'Probe[1]'"},
     {"OverrideWithUnknownField",
      "{\"objects\": [{\"prefab\": \"Pair\", \"overrides\": {\"A\": {\"components\": {\"Probe\": {\"vlaue\": "
      "2}}}}}]}",
@@ -136,6 +138,73 @@ TEST_P(BrokenFileTest, IsRefusedWithItsLineAndLeavesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenFileTest, ::testing::ValuesIn(kCases),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// Files of any shape, however large or deep, get their one short line; nothing runs out of stack.
+TEST_F(SerializeTest, FilesOfHostileShapesAreRefusedWithAShortLine) {
+    for (int i = 0; i < 40; ++i)
+        Write("prefabs/Nest" + std::to_string(i) + ".json",
+              R"({"children": [{"prefab": "Nest)" + std::to_string(i + 1) + R"("}]})");
+    Write("prefabs/Nest40.json", "{}");
+    Write("prefabs/Self.json", R"({"prefab": "Self"})");
+    Write("prefabs/Ping.json", R"({"prefab": "Pong", "name": "Ping"})");
+    Write("prefabs/Pong.json", R"({"prefab": "Ping"})");
+    const std::string longKey(100000, 'k');
+    const std::string excerpt = std::string(60, 'k') + "…";
+    struct Case {
+        const char* name;
+        std::string scene;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"deep arrays", R"({"objects": [)" + std::string(100000, '[') + std::string(100000, ']') + "]}",
+         Path("scenes/Case.json") + ": /: nested deeper than 128 levels"},
+        {"deep children",
+         R"({"objects": [)" +
+             [] {
+                 std::string nested;
+                 for (int i = 0; i < 5000; ++i) nested += R"({"children": [)";
+                 for (int i = 0; i < 5000; ++i) nested += "]}";
+                 return nested;
+             }() +
+             "]}",
+         Path("scenes/Case.json") + ": /: nested deeper than 128 levels"},
+        {"prefabs nesting each other", R"({"objects": [{"prefab": "Nest0"}]})",
+         Path("prefabs/Nest31.json") + ": /children/0: objects nested deeper than 64 levels"},
+        {"a number too large", R"({"objects": [{"position": [1e400, 0, 0]}]})",
+         Path("scenes/Case.json") + ": /: not valid JSON: number overflow parsing '1e400'"},
+        {"a long unknown key", R"({"objects": [{")" + longKey + R"(": 1}]})",
+         Path("scenes/Case.json") + ": /objects/0/" + excerpt + ": unknown key '" + excerpt +
+             "' of an object"},
+        {"a long unterminated string", R"({"objects": [{"name": ")" + longKey,
+         Path("scenes/Case.json") +
+             ": /: not valid JSON: parse error at line 1, column 100024: syntax error while parsing value - "
+             "invalid string: missing closing quote; last read: '\"" +
+             std::string(59, 'k') + "…'"},
+        {"a variant of itself", R"({"objects": [{"prefab": "Self"}]})",
+         Path("prefabs/Self.json") + ": /prefab: prefab 'Self' is a variant of itself"},
+        {"a circle of variants", R"({"objects": [{"prefab": "Ping"}]})",
+         Path("prefabs/Pong.json") + ": /prefab: prefab variants in a circle: 'Ping' → 'Pong' → 'Ping'"},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        // One file per case: the database keeps what it parsed.
+        const std::string name = "Case" + std::to_string(i++);
+        Write("scenes/" + name + ".json", c.scene);
+        std::string expected = c.expected;
+        if (auto at = expected.find("scenes/Case.json"); at != std::string::npos)
+            expected.replace(at, 16, "scenes/" + name + ".json");
+        EXPECT_EQ(Load(name), expected) << c.name;
+        EXPECT_TRUE(runtime.activeScene()->roots().empty()) << c.name;
+    }
+}
+
+// Reading never waits on a FIFO or swallows a device: only regular files are read.
+TEST_F(SerializeTest, ASceneThatIsNotARegularFileIsRefused) {
+    Write("scenes/Fifo.json", "");
+    std::filesystem::remove(Path("scenes/Fifo.json"));
+    ASSERT_EQ(mkfifo(Path("scenes/Fifo.json").c_str(), 0600), 0);
+    EXPECT_EQ(Load("Fifo"), Path("scenes/Fifo.json") + ": /: not a regular file");
+}
 
 TEST_F(SerializeTest, AMissingSceneFileIsRefused) {
     EXPECT_EQ(Load("Absent"), Path("scenes/Absent.json") + ": /: cannot open the file");
