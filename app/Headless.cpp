@@ -24,9 +24,10 @@ int RunHeadless(const Options& options) {
             autoplay.levels = options.levels;
             autoplay.steer = !options.noSteering;
             autoplay.shop = options.shop;
+            autoplay.afterFrame = [&] { return !session->failed(); };
             int status = game::RunAutoplay(session->runtime(), autoplay);
             session->Quit();
-            session->ThrowRefusedLoad();  // a level file refused on the way is a bad file, not a loss
+            session->ThrowContentFailure();  // broken content met on the way is a bad file, not a loss
             return status;
         }
         StopOnSignals signals;  // the bot above keeps the default: Ctrl-C ends it at once
@@ -49,6 +50,7 @@ int RunHeadless(const Options& options) {
         session->Quit();
         return 0;
     } catch (const engine::LoadError& error) {
+        if (session) session->Quit();  // what was played until then is kept
         return Refuse(error.what());
     } catch (const std::exception& error) {
         if (session) session->Quit();

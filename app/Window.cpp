@@ -221,8 +221,9 @@ int RunWindowed(const Options& options) {
             autoplay.levels = options.levels;
             autoplay.steer = !options.noSteering;
             autoplay.shop = options.shop;
-            autoplay.afterFrame = present;
+            autoplay.afterFrame = [&] { return present() && !session->failed(); };
             game::PlayLevels(runtime, autoplay, std::cout);
+            session->ThrowContentFailure();
             going = !framesDone() && !glfwWindowShouldClose(window) && !StopOnSignals::Requested();
             last = Clock::now();
         }
@@ -238,6 +239,7 @@ int RunWindowed(const Options& options) {
         runtime.onRender = nullptr;
         session->Quit();
     } catch (const engine::LoadError& error) {
+        if (session) session->Quit();
         glfwDestroyWindow(window);
         return Refuse(error.what());
     } catch (const std::exception& error) {

@@ -4,6 +4,7 @@
 
 #include "core/PlayableLevel.h"
 #include "engine/Asset.h"
+#include "engine/serialize/ReadContext.h"
 
 namespace Templates {
 
@@ -15,6 +16,9 @@ class LevelsQueue : public engine::Asset {
     void Fields(V& v) {
         v("levels", levels);
     }
+
+    // At least one level; that each names a scene of the list is checked with the list (--check-assets).
+    void CheckContent(engine::ReadContext& context) const;
 };
 
 }  // namespace Templates

@@ -26,7 +26,7 @@ class Singleton : public engine::Behaviour {
         const std::vector<T*> found = engine::Runtime::Current().FindObjectsOfType<T>();
         if (found.size() > 1) engine::Log::Error("В сцене найдено несколько синглтонов.");
         const std::string& type = engine::TypeName<T>();
-        if (found.empty()) throw engine::GameError("В сцене не найдено синглтона " + type);
+        if (found.empty()) throw engine::ContentError("В сцене не найдено синглтона " + type);
         engine::Log::Info("Set component " + type + " in " + found.front()->gameObject()->name() +
                           " GameObject as " + type + " Singleton.");
         _instance = found.front();

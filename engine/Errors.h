@@ -9,6 +9,16 @@ struct GameError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The loaded content is broken (a refused file, a scene without a service its behaviours need):
+// the runtime hands it to Runtime::onContentError, so the app can end the run with status 2 and
+// one line instead of logging on.
+struct ContentError : GameError {
+    using GameError::GameError;
+};
+
+// Hands a content error to the current runtime (in Runtime.cpp); false when none takes it.
+bool ReportContentError(const ContentError& error);
+
 struct ArgumentNullError : GameError {
     explicit ArgumentNullError(const std::string& parameter)
         : GameError("Value cannot be null. (Parameter '" + parameter + "')") {}

@@ -37,6 +37,16 @@ Runtime::~Runtime() {
     if (current_ == this) current_ = previous_;
 }
 
+bool ReportContentError(const ContentError& error) {
+    Runtime* runtime = Runtime::CurrentOrNull();
+    if (!runtime) return false;
+    if (runtime->onContentError)
+        runtime->onContentError(error);
+    else if (runtime->contentErrorsLogged_.insert(error.what()).second)
+        Log::Error(error.what());
+    return true;
+}
+
 Runtime& Runtime::Current() {
     if (!current_) throw GameError("No runtime is running");
     return *current_;
@@ -377,7 +387,22 @@ void Runtime::BuildScene(int buildIndex) {
     active_ = std::make_unique<Scene>(scenes_.NameAt(buildIndex), buildIndex);
     ++sceneLoads_;
     BeginBuilding();
-    bool built = Guarded([&] { scenes_.BuilderAt(buildIndex)(*this, *active_); });
+    contentErrorsLogged_.clear();
+    bool built = true;
+    try {
+        scenes_.BuilderAt(buildIndex)(*this, *active_);
+    } catch (const ContentError& error) {
+        // A handler gets the one line that says what is wrong; otherwise it is logged as any error.
+        if (onContentError) {
+            onContentError(error);
+        } else {
+            Log::Error(error.what());
+            built = false;
+        }
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+        built = false;
+    }
     EndBuilding();
     if (!built) Log::Error("Scene " + Quoted(active_->name()) + " was not built completely");
     std::vector<Ref<GameObject>> roots;

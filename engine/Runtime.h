@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -119,6 +120,9 @@ class Runtime {
     Event<> onInputSampled;
     // Called between LateUpdate and the end-of-frame routines; the renderer hangs here.
     std::function<void()> onRender;
+    // Takes the content errors raised in hooks and scene builds (a refused file, a missing service).
+    // Without it each distinct one is logged once per scene.
+    std::function<void(const ContentError&)> onContentError;
 
     // Marks the answers found by walking up from the objects of this tree (a collider's body) as
     // out of date: components came or went on its root, or the root changed parent. Destroying a
@@ -135,6 +139,7 @@ class Runtime {
 
   private:
     friend class GameObject;
+    friend bool ReportContentError(const ContentError& error);
     friend class Behaviour;
     friend class Transform;
 
@@ -196,6 +201,7 @@ class Runtime {
     std::vector<Ref<Component>> destroyingComponents_;
     std::vector<GameObject*> destroyTree_;
     std::unordered_map<std::type_index, std::unique_ptr<EnabledListBase>> enabledLists_;
+    std::set<std::string> contentErrorsLogged_;  // in this scene, when no one takes them
     int building_ = 0;
     std::uint64_t structureChanges_ = 0;
     std::uint64_t sceneLoads_ = 0;

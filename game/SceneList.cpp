@@ -35,18 +35,12 @@ std::vector<std::string> ReadSceneList(engine::AssetDatabase& assets) {
     return list.scenes;
 }
 
-void AddScenes(engine::Runtime& runtime, engine::AssetDatabase& assets, const std::vector<std::string>& names,
-               std::function<void(const engine::LoadError&)> onFailure) {
-    for (const auto& name : names) {
-        runtime.scenes().Add(name, [&assets, name, onFailure](engine::Runtime& rt, engine::Scene& scene) {
-            try {
-                assets.BuildScene(name, rt, scene);
-            } catch (const engine::LoadError& error) {
-                if (onFailure) onFailure(error);
-                throw;
-            }
+void AddScenes(engine::Runtime& runtime, engine::AssetDatabase& assets,
+               const std::vector<std::string>& names) {
+    for (const auto& name : names)
+        runtime.scenes().Add(name, [&assets, name](engine::Runtime& rt, engine::Scene& scene) {
+            assets.BuildScene(name, rt, scene);
         });
-    }
 }
 
 }  // namespace game

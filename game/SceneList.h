@@ -2,7 +2,6 @@
 // The game's scene list, assets/scenes/SceneList.json: {"scenes": ["Startup", "Level1", ...]}.
 // A scene's position in the list is its build index (what reloading the active scene by its list
 // position uses); the first scene is the start-up scene. Each name is the file scenes/<name>.json.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,9 +13,9 @@ namespace game {
 // Reads and checks the list: every name safe, unique and backed by a scene file.
 std::vector<std::string> ReadSceneList(engine::AssetDatabase& assets);
 
-// Adds each scene to the runtime's list with a builder that reads its file. A bad file is reported
-// to onFailure, then rethrown so the runtime logs it and the scene stays empty.
-void AddScenes(engine::Runtime& runtime, engine::AssetDatabase& assets, const std::vector<std::string>& names,
-               std::function<void(const engine::LoadError&)> onFailure = {});
+// Adds each scene to the runtime's list with a builder that reads its file. A bad file throws
+// engine::LoadError, which the runtime hands to its onContentError (or logs); the scene stays empty.
+void AddScenes(engine::Runtime& runtime, engine::AssetDatabase& assets,
+               const std::vector<std::string>& names);
 
 }  // namespace game

@@ -25,9 +25,19 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
     assets_ = std::make_unique<engine::AssetDatabase>(options_.assetsDir, RegisterGameTypes());
     scenes_ = ReadSceneList(*assets_);
     runtime_ = std::make_unique<engine::Runtime>(RuntimeOptionsFor(options_));
-    AddScenes(*runtime_, *assets_, scenes_, [this](const engine::LoadError& error) {
-        if (!failure_) failure_ = error;
-    });
+    AddScenes(*runtime_, *assets_, scenes_);
+    // The first problem is the one reported; the run ends after the frame that met it.
+    runtime_->onContentError = [this](const engine::ContentError& error) {
+        if (failure_) return;
+        if (const auto* load = dynamic_cast<const engine::LoadError*>(&error)) {
+            failure_ = *load;
+        } else {
+            const engine::Scene* scene = runtime_->activeScene();
+            const std::string file =
+                scene ? assets_->ScenePath(scene->name()).string() : assets_->root().string();
+            failure_ = engine::LoadError(file, "", error.what());
+        }
+    };
 }
 
 // The runtime goes first: its scenes hold the assets.
@@ -41,15 +51,15 @@ void Session::Start() {
         throw engine::LoadError((assets_->root() / "scenes" / "SceneList.json").string(), "/scenes",
                                 "no scene " + engine::Quoted(name) + " in the scene list");
     runtime_->LoadSceneNow(name);
-    ThrowRefusedLoad();
+    ThrowContentFailure();
 }
 
 void Session::Step(float realDelta) {
     runtime_->Step(realDelta);
-    ThrowRefusedLoad();
+    ThrowContentFailure();
 }
 
-void Session::ThrowRefusedLoad() {
+void Session::ThrowContentFailure() {
     if (!failure_) return;
     engine::LoadError error = *failure_;
     failure_.reset();

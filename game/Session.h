@@ -44,13 +44,15 @@ class Session {
     // Opens the start-up scene (or options.scene). Throws engine::LoadError for a bad file or an
     // unknown scene name.
     void Start();
-    // One frame; throws engine::LoadError when a scene it loaded was refused.
+    // One frame; throws engine::LoadError when the content turned out broken in it (a scene file
+    // refused, a service missing from the scene), naming the file.
     void Step(float realDelta);
     // Saves the stored settings.
     void Quit() { runtime_->Quit(); }
-    // Throws the engine::LoadError of a scene refused since the last check: for callers that step
-    // the runtime themselves (the autoplay bot).
-    void ThrowRefusedLoad();
+    // Whether broken content was met since the last check, and the check itself, which throws
+    // its engine::LoadError: for callers that step the runtime themselves (the autoplay bot).
+    bool failed() const { return failure_.has_value(); }
+    void ThrowContentFailure();
 
     static std::filesystem::path SettingsFile(const std::filesystem::path& dataDir) {
         return dataDir / "settings.json";

@@ -5,9 +5,40 @@
 #include <cstdint>
 
 #include "engine/Errors.h"
+#include "engine/Excerpt.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/serialize/Instantiate.h"
+
+namespace {
+// The tag a pool is listed under once the pooler starts.
+std::string TagOf(const Pool& pool) {
+    return pool.nameAsTag && pool.templateObject ? TemplateName(*pool.templateObject) : pool.poolTag;
+}
+
+template <class Entry, class Tag>
+void RejectDuplicateTags(const std::vector<std::shared_ptr<Entry>>& entries, const char* key,
+                         const char* what, Tag tagOf, engine::ReadContext& context) {
+    engine::ReadContext::Step list(context, key);
+    std::unordered_map<std::string, std::size_t> first;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i]) continue;
+        const std::string tag = tagOf(*entries[i]);
+        auto [seen, added] = first.try_emplace(tag, i);
+        if (added) continue;
+        engine::ReadContext::Step step(context, i);
+        context.Fail(std::string(what) + " " + engine::Quoted(tag) + " is already used by " + key + "/" +
+                     std::to_string(seen->second));
+    }
+}
+}  // namespace
+
+void ObjectPooler::CheckContent(engine::ReadContext& context) const {
+    RejectDuplicateTags(pools, "pools", "pool tag", TagOf, context);
+    RejectDuplicateTags(
+        poolGroups, "poolGroups", "group tag", [](const PoolGroup& group) { return group.groupTag; },
+        context);
+}
 
 void ObjectPooler::EnsureInitialized() {
     InitializeSingleObjectPools();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/serialize/ReadContext.h"
 #include "pooling/Pool.h"
 #include "pooling/PoolGroup.h"
 #include "pooling/PoolerSingleton.h"
@@ -24,6 +25,9 @@ class ObjectPooler : public ObjectPoolerSingleton::PoolerSingleton<ObjectPooler>
         v("pools", pools);
         v("poolGroups", poolGroups);
     }
+
+    // Pool tags and group tags are each unique, as the dictionaries built from them need.
+    void CheckContent(engine::ReadContext& context) const;
 
     // Built on first use: the single pools, then the groups.
     const std::unordered_map<std::string, std::shared_ptr<Pool>>& PoolsDictionary();

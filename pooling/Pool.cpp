@@ -10,3 +10,8 @@ std::string TemplateName(const engine::Prefab& prefab) {
         return TemplateName(*prefab.database().LoadPrefab(root["prefab"].get<std::string>()));
     return "GameObject";
 }
+
+void Pool::CheckContent(engine::ReadContext& context) const {
+    engine::ReadContext::Step step(context, "templateObject");
+    if (!templateObject) context.Fail("a pool needs a template object");
+}

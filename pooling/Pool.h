@@ -15,6 +15,7 @@
 #include "engine/Transform.h"
 #include "engine/serialize/FieldMark.h"
 #include "engine/serialize/Prefab.h"
+#include "engine/serialize/ReadContext.h"
 
 class Pool : public engine::Asset {
   public:
@@ -34,6 +35,9 @@ class Pool : public engine::Asset {
         v("autoReturn", autoReturn);
         v("autoReturnDelay", autoReturnDelay);
     }
+
+    // A pool makes copies of its template, so it needs one.
+    void CheckContent(engine::ReadContext& context) const;
 
     // Idle objects, oldest first; an object destroyed while idle reads as empty.
     std::deque<engine::Ref<engine::GameObject>> poolQueue;

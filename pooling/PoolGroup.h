@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Asset.h"
+#include "engine/serialize/ReadContext.h"
 #include "pooling/WeightedPool.h"
 
 class PoolGroup : public engine::Asset {
@@ -18,6 +19,9 @@ class PoolGroup : public engine::Asset {
         v("groupTag", groupTag);
         v("poolsInGroup", poolsInGroup);
     }
+
+    // Every member names a pool and has a weight of 0 or more.
+    void CheckContent(engine::ReadContext& context) const;
 
     void CalculateTotalWeight() {
         totalWeight = 0;

@@ -146,6 +146,15 @@ void AssetDatabase::BuildScene(const std::string& name, Runtime& runtime, Scene&
     BuildSceneFile(ScenePath(name), runtime, scene);
 }
 
+namespace {
+// Nothing half-read stays behind.
+void DestroyRootsFrom(Runtime& runtime, Scene& scene, std::size_t first) {
+    std::vector<GameObject*> built;
+    for (std::size_t i = first; i < scene.roots().size(); ++i) built.push_back(scene.roots()[i].get());
+    for (GameObject* object : built) runtime.DestroyImmediate(object);
+}
+}  // namespace
+
 void AssetDatabase::BuildSceneFile(const fs::path& file, Runtime& runtime, Scene& scene) {
     if (runtime.activeScene() != &scene)
         throw GameError("A scene file can only be built into the scene being loaded");
@@ -173,13 +182,13 @@ void AssetDatabase::BuildSceneFile(const fs::path& file, Runtime& runtime, Scene
         for (auto& root : scene.roots()) roots.push_back(root.get());
         context.ResolveReferences(nullptr, roots);
         context.CheckRequired();
-    } catch (...) {
-        // Nothing half-read stays behind.
-        std::vector<GameObject*> built;
-        for (std::size_t i = rootsBefore; i < scene.roots().size(); ++i)
-            built.push_back(scene.roots()[i].get());
-        for (GameObject* object : built) runtime.DestroyImmediate(object);
+    } catch (const LoadError&) {
+        DestroyRootsFrom(runtime, scene, rootsBefore);
         throw;
+    } catch (const std::exception& error) {
+        // Whatever went wrong, the file is what was being read.
+        DestroyRootsFrom(runtime, scene, rootsBefore);
+        throw LoadError(file.string(), "", error.what());
     }
 }
 

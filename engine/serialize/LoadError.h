@@ -7,9 +7,9 @@
 
 namespace engine {
 
-struct LoadError : GameError {
+struct LoadError : ContentError {
     LoadError(std::string inFile, std::string atPointer, std::string what)
-        : GameError(inFile + ": " + (atPointer.empty() ? std::string("/") : atPointer) + ": " + what),
+        : ContentError(inFile + ": " + (atPointer.empty() ? std::string("/") : atPointer) + ": " + what),
           file(std::move(inFile)),
           pointer(std::move(atPointer)),
           problem(std::move(what)) {}

@@ -85,15 +85,30 @@ TEST_F(SingletonTest, SeveralInstancesLogTheErrorAndTheFirstFoundIsUsed) {
     EXPECT_TRUE(log.lines.empty());
 }
 
-TEST_F(SingletonTest, AnErrorFromAnAccessInAHookIsLoggedByTheEngine) {
+// A missing service is broken content: logged once per scene, however often it is asked for, or
+// handed to the one who ends the run.
+TEST_F(SingletonTest, AMissingServiceAskedForInAHookIsReportedOncePerScene) {
     struct AsksForTheHub : engine::Behaviour {
-        void Start() override { Observer::Instance().CallOnWinLevel(); }
+        void Update() override { Observer::Instance().CallOnWinLevel(); }
     };
-    LoadScene("Level",
-              [](engine::Runtime& rt) { rt.CreateGameObject("Asker")->AddComponent<AsksForTheHub>(); });
-    Frames(1);
-    EXPECT_EQ(Lines(engine::LogLevel::Error),
-              std::vector<std::string>{"В сцене не найдено синглтона Templates.Observer"});
+    const auto build = [](engine::Runtime& rt) {
+        rt.CreateGameObject("Asker")->AddComponent<AsksForTheHub>();
+    };
+    const std::string line = "В сцене не найдено синглтона Templates.Observer";
+    LoadScene("Level", build);
+    Frames(100);
+    EXPECT_EQ(Lines(engine::LogLevel::Error), std::vector<std::string>{line});
+    LoadScene("Level", build);
+    Frames(100);
+    EXPECT_EQ(Lines(engine::LogLevel::Error), (std::vector<std::string>{line, line}));
+
+    log.Clear();
+    std::vector<std::string> handed;
+    runtime.onContentError = [&](const engine::ContentError& error) { handed.push_back(error.what()); };
+    Frames(2);
+    EXPECT_EQ(handed, (std::vector<std::string>{line, line}));
+    EXPECT_TRUE(log.lines.empty());
+    runtime.onContentError = nullptr;
 }
 
 }  // namespace
