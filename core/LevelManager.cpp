@@ -1,12 +1,19 @@
 #include "core/LevelManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
 namespace Templates {
+
+namespace {
+int SaturatingIncrement(int value) {
+    return value < std::numeric_limits<int>::max() ? value + 1 : value;
+}
+}  // namespace
 
 const std::vector<PlayableLevel>& LevelManager::PlayableLevels() const {
     static const std::vector<PlayableLevel> none;
@@ -40,8 +47,8 @@ bool LevelManager::IsBonusLevel(int levelIndex) const {
 // A list without repeatable levels has nowhere to go after its end: the last level stays.
 int LevelManager::GetNextLevelIndex() const {
     const int n = MaxLevelsCount();
-    const int next = CurrentLevelIndex() + 1;
-    if (next < n) return next;
+    const int current = CurrentLevelIndex();
+    if (current < n - 1) return current + 1;
     return std::min(FirstRepeatableLevelIndex(), std::max(n - 1, 0));
 }
 
@@ -55,13 +62,13 @@ int LevelManager::GetLevelIndexFromLevelsCount(int levelsCount) const {
 
 void LevelManager::LoadLastLevel() {
     if (!CheckHasLevels()) return;
-    RepairStoredIndex();
+    RepairStoredProgress();
     LoadLevelScene(CurrentLevelIndex());
 }
 
 void LevelManager::LoadNextLevel() {
     if (!CheckHasLevels()) return;
-    RepairStoredIndex();
+    RepairStoredProgress();
     IncreaseDisplayLevelNumber();
     LoadLevelScene(UpdateLevelIndex());
 }
@@ -73,7 +80,7 @@ void LevelManager::RestartScene() {
 // A finished bonus level keeps the number unless bonus levels count.
 void LevelManager::IncreaseDisplayLevelNumber() {
     if (countBonusLevels || !IsBonusLevel(CurrentLevelIndex()))
-        currentDisplayLevelNumberPrefs.SetValue(currentDisplayLevelNumberPrefs.Value() + 1);
+        currentDisplayLevelNumberPrefs.SetValue(SaturatingIncrement(currentDisplayLevelNumberPrefs.Value()));
 }
 
 int LevelManager::UpdateLevelIndex() {
@@ -150,14 +157,23 @@ bool LevelManager::CheckHasLevels() const {
     return false;
 }
 
-// A stored index outside the list (a list shortened by an update) falls back to the first level.
-void LevelManager::RepairStoredIndex() {
+// Stored progress the game could not have written is repaired, so play goes on: an index outside the
+// list (a list shortened by an update) falls back to the first level, a number below 1 to 1.
+void LevelManager::RepairStoredProgress() {
     const int stored = CurrentLevelIndex();
     const int n = MaxLevelsCount();
-    if (stored >= 0 && stored < n) return;
-    engine::Log::Warning("Stored level index " + std::to_string(stored) + " is outside the level list of " +
-                         std::to_string(n) + " levels; level 0 is played instead.");
-    SetCurrentLevelIndex(0);
+    if (stored < 0 || stored >= n) {
+        engine::Log::Warning("Stored level index " + std::to_string(stored) +
+                             " is outside the level list of " + std::to_string(n) +
+                             " levels; level 0 is played instead.");
+        SetCurrentLevelIndex(0);
+    }
+    const int number = CurrentDisplayLevelNumber();
+    if (number < 1) {
+        engine::Log::Warning("Stored level number " + std::to_string(number) +
+                             " is below 1; 1 is shown instead.");
+        currentDisplayLevelNumberPrefs.SetValue(1);
+    }
 }
 
 void LevelManager::LoadLevelScene(int levelIndex) {

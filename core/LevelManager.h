@@ -68,7 +68,7 @@ class LevelManager : public Singleton<LevelManager> {
   private:
     bool NameContains(int levelIndex, const char* part) const;
     bool CheckHasLevels() const;
-    void RepairStoredIndex();
+    void RepairStoredProgress();
     void LoadLevelScene(int levelIndex);
 
     PersistentProperty<int> currentLevelIndexPrefs{"CurrentLevelIndex", 0};

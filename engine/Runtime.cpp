@@ -53,7 +53,7 @@ Runtime& Runtime::Current() {
 }
 
 void Runtime::Quit() {
-    settings_->Save();
+    settings_->Save(/*retry=*/true);
 }
 
 std::vector<const Scene*> Runtime::LoadedScenes() const {
@@ -376,7 +376,7 @@ void Runtime::RunSceneLoad() {
 }
 
 void Runtime::UnloadActiveScene() {
-    settings_->Save();
+    settings_->Save(/*retry=*/true);
     if (!active_) return;
     UnloadScene(*active_);
     active_.reset();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "LevelFlowFixture.h"
@@ -147,6 +148,19 @@ TEST_F(LevelManagerTest, AStoredIndexOutsideTheListFallsBackToTheFirstLevel) {
 
     runtime.settings().SetInt("CurrentLevelIndex", -3);
     EXPECT_EQ(Play(1), (Seen{{"B", 2}}));
+}
+
+TEST_F(LevelManagerTest, AStoredNumberBelowOneStartsAgainAtOneAndTheLargestStaysLargest) {
+    Levels({{"A", true}, {"B", true}});
+    runtime.settings().SetInt("CurrentDisplayLevelNumber", -5);
+    StartApp();
+    EXPECT_EQ(Manager().CurrentDisplayLevelNumber(), 1);
+    EXPECT_EQ(Lines(engine::LogLevel::Warning),
+              std::vector<std::string>{"Stored level number -5 is below 1; 1 is shown instead."});
+
+    const int largest = std::numeric_limits<int>::max();
+    runtime.settings().SetInt("CurrentDisplayLevelNumber", largest);
+    EXPECT_EQ(Play(2), (Seen{{"B", largest}, {"A", largest}}));
 }
 
 TEST_F(LevelManagerTest, AnEmptyListLoadsNothingAndSaysSo) {
