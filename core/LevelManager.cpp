@@ -87,7 +87,9 @@ int LevelManager::UpdateLevelIndex() {
     const int current = currentLevelIndexPrefs.Value();
     const int index = IsRandomSceneSelection() ? RandomNotThisLevel(current) : UpdateIndexAsLinear(current);
     SetCurrentLevelIndex(index);
-    engine::Log::Info("<color=red> Saved current level index == " + std::to_string(index) + " </color>");
+    // "Saved" is said once it is true: the index is on disk before the line appears.
+    if (runtime().settings().Save(/*retry=*/true))
+        engine::Log::Info("<color=red> Saved current level index == " + std::to_string(index) + " </color>");
     return currentLevelIndexPrefs.Value();
 }
 

@@ -1,6 +1,8 @@
 // The game started from its real assets, as the executable starts it.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "GameTestSupport.h"
 #include "core/LevelManager.h"
 #include "core/LevelsQueue.h"
@@ -51,6 +53,31 @@ TEST(SessionTest, AFreshStartOpensTheFirstLevelAndARelaunchResumesTheStoredOne) 
     for (int i = 0; i < 10; ++i) relaunched.Step(kFrame);
     EXPECT_EQ(relaunched.runtime().activeScene()->name(), second);
     EXPECT_EQ(Templates::LevelManager::Instance().CurrentDisplayLevelNumber(), 2);
+}
+
+// Whoever reads the log may trust it: when "Saved" appears, the index is in the file.
+TEST(SessionTest, TheSavedLineComesAfterTheWrite) {
+    struct FileAtTheLine : engine::LogSink {
+        std::filesystem::path file;
+        std::string seen;
+        void Write(const engine::LogLine& line) override {
+            if (line.text.find("Saved current level index") == std::string::npos) return;
+            std::ifstream in(file);
+            seen = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+    };
+    ScratchDir data;
+    FileAtTheLine sink;
+    sink.file = game::Session::SettingsFile(data.path());
+    engine::Log::AddSink(&sink);
+    {
+        game::Session session(Options(data.path()));
+        session.Start();
+        for (int i = 0; i < 10; ++i) session.Step(kFrame);
+        Templates::Observer::Instance().OnLoadNextScene.Raise();
+    }
+    engine::Log::RemoveSink(&sink);
+    EXPECT_NE(sink.seen.find("\"CurrentLevelIndex\": 1"), std::string::npos) << sink.seen;
 }
 
 // Every scene of the list loads from its file without an error line.
