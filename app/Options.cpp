@@ -38,6 +38,8 @@ const char* Usage() {
            "                      dummy with --headless); simulated takes flags:\n"
            "                      simulated:fail-loads,fail-shows,skip\n"
            "  --assets DIR        read scenes, prefabs and data from DIR\n"
+           "  --check-assets      load every scene, prefab and data asset, list each problem\n"
+           "                      as one line, and exit (2 when there is any)\n"
            "  --help              show this text\n"
            "Exit status: 0 when the run ends normally, 2 for a bad argument or a bad file.\n";
 }
@@ -82,6 +84,8 @@ std::variant<Options, std::string> ParseOptions(int argc, const char* const* arg
             error = flag(options.help);
         } else if (arg == "--headless") {
             error = flag(options.headless);
+        } else if (arg == "--check-assets") {
+            error = flag(options.checkAssets);
         } else if (arg == "--autoplay") {
             error = flag(options.autoplay);
         } else if (arg == "--no-steering") {

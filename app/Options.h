@@ -11,6 +11,7 @@ namespace app {
 struct Options {
     bool help = false;
     bool headless = false;
+    bool checkAssets = false;
     std::optional<int> frames;                       // none: until the window closes or a signal comes
     std::optional<std::filesystem::path> dataDir;    // none: $XDG_DATA_HOME/swell or ~/.local/share/swell
     std::optional<std::filesystem::path> assetsDir;  // none: the source tree's assets/

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "app/AssetCheckMode.h"
 #include "app/Headless.h"
 #include "app/Launch.h"
 #include "app/Options.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         std::fputs(app::Usage(), stdout);
         return 0;
     }
+    if (options.checkAssets) return app::RunAssetCheck(options);
     engine::ConsoleLog console(stdout, isatty(fileno(stdout)) == 1);
     engine::Log::AddSink(&console);
     int status = 0;

@@ -235,6 +235,21 @@ TEST_F(ExecutableTest, AShopEntryWithoutItsItemExitsTwo) {
     }
 }
 
+TEST_F(ExecutableTest, CheckAssetsExitsZeroForTheGameAndTwoForABrokenCopy) {
+    Outcome run = RunSwell({"--check-assets"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Lines(run.out), 1) << run.out;
+
+    ScratchDir assets;
+    std::filesystem::copy(AssetsDir(), assets.path(), std::filesystem::copy_options::recursive);
+    std::ofstream(assets.path() / "data" / "Broken.json") << "{";
+    std::ofstream(assets.path() / "prefabs" / "Broken.json") << "[]";
+    run = RunSwell({"--check-assets", "--assets", assets.path().string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(Lines(run.err), 2) << run.err;
+}
+
 // Without --frames the game runs until a signal ends it; it then saves and exits 0.
 TEST_F(ExecutableTest, ATerminationSignalEndsTheRunCleanly) {
     int outFd = -1, errFd = -1;
