@@ -1,11 +1,16 @@
 # Swell: `make play` plays the game, `make test` runs the tests. Both install what they need first.
+# `make test-asan` runs the tests and the bot under AddressSanitizer and UndefinedBehaviorSanitizer;
+# `make fuzz` runs each fuzz target for FUZZ_SECONDS; both share the clang build in ASAN_DIR.
 BUILD_DIR ?= build
+ASAN_DIR ?= build-asan
+FUZZ_SECONDS ?= 60
 WEB_DIR ?= build-web
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 PORT ?= 8080
+SANITIZER_OPTIONS = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps configure build test play bench pictures format format-check format-tool clean web serve browser-tools test-web bench-web
+.PHONY: deps configure build test play bench pictures format format-check format-tool clean web serve browser-tools test-web bench-web asan-build test-asan fuzz
 
 deps:
 	@bash tools/deps.sh
@@ -18,6 +23,19 @@ build: configure
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure --parallel $(JOBS)
+
+# One instrumented build serves both: sanitizers everywhere, coverage for the fuzzers.
+asan-build: deps
+	@cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DSWELL_SANITIZE=ON -DSWELL_FUZZ=ON \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" $(CMAKE_FLAGS) > /dev/null
+	@cmake --build $(ASAN_DIR) --parallel $(JOBS)
+
+test-asan: asan-build
+	@cd $(ASAN_DIR) && $(SANITIZER_OPTIONS) ctest --output-on-failure --parallel $(JOBS)
+	@$(SANITIZER_OPTIONS) bash tools/autoplay-all.sh $(ASAN_DIR)
+
+fuzz: asan-build
+	@$(SANITIZER_OPTIONS) bash tools/fuzz.sh $(ASAN_DIR) $(FUZZ_SECONDS)
 
 play: build
 	@bash tools/play.sh $(BUILD_DIR)

@@ -12,6 +12,7 @@ packages=(
   libglfw3-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   xvfb xauth
   clang-format-14
+  clang-14 libclang-rt-14-dev
 )
 for group in "$@"; do
   case "$group" in
