@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/serialize/AssetDatabase.h"
-#include "engine/serialize/Instantiate.h"
+#include "engine/serialize/ObjectReader.h"
 #include "game/SceneList.h"
 #include "game/register/Register.h"
 
@@ -81,28 +81,29 @@ AssetCheckReport CheckAssets(const fs::path& assetsDir) {
         ++report.scenes;
     }
 
-    // Prefabs are built with their hooks held back: alone, they have no scene services to meet.
+    // Prefabs are built with their hooks held back: alone, they have no scene services to meet. Their
+    // required references are checked where they are used, as an instance's overrides may set them.
     runtime.scenes().Add("AssetCheck", [](engine::Runtime&, engine::Scene&) {});
     runtime.LoadSceneNow("AssetCheck");
     for (const std::string& id : IdsBelow(assetsDir / "prefabs")) {
         problems.file = assets.PrefabPath(id).string();
+        engine::GameObject* built = nullptr;
+        runtime.BeginBuilding();
         try {
             auto prefab = assets.LoadPrefab(id);
-            runtime.BeginBuilding();
-            engine::GameObject* built = nullptr;
-            try {
-                built = engine::Instantiate(*prefab);
-            } catch (...) {
-                runtime.EndBuilding();
-                throw;
-            }
-            runtime.EndBuilding();
-            runtime.DestroyImmediate(built);
+            engine::ReadContext context(prefab->file(), &assets);
+            engine::ObjectReader reader(runtime, assets);
+            built = reader.Read(prefab->document(), nullptr, context);
+            context.ResolveReferences(built, {});
         } catch (const engine::LoadError& error) {
             problems.Add(error.what());
         } catch (const std::exception& error) {
             problems.Add(problems.file + ": /: " + error.what());
         }
+        runtime.EndBuilding();
+        // A refused read leaves what it built so far at the scene's roots.
+        while (!runtime.activeScene()->roots().empty())
+            runtime.DestroyImmediate(runtime.activeScene()->roots().back().get());
         ++report.prefabs;
     }
 

@@ -26,7 +26,8 @@ TEST(AssetCheck, ListsEveryProblemWithItsFileAndPointer) {
         return (assets.path() / relative).string();
     };
     const std::string level =
-        write("scenes/Level2.json", R"({"objects": [{"components": [{"LevelManager": {}}]}]})");
+        write("scenes/Level2.json",
+              R"({"objects": [{"components": [{"LevelManager": {"levelsQueue": "LevelsQueue"}}]}]})");
     const std::string prefab = write("prefabs/Unused.json", R"({"components": [{"Nope": {}}]})");
     const std::string list =
         write("data/Other.json", R"({"LevelsQueue": {"levels": [{"sceneName": "Level9"}]}})");
