@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Behaviour.h"
+#include "engine/Excerpt.h"
 #include "engine/GameObject.h"
 #include "engine/Guard.h"
 #include "engine/Runtime.h"
@@ -17,7 +18,8 @@ RoutineScheduler::~RoutineScheduler() {
 
 void RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     if (!owner.gameObject()->activeInHierarchy()) {
-        Log::Error("A routine cannot start on the inactive object '" + owner.gameObject()->name() + "'.");
+        Log::Error("A routine cannot start on the inactive object " + Quoted(owner.gameObject()->name()) +
+                   ".");
         return;
     }
     std::unique_ptr<RoutineTask> task;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Excerpt.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
@@ -70,7 +71,7 @@ Animator::Value* Animator::Find(int id, AnimatorParameterType type, const char* 
     for (Value& v : values_) {
         if (v.id != id) continue;
         if (v.type == type) return &v;
-        Log::Warning(std::string("Animator.") + operation + ": parameter '" + v.name + "' is a " +
+        Log::Warning(std::string("Animator.") + operation + ": parameter " + Quoted(v.name) + " is a " +
                      TypeName(v.type) + ", not a " + TypeName(type) + ".");
         return nullptr;
     }
@@ -126,7 +127,7 @@ void Animator::Enter(const std::string& state, float duration, float normalizedT
     EnsureBuilt();
     // Without a state list every name is a state of its own; with one, only listed names are.
     if (!states.empty() && !StateNamed(state)) {
-        Log::Warning("Animator: state '" + state + "' could not be found.");
+        Log::Warning("Animator: state " + Quoted(state) + " could not be found.");
         return;
     }
     previous_ = current_;

@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/Excerpt.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
@@ -9,8 +10,8 @@ void Button::Awake() {
     for (const ButtonAction& entry : onClickActions) {
         const ButtonActions::Function* function = ButtonActions::Find(entry.action);
         if (!function) {
-            Log::Error("Button '" + gameObject()->name() + "' calls the unknown action '" + entry.action +
-                       "'");
+            Log::Error("Button " + Quoted(gameObject()->name()) + " calls the unknown action " +
+                       Quoted(entry.action));
             continue;
         }
         onClick.Join(this, [target = entry.target, argument = entry.argument, call = *function] {
@@ -25,6 +26,12 @@ void Button::Click() {
 
 void Button::OnPointerUp(glm::vec2 /*screenPoint*/, bool over) {
     if (over) Click();
+}
+
+void ButtonAction::CheckContent(ReadContext& context) const {
+    if (ButtonActions::Find(action)) return;
+    ReadContext::Step step(context, "action");
+    context.Fail("unknown button action " + Quoted(action));
 }
 
 }  // namespace engine::ui

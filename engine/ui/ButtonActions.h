@@ -15,6 +15,7 @@
 #include "engine/Errors.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/serialize/ReadContext.h"
 
 namespace engine::ui {
 
@@ -29,6 +30,9 @@ struct ButtonAction {
         v("action", action);
         v("argument", argument);
     }
+
+    // The action must be a registered one: a file that names another is refused when it loads.
+    void CheckContent(ReadContext& context) const;
 };
 
 class ButtonActions {

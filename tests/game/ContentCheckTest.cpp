@@ -87,6 +87,12 @@ TEST_F(ContentCheckTest, BrokenContentEndsTheRunWithItsFileAndPointer) {
            R"({"PoolGroup": {"groupTag": "m", "poolsInGroup": [{"weight": -1, "pool": "pools/1"}]}})"},
           {"scenes/Case.json", PoolerScene(R"({"poolGroups": ["pools/Minus"]})")}},
          "{root}/data/pools/Minus.json: /PoolGroup/poolsInGroup/0/weight: a weight is 0 or more"},
+        {"an unknown button action",
+         {{"scenes/Case.json",
+           R"({"objects": [{"components": [{"Button": {"onClick": [{"action": "FinishPanel.Nxt"}]}}]}]})"}},
+         "{root}/scenes/Case.json: /objects/0/components/0/Button/onClick/0/action: unknown button "
+         "action "
+         "'FinishPanel.Nxt'"},
         {"a service missing from the scene",
          {{"scenes/Case.json",
            R"({"objects": [{"components": [{"LevelManager": {"levelsQueue": "LevelsQueue"}}]}]})"}},
