@@ -16,11 +16,19 @@ inline constexpr std::size_t kJsonLayoutWidth = 100;
 
 // A JSON value as the layout sees it. A plain value is kept as the text it is written with, so a
 // number read from a file keeps its digits (0.1 stays 0.1, 9.0 stays 9.0, 3 stays 3).
+struct JsonItem;
 struct JsonText {
     enum class Kind { Plain, Array, Object };
     Kind kind = Kind::Plain;
-    std::string plain;                                    // a plain value's JSON text
-    std::vector<std::pair<std::string, JsonText>> items;  // (key, value); keys are empty in an array
+    std::string plain;            // a plain value's JSON text
+    std::vector<JsonItem> items;  // keys are empty in an array
+};
+// (key, value) of an array or object; a pair of its own, as a std::pair cannot hold the incomplete
+// JsonText for clang.
+struct JsonItem {
+    JsonItem(std::string key, JsonText value) : first(std::move(key)), second(std::move(value)) {}
+    std::string first;
+    JsonText second;
 };
 
 // Reads a JSON document, keeping each number as written. Throws Json::parse_error.
