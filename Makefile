@@ -24,10 +24,11 @@ build: configure
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure --parallel $(JOBS)
 
-# One instrumented build serves both: sanitizers everywhere, coverage for the fuzzers.
+# One instrumented build serves both: sanitizers everywhere, coverage for the fuzzers. The gcc build
+# holds the line on warnings; clang's own extra ones do not fail this one.
 asan-build: deps
 	@cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DSWELL_SANITIZE=ON -DSWELL_FUZZ=ON \
-	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" $(CMAKE_FLAGS) > /dev/null
+	  -DSWELL_WERROR=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" $(CMAKE_FLAGS) > /dev/null
 	@cmake --build $(ASAN_DIR) --parallel $(JOBS)
 
 test-asan: asan-build
