@@ -37,4 +37,10 @@ class FuzzAssets {
     std::filesystem::path root_;
 };
 
+// The one copy of this process.
+inline const FuzzAssets& Assets() {
+    static const FuzzAssets assets;
+    return assets;
+}
+
 }  // namespace fuzz_support

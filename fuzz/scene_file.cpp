@@ -5,19 +5,13 @@
 #include <string_view>
 
 #include "FuzzAssets.h"
-#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/Instantiate.h"
 #include "game/SceneList.h"
 #include "game/register/Register.h"
 
-namespace {
-const fuzz_support::FuzzAssets& Assets() {
-    static const fuzz_support::FuzzAssets assets;
-    return assets;
-}
-}  // namespace
+using fuzz_support::Assets;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
