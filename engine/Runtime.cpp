@@ -402,6 +402,9 @@ void Runtime::BuildScene(int buildIndex) {
     } catch (const std::exception& error) {
         Log::Error(error.what());
         built = false;
+    } catch (...) {
+        Log::Error("Unknown error");
+        built = false;
     }
     EndBuilding();
     if (!built) Log::Error("Scene " + Quoted(active_->name()) + " was not built completely");
