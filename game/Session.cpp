@@ -42,6 +42,8 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
 
 // The runtime goes first: its scenes hold the assets.
 Session::~Session() {
+    // Whatever the last hooks raise, the run is over: nobody is left to report it to.
+    runtime_->onContentError = nullptr;
     runtime_.reset();
 }
 
