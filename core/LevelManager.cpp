@@ -142,15 +142,15 @@ void LevelManager::OnEnable() {
     Observer& observer = Observer::Instance();
     observer.OnLoadNextScene.Join(this, &LevelManager::LoadNextLevel);
     observer.OnRestartScene.Join(this, &LevelManager::RestartScene);
-    joinedObserver_ = &observer;
 }
 
+// Disabled, it stops loading levels. When its scene unloads, the hub may have gone first, and with
+// it the lists: then there is nothing to leave, and nothing to look up.
 void LevelManager::OnDisable() {
-    if (Observer* observer = joinedObserver_.Get()) {
+    if (Observer* observer = Observer::FoundInstance()) {
         observer->OnLoadNextScene.Leave(this, &LevelManager::LoadNextLevel);
         observer->OnRestartScene.Leave(this, &LevelManager::RestartScene);
     }
-    joinedObserver_.Reset();
 }
 
 bool LevelManager::CheckHasLevels() const {

@@ -74,10 +74,6 @@ class LevelManager : public Singleton<LevelManager> {
     PersistentProperty<int> currentLevelIndexPrefs{"CurrentLevelIndex", 0};
     PersistentProperty<int> currentDisplayLevelNumberPrefs{"CurrentDisplayLevelNumber", 1};
     PersistentProperty<bool> isCircleOfLevelsPassedPrefs{"IsLevelCirclePassed", false};
-
-    // The hub joined when enabled; left through this handle, so a hub destroyed first by the
-    // same scene unload is not looked up again.
-    engine::Ref<Observer> joinedObserver_;
 };
 
 }  // namespace Templates

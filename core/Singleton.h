@@ -20,6 +20,8 @@ class Singleton : public engine::Behaviour {
         if (!_instance) FindInstance();
         return *_instance;
     }
+    // The instance an earlier Instance() found, while it lives, or null: never searches, never raises.
+    static T* FoundInstance() { return _instance.Get(); }
 
   private:
     static void FindInstance() {

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+template <class... Args>
+class Callback;
+
 class Object {
   public:
     Object() : life_(std::make_shared<Life>()) {}
@@ -22,6 +25,8 @@ class Object {
   private:
     template <class T>
     friend class Ref;
+    template <class... Args>
+    friend class Callback;
     friend class Runtime;
     friend class GameObject;
     struct Life {

@@ -1,24 +1,10 @@
 #pragma once
-// One entry of an update list: a parameterless callback and the identity it is stopped by.
-#include <functional>
-#include <utility>
-
-#include "engine/Event.h"
+// One entry of an update list: a parameterless callback and the identity it is stopped by, the same
+// as an entry of an engine::Event (an object and one of its member functions, or a lambda's token).
+#include "engine/Callback.h"
 
 namespace Templates::UpdateManager {
 
-struct UpdateCallback {
-    // An object and one of its member functions: stopped by the same pair.
-    template <class T>
-    UpdateCallback(T* object, void (T::*operation)())
-        : id(engine::CallbackId::Of(object, operation)),
-          function([object, operation] { (object->*operation)(); }) {}
-    // A lambda, stopped by the token it was started with.
-    UpdateCallback(const void* token, std::function<void()> fn)
-        : id(engine::CallbackId::Token(token)), function(std::move(fn)) {}
-
-    engine::CallbackId id;
-    std::function<void()> function;
-};
+using UpdateCallback = engine::Callback<>;
 
 }  // namespace Templates::UpdateManager

@@ -17,8 +17,9 @@ void UpdateList::Add(UpdateCallback callback) {
 }
 
 void UpdateList::Remove(const UpdateCallback& callback) {
-    auto it = std::find_if(entries_.begin(), entries_.end(),
-                           [&](const UpdateCallback& entry) { return entry.id == callback.id; });
+    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const UpdateCallback& entry) {
+        return entry.Live() && entry.id() == callback.id();
+    });
     if (it == entries_.end()) return;
     const auto index = it - entries_.begin();
     BeforeChange();  // may replace the storage
@@ -46,7 +47,7 @@ void UpdateList::Run() {
 
     const unsigned long version = version_;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        entries_[i].function();
+        if (entries_[i].Live()) entries_[i]();
         if (version_ != version) throw engine::CollectionModified();
     }
 }

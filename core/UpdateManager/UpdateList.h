@@ -1,6 +1,7 @@
 #pragma once
 // An ordinary list of update callbacks (duplicates allowed, joining order) walked by checked passes:
 // changing the list from inside its own pass makes the pass fail with the collection-modified error.
+// An entry whose owner object is destroyed is skipped and matches no stop.
 #include <cstddef>
 #include <vector>
 
@@ -13,7 +14,7 @@ class UpdateList {
     explicit UpdateList(std::size_t capacity);
 
     void Add(UpdateCallback callback);
-    // Removes the first entry with the same identity; nothing happens if there is none.
+    // Removes the first live entry with the same identity; nothing happens if there is none.
     void Remove(const UpdateCallback& callback);
     // Calls every entry in list order; an error from a callback ends the pass.
     void Run();

@@ -11,11 +11,7 @@ constexpr float kFinishYaw = -60;
 }  // namespace
 
 void CameraMovement::Start() {
-    finish_.Join(Level::WinTrigger::OnFinish, this, &CameraMovement::OnFinish);
-}
-
-void CameraMovement::OnDestroy() {
-    finish_.Leave();
+    Level::WinTrigger::OnFinish.Join(this, &CameraMovement::OnFinish);
 }
 
 void CameraMovement::OnFinish() {

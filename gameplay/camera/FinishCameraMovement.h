@@ -7,7 +7,6 @@
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/serialize/FieldMark.h"
-#include "gameplay/StaticListMembership.h"
 
 class CameraMovement : public engine::Behaviour {
   public:
@@ -28,9 +27,5 @@ class CameraMovement : public engine::Behaviour {
 
     void Start() override;
     void LateUpdate() override;
-    void OnDestroy() override;
     void OnFinish();
-
-  private:
-    gameplay::StaticListMembership<CameraMovement> finish_;
 };

@@ -7,11 +7,7 @@
 #include "gameplay/finish/WinTrigger.h"
 
 void Ejection::Start() {
-    finish_.Join(Level::WinTrigger::OnFinish, this, &Ejection::OnFinish);
-}
-
-void Ejection::OnDestroy() {
-    finish_.Leave();
+    Level::WinTrigger::OnFinish.Join(this, &Ejection::OnFinish);
 }
 
 void Ejection::OnFinish() {

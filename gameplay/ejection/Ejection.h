@@ -7,7 +7,6 @@
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/serialize/FieldMark.h"
-#include "gameplay/StaticListMembership.h"
 #include "gameplay/inflation/Inflating.h"
 
 class Ejection : public engine::Behaviour {
@@ -45,7 +44,6 @@ class Ejection : public engine::Behaviour {
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void OnFinish();
 
   private:
@@ -53,5 +51,4 @@ class Ejection : public engine::Behaviour {
 
     float _elapsedTime = 0;
     bool _spawn = false;
-    gameplay::StaticListMembership<Ejection> finish_;
 };

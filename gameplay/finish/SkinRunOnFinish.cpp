@@ -5,11 +5,7 @@
 namespace Level {
 
 void SkinRunOnFinish::Start() {
-    finish_.Join(WinTrigger::OnFinish, this, &SkinRunOnFinish::OnFinish);
-}
-
-void SkinRunOnFinish::OnDestroy() {
-    finish_.Leave();
+    WinTrigger::OnFinish.Join(this, &SkinRunOnFinish::OnFinish);
 }
 
 void SkinRunOnFinish::OnFinish() {

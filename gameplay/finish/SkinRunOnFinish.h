@@ -5,7 +5,6 @@
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/serialize/FieldMark.h"
-#include "gameplay/StaticListMembership.h"
 #include "gameplay/player/PlayerSkinChanger.h"
 
 namespace Level {
@@ -22,11 +21,7 @@ class SkinRunOnFinish : public engine::Behaviour {
     }
 
     void Start() override;
-    void OnDestroy() override;
     void OnFinish();
-
-  private:
-    gameplay::StaticListMembership<SkinRunOnFinish> finish_;
 };
 
 }  // namespace Level

@@ -11,11 +11,7 @@ namespace Level {
 void TutorialHint::Start() {
     hint->SetActive(false);
     Templates::Observer::Instance().OnStartGame.Join(this, &TutorialHint::Show);
-    finish_.Join(WinTrigger::OnFinish, this, &TutorialHint::Hide);
-}
-
-void TutorialHint::OnDestroy() {
-    finish_.Leave();
+    WinTrigger::OnFinish.Join(this, &TutorialHint::Hide);
 }
 
 void TutorialHint::Show() {

@@ -5,7 +5,6 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/serialize/FieldMark.h"
-#include "gameplay/StaticListMembership.h"
 
 namespace Level {
 
@@ -24,14 +23,12 @@ class TutorialHint : public engine::Behaviour {
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void Show();
     void Hide();
 
   private:
     float dragged_ = 0;
     bool done_ = false;
-    gameplay::StaticListMembership<TutorialHint> finish_;
 };
 
 }  // namespace Level

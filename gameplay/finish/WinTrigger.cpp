@@ -14,8 +14,8 @@ void WinTrigger::OnTriggerEnter(engine::Collider& other) {
     if (!callWin) return;
     // The win callbacks as they stand now run directly: no guard, no change of the launch flag.
     engine::Event<> winCallbacks = Templates::Observer::Instance().OnWinLevel;
-    Templates::DelayHandler::Instance().DelayedCallCoroutine(kWinDelay,
-                                                             [winCallbacks] { winCallbacks.Raise(); });
+    Templates::DelayHandler::Instance().DelayedCallCoroutine(
+        kWinDelay, [winCallbacks]() mutable { winCallbacks.Raise(); });
 }
 
 }  // namespace Level

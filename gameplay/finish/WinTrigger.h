@@ -8,7 +8,7 @@ namespace Level {
 
 class WinTrigger : public engine::Behaviour {
   public:
-    // Raised on each "Player" contact. Outlives scenes: members leave it when destroyed.
+    // Raised on each "Player" contact. Outlives scenes; a destroyed member is never called.
     static inline engine::Event<> OnFinish;
     bool callWin = false;
 

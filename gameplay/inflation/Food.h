@@ -8,8 +8,8 @@ class Food : public engine::Behaviour {
     bool _isEaten = false;
     // Raised when the creature swallows this food.
     engine::Event<> OnEat;
-    // Raised each time any food has vanished into the creature. Outlives scenes: members leave it
-    // when destroyed.
+    // Raised each time any food has vanished into the creature. Outlives scenes; a destroyed
+    // member is never called.
     static inline engine::Event<> OnAbsorb;
 
     static constexpr float kSwallowSeconds = 0.4f;

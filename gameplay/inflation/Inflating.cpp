@@ -26,13 +26,8 @@ engine::Animator& Inflating::Model() const {
 
 void Inflating::Start() {
     _fatValue = Model().GetFloat(Templates::AnimatorHashes::FatValue);
-    wallHit_.Join(Obstacles::Wall::OnHit, this, &Inflating::DecreaseSize);
-    absorb_.Join(Food::OnAbsorb, this, &Inflating::OnAbsorb);
-}
-
-void Inflating::OnDestroy() {
-    wallHit_.Leave();
-    absorb_.Leave();
+    Obstacles::Wall::OnHit.Join(this, &Inflating::DecreaseSize);
+    Food::OnAbsorb.Join(this, &Inflating::OnAbsorb);
 }
 
 void Inflating::UpdateFatValue() {

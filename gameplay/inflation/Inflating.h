@@ -7,7 +7,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/serialize/FieldMark.h"
-#include "gameplay/StaticListMembership.h"
 
 class Inflating : public engine::Behaviour {
   public:
@@ -44,7 +43,6 @@ class Inflating : public engine::Behaviour {
 
     void Start() override;
     void Update() override { UpdateFatValue(); }
-    void OnDestroy() override;
 
     void OnAbsorb();
     void IncreaseFatValue(float value);
@@ -57,6 +55,4 @@ class Inflating : public engine::Behaviour {
   private:
     engine::Animator& Model() const;
     float _fatValue = 0;
-    gameplay::StaticListMembership<Inflating> wallHit_;
-    gameplay::StaticListMembership<Inflating> absorb_;
 };

@@ -20,7 +20,7 @@ class Wall : public engine::Behaviour {
     // Every physics body on the wall and its active descendants, in hierarchy order.
     std::vector<engine::Ref<engine::Rigidbody>> _wallPieces;
 
-    // Raised after each explosion. Outlives scenes: members leave it when destroyed.
+    // Raised after each explosion. Outlives scenes; a destroyed member is never called.
     static inline engine::Event<> OnHit;
 
     template <class V>

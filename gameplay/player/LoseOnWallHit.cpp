@@ -11,11 +11,7 @@ constexpr float kSizeTolerance = 1e-4f;
 }  // namespace
 
 void LoseOnWallHit::Awake() {
-    wallHit_.Join(Obstacles::Wall::OnHit, this, &LoseOnWallHit::OnWallHit);
-}
-
-void LoseOnWallHit::OnDestroy() {
-    wallHit_.Leave();
+    Obstacles::Wall::OnHit.Join(this, &LoseOnWallHit::OnWallHit);
 }
 
 void LoseOnWallHit::OnWallHit() {

@@ -5,7 +5,6 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/serialize/FieldMark.h"
-#include "gameplay/StaticListMembership.h"
 #include "gameplay/inflation/Inflating.h"
 #include "gameplay/player/MovementStarter.h"
 
@@ -28,12 +27,8 @@ class LoseOnWallHit : public engine::Behaviour {
     // Joins the wall hits at creation, ahead of the shrink the creature joins on its first frame,
     // so the size it reads is the size the creature hit the wall with.
     void Awake() override;
-    void OnDestroy() override;
 
     void OnWallHit();
-
-  private:
-    gameplay::StaticListMembership<LoseOnWallHit> wallHit_;
 };
 
 }  // namespace Player

@@ -7,11 +7,7 @@ namespace Player {
 
 void MovementStarter::Awake() {
     Templates::Observer::Instance().OnStartGame.Join(this, &MovementStarter::StartFollowers);
-    finish_.Join(Level::WinTrigger::OnFinish, this, &MovementStarter::StopFollowers);
-}
-
-void MovementStarter::OnDestroy() {
-    finish_.Leave();
+    Level::WinTrigger::OnFinish.Join(this, &MovementStarter::StopFollowers);
 }
 
 void MovementStarter::SetFollow(bool follow) {

@@ -6,7 +6,6 @@
 #include "engine/Object.h"
 #include "engine/serialize/FieldMark.h"
 #include "engine/spline/SplineFollower.h"
-#include "gameplay/StaticListMembership.h"
 
 namespace Player {
 
@@ -20,14 +19,12 @@ class MovementStarter : public engine::Behaviour {
     }
 
     void Awake() override;
-    void OnDestroy() override;
 
     void StartFollowers() { SetFollow(true); }
     void StopFollowers() { SetFollow(false); }
 
   private:
     void SetFollow(bool follow);
-    gameplay::StaticListMembership<MovementStarter> finish_;
 };
 
 }  // namespace Player

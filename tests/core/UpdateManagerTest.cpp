@@ -2,6 +2,8 @@
 
 #include "CoreFixture.h"
 #include "core/UpdateManager/UpdateManager.h"
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
 
 namespace core_tests {
 namespace {
@@ -153,6 +155,25 @@ TEST_F(UpdateManagerTest, AnErrorFromACallbackEndsItsPassForThatFrameOnly) {
     manager->StopUpdate({&thrower, [] {}});
     Frame();
     EXPECT_EQ(trace.events, std::vector<std::string>{"next"});
+}
+
+// A behaviour that never stops its update.
+class Ticking : public engine::Behaviour {
+  public:
+    Trace* trace = nullptr;
+    void Tick() { trace->events.push_back("tick"); }
+};
+
+TEST_F(UpdateManagerTest, AnEntryOfADestroyedBehaviourIsNeverCalled) {
+    auto* ticking = runtime.CreateGameObject("Ticking")->AddComponent<Ticking>();
+    ticking->trace = &trace;
+    manager->StartUpdate({ticking, &Ticking::Tick});
+    Frame();
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{"tick"});
+    runtime.DestroyImmediate(ticking->gameObject());
+    Frame();
+    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_TRUE(Lines(engine::LogLevel::Error).empty());
 }
 
 TEST_F(UpdateManagerTest, TheListsHoldRoomForAThousandCallbacks) {

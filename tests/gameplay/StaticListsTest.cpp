@@ -1,4 +1,4 @@
-// The game-wide finish, hit and absorb lists outlive scenes; nobody stays on them across a load.
+// The game-wide finish, hit and absorb lists outlive scenes; no subscriber is called across a load.
 #include "GameplayFixture.h"
 #include "gameplay/camera/FinishCameraMovement.h"
 #include "gameplay/ejection/Ejection.h"
@@ -25,7 +25,7 @@ TEST_F(StaticListsTest, SubscribersLeaveWhenTheirSceneIsUnloaded) {
     EXPECT_EQ(Obstacles::Wall::OnHit.Count(), 1u);
     EXPECT_EQ(Food::OnAbsorb.Count(), 1u);
 
-    Load(build);  // the next level: the old members leave, the new ones join
+    Load(build);  // the next level: the old members count no more, the new ones join
     Frames(1);
     EXPECT_EQ(Level::WinTrigger::OnFinish.Count(), 3u);
     EXPECT_EQ(Obstacles::Wall::OnHit.Count(), 1u);

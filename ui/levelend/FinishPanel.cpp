@@ -10,13 +10,8 @@ void FinishPanel::Start() {
     gameObject()->SetActive(false);
     // Joined while hidden: the outcome reaches the panel while its object is inactive.
     Observer& observer = Observer::Instance();
-    engine::Ref<FinishPanel> self(this);
-    observer.OnWinLevel.Join(this, [self] {
-        if (self) self->OnGameOver(true);
-    });
-    observer.OnLoseLevel.Join(this, [self] {
-        if (self) self->OnGameOver(false);
-    });
+    observer.OnWinLevel.Join(this, [this] { OnGameOver(true); });
+    observer.OnLoseLevel.Join(this, [this] { OnGameOver(false); });
 }
 
 void FinishPanel::OnGameOver(bool isWon) {

@@ -14,8 +14,8 @@ void FinishPanelsQueue::ShowMultiplierPanel() {
 
 void FinishPanelsQueue::ShowGiftPanel() {
     // The next-scene callbacks as they stand now; later joiners are not part of the closing.
-    const engine::Event<> nextScene = Observer::Instance().OnLoadNextScene;
-    _giftProgressUpdatePanel->ShowPanel([nextScene] { nextScene.Raise(); });
+    engine::Event<> nextScene = Observer::Instance().OnLoadNextScene;
+    _giftProgressUpdatePanel->ShowPanel([nextScene]() mutable { nextScene.Raise(); });
 }
 
 }  // namespace Templates::UI

@@ -43,15 +43,10 @@ void GlobalLevelProgressBar::Start() {
     InitializeProgress(updateBarProgress.Value());
 
     Templates::Observer& observer = Templates::Observer::Instance();
-    engine::Ref<GlobalLevelProgressBar> self(this);
-    observer.OnStartGame.Join(this, [self] {
-        if (self) self->SetHalfProgress(self->updateBarProgress.Value());
-    });
+    observer.OnStartGame.Join(this, [this] { SetHalfProgress(updateBarProgress.Value()); });
     HideOnLevelEnd(*this);
     // Stays joined while the bar is hidden: going on after a win still counts.
-    observer.OnLoadNextScene.Join(this, [self] {
-        if (self) self->IncreaseGlobalProgress();
-    });
+    observer.OnLoadNextScene.Join(this, &GlobalLevelProgressBar::IncreaseGlobalProgress);
 }
 
 void GlobalLevelProgressBar::ShowBlocks() {

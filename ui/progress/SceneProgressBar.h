@@ -1,5 +1,7 @@
 #pragma once
 // A progress bar of the scene, addressed through the channel of its concrete class T.
+#include <type_traits>
+
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "ui/progress/IProgressBar.h"
@@ -15,17 +17,12 @@ class SceneProgressBar : public IProgressBar {
 
 namespace progress {
 
-// An enabled bar takes what is sent on its class's lists; Bar is an engine::Object.
+// An enabled bar takes what is sent on its class's lists; a destroyed one is never called.
 template <class Bar, class T>
 void JoinChannels(Bar& bar, engine::Event<InitialData<T>>& initialize, engine::Event<UpdateData<T>>& update) {
-    // Guarded by a handle: a bar destroyed without being disabled first is never called.
-    engine::Ref<Bar> self(&bar);
-    initialize.Join(&bar, [self](InitialData<T> data) {
-        if (self) self->Initialize(data);
-    });
-    update.Join(&bar, [self](UpdateData<T> data) {
-        if (self) self->UpdateCurrentProgress(data);
-    });
+    static_assert(std::is_base_of_v<engine::Object, Bar>, "the lists hold a bar by its life");
+    initialize.Join(&bar, [&bar](InitialData<T> data) { bar.Initialize(data); });
+    update.Join(&bar, [&bar](UpdateData<T> data) { bar.UpdateCurrentProgress(data); });
 }
 
 template <class Bar, class T>

@@ -18,9 +18,7 @@ void GetMoneyForVideo::Awake() {
 void GetMoneyForVideo::TryGetMoneyForVideo() {
     Ads::AdsManager& ads = Ads::AdsManager::Instance();
     // The manager outlives the scene: a reward that comes after this button is gone pays nothing.
-    ads.onRewardedAdRewarded.Join(this, [button = engine::Ref<GetMoneyForVideo>(this)] {
-        if (button) button->OnRewarded();
-    });
+    ads.onRewardedAdRewarded.Join(this, &GetMoneyForVideo::OnRewarded);
     ads.ShowRewardedAd(std::string(*engine::EnumToName(Ads::RewardedVideoPlacement::Shop_Coins)));
 }
 

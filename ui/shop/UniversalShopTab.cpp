@@ -111,10 +111,9 @@ void UniversalShopTab::TryBuyForCoins(const std::string& itemName) {
 void UniversalShopTab::TryBuyForVideo(const std::string& itemName) {
     Ads::AdsManager& ads = Ads::AdsManager::Instance();
     // The manager outlives the scene: a reward that comes after this tab is gone buys nothing.
-    ads.onRewardedAdRewarded.Join(this, [tab = engine::Ref<UniversalShopTab>(this), itemName] {
-        if (!tab) return;
-        tab->TryBuyItem(itemName);
-        tab->UpdateItemsStatuses();
+    ads.onRewardedAdRewarded.Join(this, [this, itemName] {
+        TryBuyItem(itemName);
+        UpdateItemsStatuses();
     });
     ads.ShowRewardedAd("UnlockItem" + itemName);
 }

@@ -4,19 +4,17 @@
 
 #include "engine/Input.h"
 #include "engine/Log.h"
-#include "engine/Object.h"
 #include "engine/Runtime.h"
 
 using FirstChannel = SceneLineProgressBar<FirstExampleProgressBar>;
 using SecondChannel = SceneLineProgressBar<SecondExampleProgressBar>;
 
 void ExampleController::OnEnable() {
-    engine::Ref<ExampleController> self(this);
-    FirstChannel::OnProgressFinished.Join(this, [self](OnFinishProgress<FirstExampleProgressBar>) {
-        if (self) self->Finish("<color=green> Finish on green progressBar! </color>");
+    FirstChannel::OnProgressFinished.Join(this, [this](OnFinishProgress<FirstExampleProgressBar>) {
+        Finish("<color=green> Finish on green progressBar! </color>");
     });
-    SecondChannel::OnProgressFinished.Join(this, [self](OnFinishProgress<SecondExampleProgressBar>) {
-        if (self) self->Finish("<color=red> Finish on red progressBar! </color>");
+    SecondChannel::OnProgressFinished.Join(this, [this](OnFinishProgress<SecondExampleProgressBar>) {
+        Finish("<color=red> Finish on red progressBar! </color>");
     });
 }
 
@@ -47,12 +45,6 @@ void ExampleController::Update() {
     // The bars were sent the values before this clamp.
     progress1 = std::clamp(progress1, 0.0f, 100.0f);
     progress2 = std::clamp(progress2, 0.0f, 100.0f);
-}
-
-// The class lists outlive the scene: the controller leaves them when it goes.
-void ExampleController::OnDestroy() {
-    FirstChannel::OnProgressFinished.Leave(this);
-    SecondChannel::OnProgressFinished.Leave(this);
 }
 
 void ExampleController::Finish(const std::string& message) const {

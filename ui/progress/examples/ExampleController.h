@@ -28,7 +28,6 @@ class ExampleController : public engine::Behaviour {
     void OnEnable() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     void Finish(const std::string& message) const;
 };
