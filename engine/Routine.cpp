@@ -1,24 +1,23 @@
 #include "engine/Routine.h"
 
-#include <memory_resource>
-
+#include "engine/BlockPool.h"
 #include "engine/RoutineScheduler.h"
 
 namespace engine {
 
 namespace {
-std::pmr::memory_resource& Frames() {
-    static auto* frames = new std::pmr::unsynchronized_pool_resource();
+BlockPool& Frames() {
+    static auto* frames = new BlockPool();
     return *frames;
 }
 }  // namespace
 
 void* Routine::promise_type::operator new(std::size_t size) {
-    return Frames().allocate(size);
+    return Frames().Allocate(size);
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) {
-    Frames().deallocate(frame, size);
+    Frames().Deallocate(frame, size);
 }
 
 void Routine::WaitAwaiter::await_suspend(Handle handle) const {

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <memory_resource>
 #include <string>
 #include <unordered_set>
 
 #include "engine/Asset.h"
+#include "engine/BlockPool.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
@@ -43,8 +43,8 @@ class Pool : public engine::Asset {
     std::deque<engine::Ref<engine::GameObject>> poolQueue;
     // The instance ids of the objects in poolQueue, so a return tells at once whether its object is
     // idle already; pooled nodes, so returns allocate nothing once it has grown.
-    std::pmr::unsynchronized_pool_resource idleNodes;
-    std::pmr::unordered_set<std::uint64_t> idleIds{&idleNodes};
+    engine::BlockPool idleNodes;
+    engine::PooledUnorderedSet<std::uint64_t> idleIds{idleNodes};
     // The container new copies are made under; missing once its object is destroyed.
     engine::Ref<engine::Transform> parent;
 };

@@ -69,7 +69,7 @@ void PlayBot(PageGame& game) {
     runtime.onRender = nullptr;
     game.botResults = game::PlayLevels(runtime, autoplay, std::cout);
     runtime.onRender = std::move(draw);
-    game.session->ThrowRefusedLoad();
+    game.session->ThrowContentFailure();
     TellThePage("swellAutoplayDone", std::to_string(game.botResults.size()).c_str());
 }
 

@@ -6,9 +6,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 #include <limits>
-#include <memory_resource>
 #include <unordered_map>
 
+#include "engine/BlockPool.h"
 #include "engine/GameObject.h"
 #include "engine/Guard.h"
 #include "engine/Runtime.h"
@@ -165,9 +165,9 @@ struct PhysicsWorld::Impl {
         float normal[Manifold::kMaxPoints], tangent1[Manifold::kMaxPoints], tangent2[Manifold::kMaxPoints];
     };
     // One node pool for both, so they can be swapped and a step's new contacts reuse old nodes.
-    std::pmr::unsynchronized_pool_resource rememberedNodes;
-    std::pmr::unordered_map<std::uint64_t, Remembered> remembered{&rememberedNodes},
-        rememberedNext{&rememberedNodes};
+    BlockPool rememberedNodes;
+    PooledUnorderedMap<std::uint64_t, Remembered> remembered{rememberedNodes},
+        rememberedNext{rememberedNodes};
 
     std::vector<Body> bodies;
     // What the solver sweeps read and write of each body, side by side.

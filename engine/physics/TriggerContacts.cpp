@@ -4,7 +4,7 @@
 
 namespace engine::physics {
 
-TriggerContacts::TriggerContacts() : byPair_(&nodes_) {}
+TriggerContacts::TriggerContacts() : byPair_(nodes_) {}
 
 TriggerContact* TriggerContacts::Find(Collider& a, Collider& b) {
     const auto it = byPair_.find(KeyOf(a, b));

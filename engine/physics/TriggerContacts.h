@@ -5,9 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory_resource>
 #include <unordered_map>
 #include <utility>
+
+#include "engine/BlockPool.h"
 
 namespace engine {
 
@@ -60,8 +61,8 @@ class TriggerContacts {
     };
     static Pair KeyOf(const Collider& a, const Collider& b) { return &a < &b ? Pair{&a, &b} : Pair{&b, &a}; }
 
-    std::pmr::unsynchronized_pool_resource nodes_;
-    std::pmr::unordered_map<Pair, TriggerContact, PairHash> byPair_;
+    BlockPool nodes_;
+    PooledUnorderedMap<Pair, TriggerContact, PairHash> byPair_;
 };
 
 }  // namespace physics

@@ -16,12 +16,12 @@ class PunchCurve {
     // Offset from the start value at progress 0 … 1; the ease shapes each swing.
     glm::vec3 OffsetAt(float progress, Ease ease) const;
     // Swing targets and the share of the duration each swing takes (the shares add up to 1).
-    const std::pmr::vector<glm::vec3>& targets() const { return targets_; }
-    const std::pmr::vector<float>& shares() const { return shares_; }
+    const PooledVector<glm::vec3>& targets() const { return targets_; }
+    const PooledVector<float>& shares() const { return shares_; }
 
   private:
-    std::pmr::vector<glm::vec3> targets_{&TweenMemory()};
-    std::pmr::vector<float> shares_{&TweenMemory()};
+    PooledVector<glm::vec3> targets_{TweenMemory()};
+    PooledVector<float> shares_{TweenMemory()};
 };
 
 // Height above the straight line of a run of numJumps equal arcs, each power high: every arc

@@ -1,7 +1,6 @@
 #include "engine/tween/Tween.h"
 
 #include <glm/common.hpp>
-#include <memory_resource>
 
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
@@ -12,8 +11,8 @@
 
 namespace engine::tween {
 
-std::pmr::memory_resource& TweenMemory() {
-    static auto* pool = new std::pmr::unsynchronized_pool_resource();
+BlockPool& TweenMemory() {
+    static auto* pool = new BlockPool();
     return *pool;
 }
 
@@ -102,8 +101,7 @@ struct ValueTween : TweenState {
 
 template <class State, class... Args>
 std::shared_ptr<State> NewState(Args&&... args) {
-    return std::allocate_shared<State>(std::pmr::polymorphic_allocator<State>(&TweenMemory()),
-                                       std::forward<Args>(args)...);
+    return std::allocate_shared<State>(BlockAllocator<State>(TweenMemory()), std::forward<Args>(args)...);
 }
 
 template <class State>

@@ -2,10 +2,10 @@
 // The pool tween states and their curves come from. It lives as long as the program: making a tween
 // allocates nothing once as many have been alive at once before, and a handle may outlive its
 // runtime.
-#include <memory_resource>
+#include "engine/BlockPool.h"
 
 namespace engine::tween {
 
-std::pmr::memory_resource& TweenMemory();
+BlockPool& TweenMemory();
 
 }  // namespace engine::tween

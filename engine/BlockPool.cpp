@@ -1,0 +1,54 @@
+#include "engine/BlockPool.h"
+
+#include <bit>
+#include <new>
+
+namespace engine {
+
+namespace {
+// Every block can hold a free-list link and keeps the alignment operator new gives; past 256 bytes
+// the classes double, so vectors of many lengths share a few of them.
+constexpr std::size_t RoundedSize(std::size_t bytes) {
+    constexpr std::size_t step = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+    if (bytes > 256) return std::bit_ceil(bytes);
+    return bytes == 0 ? step : (bytes + step - 1) / step * step;
+}
+}  // namespace
+
+BlockPool::~BlockPool() {
+    for (SizeClass& sizeClass : classes_) {
+        while (FreeBlock* block = sizeClass.free) {
+            sizeClass.free = block->next;
+            ::operator delete(block);
+        }
+    }
+}
+
+BlockPool::SizeClass& BlockPool::ClassOf(std::size_t bytes) {
+    for (SizeClass& sizeClass : classes_)
+        if (sizeClass.bytes == bytes) return sizeClass;
+    classes_.push_back({bytes, nullptr});
+    return classes_.back();
+}
+
+void* BlockPool::Allocate(std::size_t bytes) {
+    bytes = RoundedSize(bytes);
+    if (bytes > kLargestPooled) return ::operator new(bytes);
+    SizeClass& sizeClass = ClassOf(bytes);
+    if (FreeBlock* block = sizeClass.free) {
+        sizeClass.free = block->next;
+        return block;
+    }
+    return ::operator new(bytes);
+}
+
+void BlockPool::Deallocate(void* block, std::size_t bytes) noexcept {
+    if (!block) return;
+    bytes = RoundedSize(bytes);
+    if (bytes > kLargestPooled) return ::operator delete(block);
+    // The size was seen when the block was handed out, so its class exists and this cannot allocate.
+    SizeClass& sizeClass = ClassOf(bytes);
+    sizeClass.free = new (block) FreeBlock{sizeClass.free};
+}
+
+}  // namespace engine
