@@ -10,7 +10,7 @@ CMAKE_FLAGS ?=
 PORT ?= 8080
 SANITIZER_OPTIONS = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps configure build test play bench pictures format format-check format-tool clean web serve browser-tools test-web bench-web asan-build test-asan fuzz
+.PHONY: deps configure build test play bench difficulty levels pictures format format-check format-tool clean web serve browser-tools test-web bench-web asan-build test-asan fuzz
 
 deps:
 	@bash tools/deps.sh
@@ -46,6 +46,10 @@ bench:
 	@bash tools/deps.sh bench
 	@$(MAKE) --no-print-directory build
 	@python3 tools/bench.py $(BUILD_DIR)
+
+# The bot at several skills over every level: share of runs won and final size per level.
+difficulty: build
+	@$(BUILD_DIR)/tools/difficulty/difficulty_table --jobs $(JOBS)
 
 pictures: build
 	@$(BUILD_DIR)/tools/pictures/make_pictures assets/pictures

@@ -20,10 +20,7 @@ int RunHeadless(const Options& options) {
         session = MakeSession(options, game::RunMode::Headless);
         session->Start();
         if (options.autoplay) {
-            game::AutoplayOptions autoplay;
-            autoplay.levels = options.levels;
-            autoplay.steer = !options.noSteering;
-            autoplay.shop = options.shop;
+            game::AutoplayOptions autoplay = AutoplayFor(options);
             autoplay.afterFrame = [&] { return !session->failed(); };
             int status = game::RunAutoplay(session->runtime(), autoplay);
             session->Quit();

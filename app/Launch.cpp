@@ -20,6 +20,16 @@ std::unique_ptr<game::Session> MakeSession(const Options& options, game::RunMode
     return std::make_unique<game::Session>(std::move(session));
 }
 
+game::AutoplayOptions AutoplayFor(const Options& options) {
+    game::AutoplayOptions autoplay;
+    autoplay.levels = options.levels;
+    autoplay.steer = !options.noSteering;
+    autoplay.shop = options.shop;
+    autoplay.skill = {options.reactionDelay, options.aimNoise};
+    autoplay.seed = options.seed;
+    return autoplay;
+}
+
 int Refuse(const std::string& problem) {
     std::string line = problem;
     for (char& c : line)

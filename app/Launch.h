@@ -7,6 +7,7 @@
 #include "app/Options.h"
 #include "game/AdsChoice.h"
 #include "game/Session.h"
+#include "game/autoplay/Autoplay.h"
 
 namespace app {
 
@@ -14,6 +15,9 @@ namespace app {
 // stored settings is created. Throws engine::LoadError for a bad scene list and
 // std::runtime_error when the data folder is unusable.
 std::unique_ptr<game::Session> MakeSession(const Options& options, game::RunMode mode);
+
+// The bot as the command line sets it up: levels, steering, skill and seed.
+game::AutoplayOptions AutoplayFor(const Options& options);
 
 // Prints "swell: <problem>" as one line on standard error and returns exit status 2.
 int Refuse(const std::string& problem);

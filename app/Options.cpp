@@ -9,6 +9,10 @@
 namespace app {
 
 namespace {
+// A bot slower or wilder than this is not playing any more.
+constexpr float kMostReactionDelay = 5;
+constexpr float kMostAimNoise = 10;
+
 template <class T>
 bool ParseNumber(std::string_view text, T& value) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -33,6 +37,8 @@ const char* Usage() {
            "  --no-steering       with --autoplay: the bot only taps to start, so it runs into walls\n"
            "  --shop              with --autoplay: the bot buys the cheapest item it can pay for\n"
            "                      before each level and equips it\n"
+           "  --reaction-delay S  with --autoplay: the bot steers S seconds late (default 0)\n"
+           "  --aim-noise U       with --autoplay: the bot misses its lane by up to U units (default 0)\n"
            "  --screenshot FILE   with the window: write a PNG of it after --frames frames\n"
            "  --ads dummy|simulated   the ads implementation (default: simulated in the window,\n"
            "                      dummy with --headless); simulated takes flags:\n"
@@ -79,6 +85,15 @@ std::variant<Options, std::string> ParseOptions(int argc, const char* const* arg
             target = number;
             return std::nullopt;
         };
+        auto realNumber = [&](float most, float& target) -> std::optional<std::string> {
+            float number = 0;
+            if (!takeValue()) return missing();
+            if (!ParseNumber(value, number) || !(number >= 0 && number <= most))
+                return std::string(arg) + " needs a number from 0 to " +
+                       std::to_string(static_cast<int>(most));
+            target = number;
+            return std::nullopt;
+        };
         std::optional<std::string> error;
         if (arg == "--help" || arg == "-h") {
             error = flag(options.help);
@@ -96,6 +111,10 @@ std::variant<Options, std::string> ParseOptions(int argc, const char* const* arg
             error = wholeNumber(0, options.frames);
         } else if (arg == "--levels") {
             error = wholeNumber(1, options.levels);
+        } else if (arg == "--reaction-delay") {
+            error = realNumber(kMostReactionDelay, options.reactionDelay);
+        } else if (arg == "--aim-noise") {
+            error = realNumber(kMostAimNoise, options.aimNoise);
         } else if (arg == "--seed") {
             if (!takeValue()) return missing();
             if (!ParseNumber(value, options.seed)) return "--seed needs a whole number of 0 or more";
@@ -122,6 +141,8 @@ std::variant<Options, std::string> ParseOptions(int argc, const char* const* arg
     if (options.levels != 1 && !options.autoplay) return "--levels needs --autoplay";
     if (options.noSteering && !options.autoplay) return "--no-steering needs --autoplay";
     if (options.shop && !options.autoplay) return "--shop needs --autoplay";
+    if ((options.reactionDelay > 0 || options.aimNoise > 0) && (!options.autoplay || options.noSteering))
+        return "--reaction-delay and --aim-noise need --autoplay with steering";
     return options;
 }
 

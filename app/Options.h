@@ -20,6 +20,8 @@ struct Options {
     bool autoplay = false;
     bool noSteering = false;  // the bot only taps: it runs into walls
     bool shop = false;        // the bot shops before each level
+    float reactionDelay = 0;  // seconds the steering bot lags behind what it sees
+    float aimNoise = 0;       // world units the steering bot may miss its lane by
     int levels = 1;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::string> ads;  // "dummy" or "simulated[:flags]"; none: the mode's default

@@ -22,11 +22,13 @@ int RunWindowed(const Options&) {
 #include <string>
 #include <thread>
 
+#include "audio/OpenAlOutput.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/serialize/LoadError.h"
 #include "engine/ui/Canvas.h"
 #include "game/autoplay/Autoplay.h"
+#include "render/Gl.h"
 #include "render/Renderer.h"
 #include "render/Screenshot.h"
 
@@ -35,6 +37,9 @@ namespace app {
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
+// The phone's shape: the window keeps it when resized, and where it cannot (a maximised window) the
+// game is drawn in the largest such rectangle in the middle, so its layout never changes.
+constexpr int kAspectWidth = 9, kAspectHeight = 16;
 constexpr float kFixedFrame = 1.0f / 60.0f;
 
 std::string glfwProblem;
@@ -72,9 +77,25 @@ GLFWwindow* OpenWindow() {
     return nullptr;
 }
 
-// Window events to the engine's one pointer and keys, in framebuffer pixels with y up.
+struct Viewport {
+    glm::ivec2 origin{0, 0};
+    glm::ivec2 size{0, 0};
+};
+
+Viewport PhoneViewport(glm::ivec2 framebuffer) {
+    Viewport v;
+    if (framebuffer.x * kAspectHeight > framebuffer.y * kAspectWidth)
+        v.size = {framebuffer.y * kAspectWidth / kAspectHeight, framebuffer.y};
+    else
+        v.size = {framebuffer.x, framebuffer.x * kAspectHeight / kAspectWidth};
+    v.origin = (framebuffer - v.size) / 2;
+    return v;
+}
+
+// Window events to the engine's one pointer and keys, in pixels of the game's viewport with y up.
 struct WindowInput {
     engine::Input* input;
+    Viewport viewport;
     bool pressed = false;
 
     static WindowInput& Of(GLFWwindow* window) {
@@ -87,7 +108,8 @@ struct WindowInput {
         glfwGetFramebufferSize(window, &bufferW, &bufferH);
         const double sx = windowW > 0 ? static_cast<double>(bufferW) / windowW : 1.0;
         const double sy = windowH > 0 ? static_cast<double>(bufferH) / windowH : 1.0;
-        return {static_cast<float>(x * sx), static_cast<float>(bufferH - y * sy)};
+        const glm::vec2 origin(Of(window).viewport.origin);
+        return glm::vec2(static_cast<float>(x * sx), static_cast<float>(bufferH - y * sy)) - origin;
     }
     static glm::vec2 Pointer(GLFWwindow* window) {
         double x = 0, y = 0;
@@ -141,10 +163,31 @@ struct WindowInput {
     }
 };
 
+// The sound card for as long as the window is open; none (with a warning) where there is none.
+class SoundOutput {
+  public:
+    SoundOutput() : output_(audio::OpenAlOutput::Open()) { engine::audio::SetOutput(output_.get()); }
+    ~SoundOutput() { engine::audio::SetOutput(nullptr); }
+    SoundOutput(const SoundOutput&) = delete;
+    SoundOutput& operator=(const SoundOutput&) = delete;
+
+  private:
+    std::unique_ptr<audio::OpenAlOutput> output_;
+};
+
 glm::ivec2 FramebufferSize(GLFWwindow* window) {
     glm::ivec2 size(0);
     glfwGetFramebufferSize(window, &size.x, &size.y);
     return size;
+}
+
+// Black where the window is wider or taller than the phone, then the game in its viewport.
+void DrawFrame(render::Renderer& renderer, engine::Runtime& runtime, glm::ivec2 framebuffer,
+               const Viewport& v) {
+    glViewport(0, 0, framebuffer.x, framebuffer.y);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    renderer.Draw(runtime, v.size, v.origin);
 }
 
 }  // namespace
@@ -156,9 +199,11 @@ int RunWindowed(const Options& options) {
     GLFWwindow* window = OpenWindow();
     if (!window) return Refuse("cannot open a GLES 3 window (" + glfwProblem + "); run with --headless");
     glfwMakeContextCurrent(window);
+    glfwSetWindowAspectRatio(window, kAspectWidth, kAspectHeight);
     // Frames counted on the command line run as fast as they can; otherwise the display paces them.
     glfwSwapInterval(options.frames ? 0 : 1);
 
+    SoundOutput sound;
     std::unique_ptr<game::Session> session;
     bool screenshotWritten = true;
     try {
@@ -169,14 +214,14 @@ int RunWindowed(const Options& options) {
         render::Renderer renderer(look);
 
         engine::Runtime& runtime = session->runtime();
-        WindowInput input{&runtime.input()};
+        WindowInput input{&runtime.input(), PhoneViewport(FramebufferSize(window))};
         glfwSetWindowUserPointer(window, &input);
         glfwSetMouseButtonCallback(window, WindowInput::OnButton);
         glfwSetCursorPosCallback(window, WindowInput::OnMove);
         glfwSetKeyCallback(window, WindowInput::OnKey);
-        runtime.onRender = [&] { renderer.Draw(runtime, FramebufferSize(window)); };
+        runtime.onRender = [&] { DrawFrame(renderer, runtime, FramebufferSize(window), input.viewport); };
 
-        engine::ui::Canvas::SetScreenSize(glm::vec2(FramebufferSize(window)));
+        engine::ui::Canvas::SetScreenSize(glm::vec2(input.viewport.size));
         session->Start();
 
         using Clock = std::chrono::steady_clock;
@@ -193,8 +238,10 @@ int RunWindowed(const Options& options) {
             glfwSwapBuffers(window);
             glfwPollEvents();
             const glm::ivec2 framebuffer = FramebufferSize(window);
-            if (framebuffer.x > 0 && framebuffer.y > 0)
-                engine::ui::Canvas::SetScreenSize(glm::vec2(framebuffer));
+            if (framebuffer.x > 0 && framebuffer.y > 0) {
+                input.viewport = PhoneViewport(framebuffer);
+                engine::ui::Canvas::SetScreenSize(glm::vec2(input.viewport.size));
+            }
             if (options.frames) return !glfwWindowShouldClose(window);
             // The frame rate in the title, once a second, for whoever is tuning a level.
             ++framesSinceTitle;
@@ -213,14 +260,12 @@ int RunWindowed(const Options& options) {
             return !glfwWindowShouldClose(window);
         };
         StopOnSignals signals;  // Ctrl-C closes the window as its close button does
-        if (options.frames && *options.frames == 0) renderer.Draw(runtime, FramebufferSize(window));
+        if (options.frames && *options.frames == 0)
+            DrawFrame(renderer, runtime, FramebufferSize(window), input.viewport);
         bool going = !framesDone();
         if (options.autoplay && going) {
             // The bot plays in the window; afterwards the last level's screens stay on until the end.
-            game::AutoplayOptions autoplay;
-            autoplay.levels = options.levels;
-            autoplay.steer = !options.noSteering;
-            autoplay.shop = options.shop;
+            game::AutoplayOptions autoplay = AutoplayFor(options);
             autoplay.afterFrame = [&] { return present() && !session->failed(); };
             game::PlayLevels(runtime, autoplay, std::cout);
             session->ThrowContentFailure();

@@ -138,6 +138,7 @@ void MeshPass::Begin(const FrameView& view) const {
     glUniform1i(program_.Uniform("uInstances"), 0);
     glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
     glUniform3fv(program_.Uniform("uEye"), 1, glm::value_ptr(view.eye));
+    glUniform3fv(program_.Uniform("uForward"), 1, glm::value_ptr(view.forward));
     glUniform3fv(program_.Uniform("uToLight"), 1, glm::value_ptr(kToLight));
     glUniform3fv(program_.Uniform("uLightColour"), 1, glm::value_ptr(kSunColour));
     glUniform3fv(program_.Uniform("uSkyColour"), 1, glm::value_ptr(kSkyColour));

@@ -47,6 +47,8 @@ PoseChannels Blend(const PoseChannels& a, const PoseChannels& b, float w) {
     p.headNod = mix(a.headNod, b.headNod);
     p.bodyWidth = mix(a.bodyWidth, b.bodyWidth);
     p.bodyHeight = mix(a.bodyHeight, b.bodyHeight);
+    p.squash = mix(a.squash, b.squash);
+    p.clock = b.clock;
     return p;
 }
 
@@ -101,15 +103,22 @@ PoseChannels StatePose(const std::string& state, float seconds, float speed, flo
 }
 
 PoseChannels AnimatorPose(const engine::Animator* animator, float clock) {
-    if (!animator) return {};
+    if (!animator) {
+        PoseChannels rest;
+        rest.clock = clock;
+        return rest;
+    }
     static const int kFat = engine::StringToHash("FatValue");
     static const int kSpeed = engine::StringToHash("Speed");
+    static const int kSquash = engine::StringToHash("Squash");
     const float speed = animator->HasParameter(kSpeed) ? animator->GetFloat(kSpeed) : 0.0f;
     PoseChannels pose = StatePose(animator->currentState(), animator->timeInState(), speed, clock);
     const float weight = animator->crossFadeWeight();
     if (weight < 1.0f && !animator->previousState().empty())
         pose = Blend(StatePose(animator->previousState(), animator->previousStateTime(), speed, clock), pose,
                      weight);
+    if (animator->HasParameter(kSquash)) pose.squash = std::clamp(animator->GetFloat(kSquash), -0.5f, 0.5f);
+    pose.clock = clock;
     if (animator->HasParameter(kFat)) {
         const float fat = std::clamp(animator->GetFloat(kFat), 0.0f, 2.0f);
         pose.bodyWidth *= 1.0f + 0.55f * fat;
@@ -122,7 +131,7 @@ PartKind PartKindOf(const std::string& part) {
     static const std::pair<const char*, PartKind> kinds[] = {
         {"body", PartKind::Body}, {"head", PartKind::Head}, {"legL", PartKind::LegL},
         {"legR", PartKind::LegR}, {"armL", PartKind::ArmL}, {"armR", PartKind::ArmR},
-        {"tail", PartKind::Tail}, {"fin", PartKind::Fin},
+        {"tail", PartKind::Tail}, {"fin", PartKind::Fin},   {"wave", PartKind::Wave},
     };
     for (const auto& [name, kind] : kinds)
         if (part == name) return kind;
@@ -159,7 +168,17 @@ glm::mat4 PosedPrimitiveMatrix(const engine::Primitive& primitive, PartKind kind
     };
     glm::mat4 root = Rotation(pose.rootEuler);
     root[3] = glm::vec4(pose.rootOffset, 1.0f);
+    if (pose.squash != 0)
+        root = root *
+               glm::scale(glm::mat4(1.0f), {1 - 0.5f * pose.squash, 1 + pose.squash, 1 - 0.5f * pose.squash});
     if (kind == PartKind::Rigid) return root * placed;
+    if (kind == PartKind::Wave) {
+        // Each ripple keeps its own phase from where it lies, so the surface never moves as one.
+        const float phase = 0.8f * centre.z + 0.5f * centre.x;
+        const glm::vec3 drift(0, 0.012f * std::sin(2.1f * pose.clock + phase),
+                              0.45f * std::sin(1.3f * pose.clock + phase));
+        return glm::translate(glm::mat4(1.0f), drift) * placed;
+    }
     // Limbs hang from their top end.
     const glm::vec3 joint = centre + glm::vec3(placed[1]) * HalfHeight(primitive.shape);
 
@@ -195,6 +214,7 @@ glm::mat4 PosedPrimitiveMatrix(const engine::Primitive& primitive, PartKind kind
             part = about(centre, {0, 0, centre.x < 0 ? -pose.finFlap : pose.finFlap});
             break;
         case PartKind::Rigid:
+        case PartKind::Wave:
             break;  // handled above
     }
     // Parts stuck on a fattening body ride out with its surface instead of sinking into it.

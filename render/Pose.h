@@ -26,6 +26,8 @@ struct PoseChannels {
     float headNod = 0;              // degrees about x
     float bodyWidth = 1;            // scale of the body across (x, z)
     float bodyHeight = 1;           // scale of the body along y
+    float squash = 0;               // the whole model: taller by this share, narrower by half of it
+    float clock = 0;                // seconds of game time, for parts that move by themselves
 };
 
 PoseChannels Blend(const PoseChannels& from, const PoseChannels& to, float weight);
@@ -35,10 +37,12 @@ PoseChannels Blend(const PoseChannels& from, const PoseChannels& to, float weigh
 PoseChannels StatePose(const std::string& state, float seconds, float speed, float clock);
 
 // The full pose of an animator: current state blended from the previous one, fatness from
-// "FatValue" and walking from "Speed" where the animator has them. No animator: the rest pose.
+// "FatValue", walking from "Speed" and squash-and-stretch from "Squash" where the animator has them.
+// No animator: the rest pose.
 PoseChannels AnimatorPose(const engine::Animator* animator, float clock);
 
-enum class PartKind { Rigid, Body, Head, LegL, LegR, ArmL, ArmR, Tail, Fin };
+// Wave: a ripple on water, drifting to and fro along z and bobbing, by the clock alone.
+enum class PartKind { Rigid, Body, Head, LegL, LegR, ArmL, ArmR, Tail, Fin, Wave };
 PartKind PartKindOf(const std::string& part);
 
 // The primitive's own placement (position, rotation, scale) in the model.

@@ -37,10 +37,12 @@ Renderer::~Renderer() {
     glDeleteVertexArrays(1, &skyVertexArray_);
 }
 
-void Renderer::Draw(engine::Runtime& runtime, glm::ivec2 framebuffer) {
+void Renderer::Draw(engine::Runtime& runtime, glm::ivec2 size, glm::ivec2 origin) {
     stats_ = {};
-    const FrameView view = MakeFrameView(engine::Camera::main(), glm::vec2(framebuffer));
-    glViewport(0, 0, framebuffer.x, framebuffer.y);
+    const FrameView view = MakeFrameView(engine::Camera::main(), glm::vec2(size));
+    glViewport(origin.x, origin.y, size.x, size.y);
+    glScissor(origin.x, origin.y, size.x, size.y);
+    glEnable(GL_SCISSOR_TEST);
     glClearColor(view.clearColour.r, view.clearColour.g, view.clearColour.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
@@ -84,6 +86,7 @@ void Renderer::Draw(engine::Runtime& runtime, glm::ivec2 framebuffer) {
         glUniformMatrix4fv(shadowProgram_->Uniform("uViewProjection"), 1, GL_FALSE,
                            glm::value_ptr(view.viewProjection));
         glUniform3fv(shadowProgram_->Uniform("uEye"), 1, glm::value_ptr(view.eye));
+        glUniform3fv(shadowProgram_->Uniform("uForward"), 1, glm::value_ptr(view.forward));
         glUniform2f(shadowProgram_->Uniform("uFog"), view.fogStart, view.fogEnd);
         glDisable(GL_CULL_FACE);
         glEnable(GL_POLYGON_OFFSET_FILL);
@@ -96,6 +99,7 @@ void Renderer::Draw(engine::Runtime& runtime, glm::ivec2 framebuffer) {
     glDepthMask(GL_TRUE);
 
     stats_.drawCalls += meshes_->DrawTransparent(view);
+    stats_.drawCalls += ui_->DrawWorldLabels(list_.labels, view);
 
     if (!list_.particles.empty()) {
         particleProgram_->Use();
@@ -115,6 +119,7 @@ void Renderer::Draw(engine::Runtime& runtime, glm::ivec2 framebuffer) {
 
     stats_.drawCalls += ui_->Draw(runtime);
     stats_.uiItems = ui_->itemCount();
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace render

@@ -46,7 +46,9 @@ class Renderer {
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    void Draw(engine::Runtime& runtime, glm::ivec2 framebuffer);
+    // Into the rectangle of the framebuffer at `origin` (pixels from the bottom left) of `size`;
+    // nothing outside it is touched.
+    void Draw(engine::Runtime& runtime, glm::ivec2 size, glm::ivec2 origin = {0, 0});
     const FrameStats& stats() const { return stats_; }
 
   private:

@@ -9,6 +9,7 @@
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleEffect.h"
+#include "engine/ui/Text.h"
 #include "render/Pose.h"
 
 namespace render {
@@ -20,14 +21,38 @@ float Footprint(const engine::Primitive& p) {
     return std::hypot(p.position.x, p.position.z) + 0.5f * std::max(std::abs(p.scale.x), std::abs(p.scale.z));
 }
 
-void AddShadow(const SceneDrawSettings& settings, glm::vec3 at, float radius, SceneDrawList& out) {
-    const float height = at.y - settings.groundHeight;
-    if (height < -0.05f || radius <= 0) return;
-    const float fade = 1.0f - std::clamp(height / settings.shadowFadeHeight, 0.0f, 1.0f);
-    if (fade <= 0) return;
-    out.shadows.push_back({{at.x, settings.groundHeight, at.z},
-                           radius * (1.0f + 0.15f * height),
-                           settings.shadowStrength * fade});
+void AddShadow(glm::vec3 at, float radius, SceneDrawList& out) {
+    if (radius > 0) out.casters.push_back({at, radius});
+}
+
+// A box top within this much above a caster still counts as under it: feet sink into a step a little.
+constexpr float kStandingTolerance = 0.3f;
+
+// Each caster's shadow on the highest surface under it: the ground, or the top of a receiving box.
+void PlaceShadows(const SceneDrawSettings& settings, SceneDrawList& out) {
+    for (const ShadowCaster& caster : out.casters) {
+        float surface = settings.groundHeight;
+        for (const ShadowReceiver& r : out.receivers) {
+            if (r.top <= surface || r.top > caster.position.y + kStandingTolerance) continue;
+            const glm::vec4 local = r.toBox * glm::vec4(caster.position, 1.0f);
+            if (std::abs(local.x) <= 0.5f && std::abs(local.z) <= 0.5f) surface = r.top;
+        }
+        const float height = std::max(0.0f, caster.position.y - surface);
+        if (caster.position.y - surface < -0.05f) continue;
+        const float fade = 1.0f - std::clamp(height / settings.shadowFadeHeight, 0.0f, 1.0f);
+        if (fade <= 0) continue;
+        out.shadows.push_back({{caster.position.x, surface, caster.position.z},
+                               caster.radius * (1.0f + 0.15f * height),
+                               settings.shadowStrength * fade});
+    }
+}
+
+void AddReceivers(const engine::ModelRenderer& model, const glm::mat4& world, SceneDrawList& out) {
+    for (const engine::Primitive& primitive : model.primitives) {
+        if (primitive.shape != engine::PrimitiveShape::Box) continue;
+        const glm::mat4 box = world * PrimitiveMatrix(primitive);
+        out.receivers.push_back({glm::inverse(box), (box * glm::vec4(0, 0.5f, 0, 1)).y});
+    }
 }
 
 void CollectModel(const engine::ModelRenderer& model, float clock, const SceneDrawSettings& settings,
@@ -44,6 +69,7 @@ void CollectModel(const engine::ModelRenderer& model, float clock, const SceneDr
         else
             out.opaque[static_cast<std::size_t>(primitive.shape)].push_back(instance);
     }
+    if (model.receiveShadows) AddReceivers(model, world, out);
     if (!model.castShadow || model.primitives.empty()) return;
 
     const glm::vec3 scale = glm::abs(transform.lossyScale());
@@ -51,13 +77,13 @@ void CollectModel(const engine::ModelRenderer& model, float clock, const SceneDr
     float footprint = 0;
     for (const auto& p : model.primitives) footprint = std::max(footprint, Footprint(p));
     if (footprint * across <= settings.singleShadowRadius) {
-        AddShadow(settings, transform.position(), 0.6f * footprint * across, out);
+        AddShadow(transform.position(), 0.6f * footprint * across, out);
         return;
     }
     for (const auto& p : model.primitives) {
         const float radius = 0.5f * std::max(std::abs(p.scale.x), std::abs(p.scale.z)) * across;
         if (radius <= settings.maxShadowRadius)
-            AddShadow(settings, transform.TransformPoint(p.position), 0.6f * radius, out);
+            AddShadow(transform.TransformPoint(p.position), 0.6f * radius, out);
     }
 }
 
@@ -79,7 +105,10 @@ void SceneDrawList::Clear() {
     for (auto& list : opaque) list.clear();
     transparent.clear();
     shadows.clear();
+    casters.clear();
+    receivers.clear();
     particles.clear();
+    labels.clear();
 }
 
 std::size_t SceneDrawList::instanceCount() const {
@@ -96,6 +125,10 @@ void CollectScene(const engine::Runtime& runtime, float clock, const SceneDrawSe
         CollectModel(*model, clock, settings, out);
     for (const engine::ParticleEffect* effect : runtime.Enabled<engine::ParticleEffect>())
         CollectParticles(*effect, out);
+    // The texts that stand in the world.
+    for (const engine::ui::Text* text : runtime.Enabled<engine::ui::Text>())
+        if (!text->text.empty()) out.labels.push_back({text, text->transform()->localToWorldMatrix()});
+    PlaceShadows(settings, out);
 }
 
 }  // namespace render

@@ -1,7 +1,7 @@
 #pragma once
 // What the 3D passes draw this frame, read from the loaded scenes without touching them: every
 // primitive of every visible model placed in the world (posed by its animator), the blob shadows
-// under the models, and the live particles.
+// under the models, the live particles and the labels standing in the world.
 #include <array>
 #include <cstddef>
 #include <glm/mat4x4.hpp>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/ModelRenderer.h"
+#include "render/WorldLabels.h"
 
 namespace engine {
 class Runtime;
@@ -35,6 +36,18 @@ struct BlobShadow {
     float strength;  // 0 … 1, fading as the model rises
 };
 
+// Where a shadow is cast from, before the surface under it is known.
+struct ShadowCaster {
+    glm::vec3 position;
+    float radius;
+};
+
+// The top of a box that shadows fall on: world to the box's unit cube, and the top's height.
+struct ShadowReceiver {
+    glm::mat4 toBox;
+    float top;
+};
+
 struct Billboard {
     glm::vec3 centre;
     float size;
@@ -45,14 +58,17 @@ struct SceneDrawList {
     std::array<std::vector<MeshInstance>, kShapeCount> opaque;  // by shape
     std::vector<TransparentInstance> transparent;               // in scene order; sorted when drawn
     std::vector<BlobShadow> shadows;
+    std::vector<ShadowCaster> casters;
+    std::vector<ShadowReceiver> receivers;
     std::vector<Billboard> particles;
+    std::vector<WorldLabel> labels;
 
     void Clear();
     std::size_t instanceCount() const;
 };
 
 struct SceneDrawSettings {
-    float groundHeight = 0;      // blob shadows lie on this plane
+    float groundHeight = 0;      // blob shadows lie on this plane or on a receiving box above it
     float shadowFadeHeight = 6;  // above the ground by this much a shadow has faded out
     float shadowStrength = 0.35f;
     // A model wider than this casts one shadow per primitive (a row of trees), not one blob; of

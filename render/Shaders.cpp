@@ -44,9 +44,15 @@ uniform vec3 uToLight;
 uniform vec3 uLightColour;
 uniform vec3 uSkyColour;
 uniform vec3 uGroundColour;
+uniform vec3 uForward;
 uniform vec2 uFog;
 out vec4 vColour;
 out float vFog;
+// Fog by depth along the view: linear in the position, so it stays exact across a large triangle
+// (the ground) where the distance to the eye would not; the fragment clamps it.
+float FogAt(vec3 world) {
+    return (dot(world - uEye, uForward) - uFog.x) / (uFog.y - uFog.x);
+}
 void main() {
     int index = uBase + int(aCopy + 0.5);
     ivec2 at = ivec2((index % 256) * 4, index / 256);
@@ -63,7 +69,7 @@ void main() {
     float sun = max(dot(n, uToLight), 0.0);
     vec3 light = mix(uGroundColour, uSkyColour, n.y * 0.5 + 0.5) + uLightColour * sun;
     vColour = vec4(colour.rgb * light, colour.a);
-    vFog = clamp((distance(world.xyz, uEye) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
+    vFog = FogAt(world.xyz);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -75,7 +81,7 @@ in vec4 vColour;
 in float vFog;
 out vec4 fragColour;
 void main() {
-    fragColour = vec4(mix(vColour.rgb, uFogColour, vFog), vColour.a);
+    fragColour = vec4(mix(vColour.rgb, uFogColour, clamp(vFog, 0.0, 1.0)), vColour.a);
 }
 )";
 
@@ -85,12 +91,18 @@ layout(location = 1) in vec4 aDisc;
 layout(location = 2) in float aStrength;
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
+uniform vec3 uForward;
 uniform vec2 uFog;
 out vec2 vCorner;
 out float vStrength;
+// Fog by depth along the view: linear in the position, so it stays exact across a large triangle
+// (the ground) where the distance to the eye would not; the fragment clamps it.
+float FogAt(vec3 world) {
+    return (dot(world - uEye, uForward) - uFog.x) / (uFog.y - uFog.x);
+}
 void main() {
     vec3 world = aDisc.xyz + vec3(aCorner.x * aDisc.w, 0.015, aCorner.y * aDisc.w);
-    float fog = clamp((distance(world, uEye) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
+    float fog = clamp(FogAt(world), 0.0, 1.0);
     vCorner = aCorner;
     vStrength = aStrength * (1.0 - fog);
     gl_Position = uViewProjection * vec4(world, 1.0);
@@ -206,6 +218,46 @@ void main() {
     }
     fragColour = vec4(colour.rgb, colour.a * alpha);
     if (fragColour.a <= 0.0) discard;
+}
+)";
+
+const char* const kWorldTextVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec3 uForward;
+uniform vec2 uFog;
+out vec2 vUv;
+out vec4 vColour;
+out float vFog;
+// Fog by depth along the view: linear in the position, so it stays exact across a large triangle
+// (the ground) where the distance to the eye would not; the fragment clamps it.
+float FogAt(vec3 world) {
+    return (dot(world - uEye, uForward) - uFog.x) / (uFog.y - uFog.x);
+}
+void main() {
+    vUv = aUv;
+    vColour = aColour;
+    vFog = FogAt(aPosition);
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kWorldTextFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uFont;
+uniform vec3 uFogColour;
+in vec2 vUv;
+in vec4 vColour;
+in float vFog;
+out vec4 fragColour;
+void main() {
+    float fog = clamp(vFog, 0.0, 1.0);
+    float alpha = texture(uFont, vUv).r * vColour.a * (1.0 - fog);
+    if (alpha <= 0.0) discard;
+    fragColour = vec4(mix(vColour.rgb, uFogColour, fog), alpha);
 }
 )";
 

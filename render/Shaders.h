@@ -18,6 +18,10 @@ extern const char* const kParticleFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 
+// Labels in the world: font glyphs on quads placed in world space, depth tested, fogged.
+extern const char* const kWorldTextVertex;
+extern const char* const kWorldTextFragment;
+
 // Values of the UI's per-vertex kind.
 enum UiKind {
     kUiPlain = 0,

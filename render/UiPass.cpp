@@ -9,7 +9,8 @@ namespace render {
 UiPass::UiPass(const std::filesystem::path& fontFile, std::optional<std::filesystem::path> picturesFolder)
     : program_("ui", shaders::kUiVertex, shaders::kUiFragment),
       font_(fontFile),
-      pictures_(std::move(picturesFolder)) {
+      pictures_(std::move(picturesFolder)),
+      worldProgram_("world text", shaders::kWorldTextVertex, shaders::kWorldTextFragment) {
     glGenTextures(1, &fontTexture_);
     glBindTexture(GL_TEXTURE_2D, fontTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -37,12 +38,51 @@ UiPass::UiPass(const std::filesystem::path& fontFile, std::optional<std::filesys
     FloatAttribute(2, 4, sizeof(UiVertex), offsetof(UiVertex, colour));
     FloatAttribute(3, 4, sizeof(UiVertex), offsetof(UiVertex, shape));
     glBindVertexArray(0);
+
+    glGenVertexArrays(1, &worldVao_);
+    glBindVertexArray(worldVao_);
+    worldVertices_.Bind();
+    FloatAttribute(0, 3, sizeof(WorldTextVertex), offsetof(WorldTextVertex, position));
+    FloatAttribute(1, 2, sizeof(WorldTextVertex), offsetof(WorldTextVertex, uv));
+    FloatAttribute(2, 4, sizeof(WorldTextVertex), offsetof(WorldTextVertex, colour));
+    glBindVertexArray(0);
 }
 
 UiPass::~UiPass() {
     glDeleteTextures(1, &fontTexture_);
     glDeleteTextures(1, &whiteTexture_);
     glDeleteVertexArrays(1, &vao_);
+    glDeleteVertexArrays(1, &worldVao_);
+}
+
+int UiPass::DrawWorldLabels(const std::vector<WorldLabel>& labels, const FrameView& view) {
+    if (labels.empty()) return 0;
+    worldGeometry_.clear();
+    for (const WorldLabel& label : labels) AppendWorldLabel(label, view, font_, worldGeometry_);
+    if (worldGeometry_.empty()) return 0;
+    worldProgram_.Use();
+    glUniformMatrix4fv(worldProgram_.Uniform("uViewProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);
+    glUniform3fv(worldProgram_.Uniform("uEye"), 1, &view.eye[0]);
+    glUniform3fv(worldProgram_.Uniform("uForward"), 1, &view.forward[0]);
+    glUniform2f(worldProgram_.Uniform("uFog"), view.fogStart, view.fogEnd);
+    glUniform3f(worldProgram_.Uniform("uFogColour"), view.clearColour.r, view.clearColour.g,
+                view.clearColour.b);
+    glUniform1i(worldProgram_.Uniform("uFont"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, fontTexture_);
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(worldVao_);
+    worldVertices_.Upload(worldGeometry_);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(worldGeometry_.size()));
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    return 1;
 }
 
 int UiPass::Draw(engine::Runtime& runtime) {

@@ -1,15 +1,17 @@
 #pragma once
 // Draws the UI over the scene in the engine's drawing order, one draw per run of items that
-// share a picture texture.
+// share a picture texture; and, with the same font, the labels that stand in the world.
 #include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "render/Font.h"
+#include "render/FrameView.h"
 #include "render/GpuBuffer.h"
 #include "render/Pictures.h"
 #include "render/ShaderProgram.h"
 #include "render/UiGeometry.h"
+#include "render/WorldLabels.h"
 
 namespace engine {
 class Runtime;
@@ -27,6 +29,8 @@ class UiPass {
     // Returns the number of draw calls made.
     int Draw(engine::Runtime& runtime);
     std::size_t itemCount() const { return items_; }
+    // In the 3D scene, depth tested against it: one draw, or none without labels.
+    int DrawWorldLabels(const std::vector<WorldLabel>& labels, const FrameView& view);
 
   private:
     ShaderProgram program_;
@@ -37,6 +41,10 @@ class UiPass {
     GLuint vao_ = 0;
     GpuBuffer vertices_{GL_ARRAY_BUFFER};
     std::vector<UiVertex> geometry_;
+    ShaderProgram worldProgram_;
+    GLuint worldVao_ = 0;
+    GpuBuffer worldVertices_{GL_ARRAY_BUFFER};
+    std::vector<WorldTextVertex> worldGeometry_;
     std::size_t items_ = 0;
 };
 

@@ -10,6 +10,7 @@ packages=(
   libglm-dev nlohmann-json3-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libglfw3-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
+  libopenal-dev
   xvfb xauth
   clang-format-14
   clang-14 libclang-rt-14-dev

@@ -16,6 +16,7 @@
 #include "app/web/PagePointer.h"
 #include "app/web/PageState.h"
 #include "app/web/PageStorage.h"
+#include "audio/OpenAlOutput.h"
 #include "engine/ui/Canvas.h"
 #include "game/autoplay/Autoplay.h"
 #include "render/Renderer.h"
@@ -40,6 +41,8 @@ struct PageGame {
     std::unique_ptr<render::Renderer> renderer;
     std::unique_ptr<PagePointer> pointer;
     std::unique_ptr<PageStorage> storage;
+    // The page's sound through the browser's audio; it may start suspended until the first touch.
+    std::unique_ptr<audio::OpenAlOutput> sound;
     std::vector<game::LevelResult> botResults;
     bool botPending = false;
     bool stopped = false;
@@ -60,10 +63,7 @@ void Stop(const std::string& problem) {
 // The bot plays in one go, without drawing: a page cannot show frames before it gets control back.
 // The level-end screens it stops at are then shown as usual.
 void PlayBot(PageGame& game) {
-    game::AutoplayOptions autoplay;
-    autoplay.levels = game.options.levels;
-    autoplay.steer = !game.options.noSteering;
-    autoplay.shop = game.options.shop;
+    game::AutoplayOptions autoplay = AutoplayFor(game.options);
     engine::Runtime& runtime = game.session->runtime();
     auto draw = std::move(runtime.onRender);
     runtime.onRender = nullptr;
@@ -113,6 +113,8 @@ std::string Start(std::unique_ptr<PageGame>& game, int argc, char** argv) {
     engine::Runtime& runtime = game->session->runtime();
     game->pointer = std::make_unique<PagePointer>(*game->canvas, runtime.input());
     game->storage = std::make_unique<PageStorage>(runtime.settings());
+    game->sound = audio::OpenAlOutput::Open();
+    engine::audio::SetOutput(game->sound.get());
     runtime.onRender = [game = game.get()] {
         game->renderer->Draw(game->session->runtime(), game->canvas->size());
     };

@@ -43,6 +43,8 @@ class ModelRenderer : public Behaviour {
   public:
     std::vector<Primitive> primitives;
     bool castShadow = true;
+    // Its boxes are surfaces shadows fall on (a stair's steps), not only the ground.
+    bool receiveShadows = false;
 
     // The animator that poses it: the nearest on its object or above.
     Animator* animator() const;
@@ -54,6 +56,7 @@ class ModelRenderer : public Behaviour {
     void Fields(V& v) {
         v("primitives", primitives);
         v("castShadow", castShadow);
+        v("receiveShadows", receiveShadows);
     }
 
   private:

@@ -6,6 +6,8 @@
 
 namespace engine::ui {
 
+Event<> Button::onAnyClick;
+
 void Button::Awake() {
     for (const ButtonAction& entry : onClickActions) {
         const ButtonActions::Function* function = ButtonActions::Find(entry.action);
@@ -21,7 +23,9 @@ void Button::Awake() {
 }
 
 void Button::Click() {
-    if (CanTakePress()) onClick.Raise();
+    if (!CanTakePress()) return;
+    onClick.Raise();
+    onAnyClick.Raise();
 }
 
 void Button::OnPointerUp(glm::vec2 /*screenPoint*/, bool over) {

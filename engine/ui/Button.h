@@ -12,6 +12,9 @@ namespace engine::ui {
 class Button : public Selectable {
   public:
     Event<> onClick;
+    // Raised after the onClick of any button: a click sound listens here. It outlives scenes, so
+    // whoever joins leaves when destroyed.
+    static Event<> onAnyClick;
     // Set in scene files; joined to onClick when the button wakes (see ButtonActions.h).
     std::vector<ButtonAction> onClickActions;
 

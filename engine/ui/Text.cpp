@@ -3,11 +3,20 @@
 #include <glm/geometric.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
+
+void Text::OnEnable() {
+    if (!GetComponent<RectTransform>()) runtime().EnabledListOf<Text>().Add(*this);
+}
+
+void Text::OnDisable() {
+    runtime().EnabledListOf<Text>().Remove(*this);
+}
 
 glm::vec4 Text::FinalColour() const {
     glm::vec4 c = colour;

@@ -1,5 +1,9 @@
 #pragma once
-// A text label drawn in its rectangle.
+// A text label drawn in its rectangle. On an object without a RectTransform it is a label in the
+// world: a line of letters fontSize / 100 world units high, centred on the object, in its x–y plane
+// and read from the side its −z faces (a sign's face), or turned to the camera with faceCamera.
+// Those are kept in the runtime's enabled list of texts (Runtime::Enabled<Text>), which the renderer
+// reads; texts in a rectangle are drawn by the canvas.
 #include <glm/vec4.hpp>
 #include <string>
 
@@ -26,6 +30,10 @@ class Text : public Behaviour {
     glm::vec4 colour{1, 1, 1, 1};
     float fontSize = 48;  // canvas units (line height)
     TextAlignment alignment = TextAlignment::MiddleCenter;
+    bool faceCamera = false;  // a label in the world: always turned to the camera, upright
+
+    // World units per unit of fontSize, for a label in the world.
+    static constexpr float kWorldUnitsPerSize = 0.01f;
 
     template <class V>
     void Fields(V& v) {
@@ -33,7 +41,11 @@ class Text : public Behaviour {
         v("colour", colour);
         v("fontSize", fontSize);
         v("alignment", alignment);
+        v("faceCamera", faceCamera);
     }
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Colour × canvas-group alpha.
     glm::vec4 FinalColour() const;

@@ -35,7 +35,8 @@ bool LevelReady(engine::Runtime& runtime) {
            !runtime.LoadPending();
 }
 
-LevelResult PlayOne(engine::Runtime& runtime, Stepper& stepper, const AutoplayOptions& options) {
+LevelResult PlayOne(engine::Runtime& runtime, Stepper& stepper, const AutoplayOptions& options,
+                    std::uint64_t seed) {
     LevelResult result;
     result.scene = runtime.activeScene()->name();
     Templates::Observer& observer = Templates::Observer::Instance();
@@ -67,6 +68,7 @@ LevelResult PlayOne(engine::Runtime& runtime, Stepper& stepper, const AutoplayOp
     } leave{runtime, observer, token};
 
     Finger finger(runtime.input());
+    autoplay::Aim aim(options.skill, seed);
     for (int i = 0; i < 10; ++i) stepper.Step();
     finger.Tap(stepper, kTouch);
     const double start = runtime.time().time();
@@ -75,7 +77,7 @@ LevelResult PlayOne(engine::Runtime& runtime, Stepper& stepper, const AutoplayOp
             ::Inflating* creature = runtime.FindObjectOfType<::Inflating>();
             auto* side = creature ? creature->GetComponent<Player::SplineSideMovement>() : nullptr;
             if (side) {
-                const float gap = ChooseLane(runtime) - side->WantedOffset().x;
+                const float gap = aim.Next(ChooseLane(runtime), autoplay::kFrame) - side->WantedOffset().x;
                 finger.Drag(gap > kLaneTolerance ? 1 : gap < -kLaneTolerance ? -1 : 0);
             }
         } else {
@@ -122,9 +124,10 @@ std::vector<LevelResult> PlayLevels(engine::Runtime& runtime, const AutoplayOpti
                 if (level == 0) shop.PrintEquipped();
                 shop.BeforeLevel();
             }
-            results.push_back(PlayOne(runtime, stepper, options));
+            results.push_back(
+                PlayOne(runtime, stepper, options, options.seed + static_cast<std::uint64_t>(level)));
             LevelResult& result = results.back();
-            if (result.won) {
+            if (result.won && options.answerLevelEnd) {
                 const int before = Coins();
                 result.ledOn = autoplay::AnswerLevelEnd(runtime, stepper, options.levelEndTimeLimit);
                 result.balance = Coins();

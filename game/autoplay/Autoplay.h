@@ -5,12 +5,14 @@
 //   level <displayed number> <scene name> won|lost <seconds>s size <creature size> eaten <count>
 // and, for a won level, " coins +<earned> (balance <coins after>)". It stops after a lost level.
 // With the shop option it also shops before each level, with lines of its own (ShopVisit.h).
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 #include "engine/Runtime.h"
+#include "game/autoplay/Skill.h"
 
 namespace game {
 
@@ -20,6 +22,11 @@ struct AutoplayOptions {
     bool steer = true;
     // Visit the shop before each level (game/autoplay/ShopVisit.h).
     bool shop = false;
+    // How well a steering bot steers, and the seed of its mistakes.
+    BotSkill skill;
+    std::uint64_t seed = 0x5eed;
+    // After a win: answer the level-end screens and go on (false: stop there, as a measurement does).
+    bool answerLevelEnd = true;
     // Game seconds after the start tap before a level counts as lost.
     float timeLimit = 120;
     // Game seconds the level-end screens may take to lead on to the next level.

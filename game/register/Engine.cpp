@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/audio/SoundEffect.h"
 #include "engine/camera/Camera.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/physics/BoxCollider.h"
@@ -12,10 +13,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PopIn.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RowLayout.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SliderRotation.h"
+#include "engine/ui/Sway.h"
 #include "engine/ui/Text.h"
 #include "game/register/Register.h"
 
@@ -42,6 +45,9 @@ void RegisterEngine(engine::TypeRegistry& types) {
     types.AddComponent<engine::ui::Slider>();
     types.AddComponent<engine::ui::SliderRotation>();
     types.AddComponent<engine::ui::RowLayout>();
+    types.AddComponent<engine::ui::PopIn>();
+    types.AddComponent<engine::ui::Sway>();
+    types.AddAsset<engine::audio::SoundEffect>();
 }
 
 }  // namespace game

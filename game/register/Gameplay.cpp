@@ -9,6 +9,7 @@
 #include "gameplay/finish/WinTrigger.h"
 #include "gameplay/inflation/Food.h"
 #include "gameplay/inflation/Inflating.h"
+#include "gameplay/inflation/SwallowSquash.h"
 #include "gameplay/obstacles/SkinLocalHeightsInWater.h"
 #include "gameplay/obstacles/Wall.h"
 #include "gameplay/obstacles/Water.h"
@@ -24,6 +25,8 @@
 #include "gameplay/player/Skin.h"
 #include "gameplay/player/SkinColour.h"
 #include "gameplay/player/SplineSideMovement.h"
+#include "gameplay/sound/GameplaySounds.h"
+#include "gameplay/sound/SoundOnTrigger.h"
 
 namespace game {
 
@@ -55,6 +58,9 @@ void RegisterGameplay(engine::TypeRegistry& types) {
     types.AddComponent<RandomCharacters>();
     types.AddComponent<Ejection>();
     types.AddComponent<Stair>();
+    types.AddComponent<Player::SwallowSquash>();
+    types.AddComponent<Player::GameplaySounds>();
+    types.AddComponent<Level::SoundOnTrigger>();
 }
 
 }  // namespace game

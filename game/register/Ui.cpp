@@ -36,6 +36,8 @@
 #include "ui/shop/ShopViewer.h"
 #include "ui/shop/TabButton.h"
 #include "ui/shop/UniversalShopTab.h"
+#include "ui/sound/InterfaceSounds.h"
+#include "ui/sound/SoundToggle.h"
 
 namespace game {
 
@@ -71,6 +73,8 @@ void RegisterUi(engine::TypeRegistry& types) {
     types.AddComponent<TextControl>();
     types.AddComponent<DirectionalIndicator_Arc>();
     types.AddComponent<DirectionalIndicator_Slider>();
+    types.AddComponent<Templates::UI::SoundToggle>();
+    types.AddComponent<Templates::UI::InterfaceSounds>();
 
     // The progress-bar examples.
     types.AddComponent<FirstExampleProgressBar>();
@@ -94,6 +98,7 @@ void RegisterUi(engine::TypeRegistry& types) {
     ButtonActions::Add("DirectionalIndicator_Slider.SetValue", &DirectionalIndicator_Slider::SetValue);
     ButtonActions::Add("DirectionalIndicator_Slider.ChangeDirection",
                        &DirectionalIndicator_Slider::ChangeDirection);
+    ButtonActions::Add("SoundToggle.Toggle", &Templates::UI::SoundToggle::Toggle);
 }
 
 }  // namespace game

@@ -7,7 +7,6 @@
 
 namespace {
 constexpr float kSwingSeconds = 0.3f;
-constexpr float kFinishYaw = -60;
 }  // namespace
 
 void CameraMovement::Start() {

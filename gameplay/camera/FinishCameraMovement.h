@@ -16,6 +16,9 @@ class CameraMovement : public engine::Behaviour {
     glm::vec3 velocity{0, 0, 0};
     bool follow = false;
 
+    // The world yaw the camera swings to at the finish, keeping its pitch and roll.
+    static constexpr float kFinishYaw = -60;
+
     template <class V>
     void Fields(V& v) {
         v("target", target, engine::required);

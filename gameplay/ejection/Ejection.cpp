@@ -36,10 +36,12 @@ engine::Routine Ejection::StairJump() {
 
     inflator->SetDefaultSize(2);
     engine::Ref<engine::Animator> winAnimator = animator;
+    engine::Ref<Ejection> me(this);
     engine::tween::Jump(*transform(), jumpPoint->position(), kJumpPower, 1, kJumpSeconds)
         .SetEase(engine::tween::Ease::InOutQuad)
-        .OnComplete([winAnimator] {
+        .OnComplete([winAnimator, me] {
             if (winAnimator) winAnimator->SetTrigger("Win");
+            if (me) me->onLanded.Raise();
         });
 
     co_await engine::WaitForSeconds{kSpawnSeconds};

@@ -2,6 +2,7 @@
 // At the finish the creature jumps in one long arc to the jump point, ejecting objects from its body
 // during the first part of the flight, and the level is won after it lands.
 #include "engine/Behaviour.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
@@ -19,6 +20,8 @@ class Ejection : public engine::Behaviour {
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::GameObject> trail;
     engine::Ref<engine::GameObject> tornado;
+    // Raised when the jump lands, as the win animation begins.
+    engine::Event<> onLanded;
 
     // The flight's timeline after the finish contact.
     static constexpr float kTrailLead = 0.3f;

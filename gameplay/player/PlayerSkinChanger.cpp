@@ -44,6 +44,7 @@ void PlayerSkinChanger::ChangeSkin(SkinType newSkin) {
     }
     _currentSkin = engine::ValueAt(_skinsDict, newSkin, SkinName(newSkin));
     _evoEffect->Play();
+    onSkinChanged.Raise(newSkin);
 }
 
 void PlayerSkinChanger::FinishRun(engine::Transform* finishPlace) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/particles/ParticleEffect.h"
@@ -21,6 +22,8 @@ class PlayerSkinChanger : public engine::Behaviour {
     engine::Ref<engine::Transform> _finishCamPlace;
     engine::Ref<engine::ParticleEffect> _evoEffect;
     std::vector<engine::Ref<Skin>> _skins;
+    // Raised after each change of skin, with the skin now shown: each step of the evolution.
+    engine::Event<SkinType> onSkinChanged;
 
     // The skins of the run, one stage each: raptor goes straight to tiger, the dragon is not part of it.
     static constexpr SkinType kEvolution[] = {SkinType::Fish,   SkinType::Shark, SkinType::Crocodile,

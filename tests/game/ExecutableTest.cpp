@@ -102,8 +102,9 @@ TEST_F(ExecutableTest, HelpPrintsTheUsage) {
     Outcome run = RunSwell({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.rfind("Usage: swell", 0), 0u);
-    for (const char* flag : {"--headless", "--frames", "--data-dir", "--scene", "--seed", "--autoplay",
-                             "--levels", "--screenshot", "--ads", "--assets", "--no-steering", "--shop"})
+    for (const char* flag :
+         {"--headless", "--frames", "--data-dir", "--scene", "--seed", "--autoplay", "--levels",
+          "--screenshot", "--ads", "--assets", "--no-steering", "--shop", "--reaction-delay", "--aim-noise"})
         EXPECT_NE(run.out.find(flag), std::string::npos) << flag;
 }
 
@@ -133,6 +134,14 @@ TEST_F(ExecutableTest, BadArgumentsExitTwoWithOneLine) {
         {{"--headless", "--screenshot", "a.png", "--frames", "1"},
          "swell: --screenshot needs the window: leave out --headless (see swell --help)"},
         {{"--headless=yes"}, "swell: option '--headless' takes no value (see swell --help)"},
+        {{"--headless", "--autoplay", "--aim-noise", "-1"},
+         "swell: --aim-noise needs a number from 0 to 10 (see swell --help)"},
+        {{"--headless", "--autoplay", "--reaction-delay", "soon"},
+         "swell: --reaction-delay needs a number from 0 to 5 (see swell --help)"},
+        {{"--headless", "--reaction-delay", "0.2"},
+         "swell: --reaction-delay and --aim-noise need --autoplay with steering (see swell --help)"},
+        {{"--headless", "--autoplay", "--no-steering", "--aim-noise", "1"},
+         "swell: --reaction-delay and --aim-noise need --autoplay with steering (see swell --help)"},
     };
     for (const auto& c : cases) {
         Outcome run = RunSwell(c.args);

@@ -87,6 +87,48 @@ TEST_F(Pose, FatValueWidensTheBodyAndPushesAttachedPartsOutButLeavesLimbSizesAlo
     EXPECT_LT(render::AnimatorPose(animator, 0).bodyWidth, 3.0f);
 }
 
+TEST_F(Pose, SquashMakesTheWholeModelShorterAndWiderAboutItsFeetAndStretchTheOpposite) {
+    engine::Animator* animator = MakeAnimator({{"Squash", 0.0f}}, {"Swim"});
+    const glm::vec3 head(0, 2, 0.5f);
+    const auto placed = [&](const render::PoseChannels& pose) {
+        return Apply(render::PosedPrimitiveMatrix(kBody, PartKind::Rigid, pose) *
+                         glm::inverse(render::PrimitiveMatrix(kBody)),
+                     head);
+    };
+    const glm::vec3 rest = placed(render::AnimatorPose(animator, 0));
+    animator->SetFloat("Squash", -0.2f);
+    const glm::vec3 flat = placed(render::AnimatorPose(animator, 0));
+    EXPECT_NEAR(flat.y, rest.y * 0.8f, 1e-4f);
+    EXPECT_NEAR(flat.z, rest.z * 1.1f, 1e-4f);
+    animator->SetFloat("Squash", 0.2f);
+    EXPECT_NEAR(placed(render::AnimatorPose(animator, 0)).y, rest.y * 1.2f, 1e-4f);
+    EXPECT_NEAR(
+        Apply(render::PosedPrimitiveMatrix(kBody, PartKind::Rigid, render::AnimatorPose(animator, 0)) *
+                  glm::inverse(render::PrimitiveMatrix(kBody)),
+              {0, 0, 0})
+            .y,
+        0, 1e-5f)
+        << "the feet stay on the ground";
+}
+
+TEST_F(Pose, RipplesOnWaterDriftWithTheClockOnTheirOwnEachInItsOwnPhase) {
+    const Primitive near = Part(PrimitiveShape::Box, {0, 0.05f, -4}, {6, 0.01f, 0.3f}, "wave");
+    const Primitive far = Part(PrimitiveShape::Box, {0, 0.05f, 3}, {6, 0.01f, 0.3f}, "wave");
+    const auto at = [](const Primitive& p, float seconds) {
+        return glm::vec3(
+            render::PosedPrimitiveMatrix(p, PartKind::Wave, render::AnimatorPose(nullptr, seconds))[3]);
+    };
+    EXPECT_EQ(render::PartKindOf("wave"), PartKind::Wave);
+    float nearMoved = 0;
+    for (float t = 0; t < 5; t += 0.25f) {
+        nearMoved = std::max(nearMoved, std::abs(at(near, t).z - near.position.z));
+        EXPECT_LT(std::abs(at(near, t).z - near.position.z), 0.5f);
+        EXPECT_LT(std::abs(at(near, t).y - near.position.y), 0.02f);
+    }
+    EXPECT_GT(nearMoved, 0.3f);
+    EXPECT_NE(at(near, 1).z - near.position.z, at(far, 1).z - far.position.z);
+}
+
 TEST_F(Pose, SpeedSwingsTheLegsInOppositeDirectionsAboutTheHips) {
     engine::Animator* animator = MakeAnimator({{"Speed", 0.0f}}, {"Idle"});
     for (float when : {0.1f, 0.3f, 0.7f}) EXPECT_EQ(render::AnimatorPose(animator, when).legSwing, 0) << when;

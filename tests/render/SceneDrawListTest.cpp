@@ -2,6 +2,8 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/particles/ParticleEffect.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "render/SceneDrawList.h"
 
 namespace {
@@ -89,6 +91,47 @@ TEST_F(SceneDrawList, ShadowsLieOnTheGroundUnderTheModelAndFadeAsItRises) {
         model->transform()->SetLocalPosition({3, y, 4});
         EXPECT_TRUE(Collect(settings).shadows.empty()) << y;
     }
+}
+
+TEST_F(SceneDrawList, AShadowFallsOnTheTopOfAStepUnderTheCasterAndOnTheGroundBesideIt) {
+    // A step 2 high and 2.5 deep, turned a little, its box from the ground to its top.
+    engine::ModelRenderer* step =
+        Model("Step", {0, 0, 10}, {Prim(PrimitiveShape::Box, {1, 1, 1, 1}, {0, 1, 0}, {8, 2, 2.5f})});
+    step->receiveShadows = true;
+    step->castShadow = false;
+    step->transform()->SetLocalEulerAngles({0, 20, 0});
+    engine::ModelRenderer* person = Model(
+        "Person", {0, 2, 10}, {Prim(PrimitiveShape::Capsule, {1, 1, 1, 1}, {0, 1, 0}, {0.4f, 0.5f, 0.4f})});
+
+    render::SceneDrawList list = Collect();
+    ASSERT_EQ(list.shadows.size(), 1u);
+    EXPECT_NEAR(list.shadows[0].centre.y, 2, 1e-5f) << "on the step's top";
+    EXPECT_NEAR(list.shadows[0].strength, render::SceneDrawSettings{}.shadowStrength, 1e-5f);
+
+    person->transform()->SetLocalPosition({0, 0, 16});  // beside the step: on the ground
+    list = Collect();
+    ASSERT_EQ(list.shadows.size(), 1u);
+    EXPECT_EQ(list.shadows[0].centre.y, 0);
+
+    person->transform()->SetLocalPosition({0, 1, 10});  // inside the step, below its top: still the ground
+    list = Collect();
+    ASSERT_EQ(list.shadows.size(), 1u);
+    EXPECT_EQ(list.shadows[0].centre.y, 0);
+}
+
+TEST_F(SceneDrawList, ATextWithoutARectangleIsALabelInTheWorld) {
+    engine::GameObject* sign = runtime.CreateGameObject("Sign");
+    sign->transform()->SetLocalPosition({1, 3, 5});
+    sign->AddComponent<engine::ui::Text>()->text = "x10";
+    engine::GameObject* screen = runtime.CreateGameObject("Screen");
+    screen->AddComponent<engine::ui::RectTransform>();
+    screen->AddComponent<engine::ui::Text>()->text = "LEVEL";
+    runtime.CreateGameObject("Empty")->AddComponent<engine::ui::Text>();
+
+    const render::SceneDrawList list = Collect();
+    ASSERT_EQ(list.labels.size(), 1u);
+    EXPECT_EQ(list.labels[0].text->text, "x10");
+    EXPECT_EQ(glm::vec3(list.labels[0].world[3]), glm::vec3(1, 3, 5));
 }
 
 TEST_F(SceneDrawList, AWideModelCastsAShadowPerPrimitiveInsteadOfOneHugeBlob) {

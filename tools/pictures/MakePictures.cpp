@@ -196,6 +196,30 @@ Picture Spinner() {
     return p;
 }
 
+// White speakers for the HUD's sound switch: with sound waves, and crossed out.
+Shape Speaker() {
+    return Union(Box({34, 64}, {14, 16}, 3), Polygon({{40, 48}, {66, 24}, {66, 104}, {40, 80}}));
+}
+Shape Arc(float radius) {
+    return Intersect(Ring({60, 64}, radius, 8), Sector({60, 64}, 50, 130));
+}
+
+Picture SoundOn() {
+    Picture p(kIcon, kIcon);
+    p.Fill(Speaker(), Hex(0xFFFFFF));
+    p.Fill(Arc(22), Hex(0xFFFFFF));
+    p.Fill(Arc(40), Hex(0xFFFFFF));
+    return p;
+}
+
+Picture SoundOff() {
+    Picture p(kIcon, kIcon);
+    p.Fill(Speaker(), Hex(0xFFFFFF));
+    p.Fill(Segment({80, 46}, {112, 82}, 5), Hex(0xFFFFFF));
+    p.Fill(Segment({80, 82}, {112, 46}, 5), Hex(0xFFFFFF));
+    return p;
+}
+
 // The multiplier dial: a half ring whose zones match the multiplier zones of a needle swinging
 // ±90°: x5 within 25° of straight up, x4 to 50°, x3 to 70°, x2 beyond. Labels are texts on top.
 constexpr int kDialWidth = 640, kDialHeight = 340;
@@ -426,6 +450,8 @@ int main(int argc, char** argv) {
         {"ui/lock", Lock},
         {"ui/shop", Bag},
         {"ui/spinner", Spinner},
+        {"ui/soundOn", SoundOn},
+        {"ui/soundOff", SoundOff},
         {"ui/dial", Dial},
         {"ui/needle", Needle},
         {"icons/items/colorBlue", [] { return ColourDrop(0x4D9DFF, 0x1F5FB8); }},

@@ -11,18 +11,17 @@ namespace {
 
 // Puts the coin where `place` is and flies it to where `target` is now. A coin on the canvas moves
 // between the two widgets' pivots; a coin in the world between the two world positions.
-void Fly(engine::Transform& coin, const engine::Transform& place, const engine::Transform& target,
-         float duration) {
+engine::tween::Tween Fly(engine::Transform& coin, const engine::Transform& place,
+                         const engine::Transform& target, float duration) {
     auto* rect = coin.GetComponent<engine::ui::RectTransform>();
     auto* from = place.GetComponent<engine::ui::RectTransform>();
     auto* to = target.GetComponent<engine::ui::RectTransform>();
     if (rect && from && to) {
         coin.SetLocalPosition(rect->LocalPositionFor(from->CanvasPivot()));
-        engine::tween::LocalMove(coin, rect->LocalPositionFor(to->CanvasPivot()), duration);
-        return;
+        return engine::tween::LocalMove(coin, rect->LocalPositionFor(to->CanvasPivot()), duration);
     }
     coin.SetPosition(place.position());
-    engine::tween::Move(coin, target.position(), duration);
+    return engine::tween::Move(coin, target.position(), duration);
 }
 
 }  // namespace
@@ -40,7 +39,10 @@ engine::Routine CoinAnimator::SpawnCoins(engine::Ref<engine::Transform> moveFrom
         ObjectPooler& pooler = ObjectPooler::Instance();
         engine::GameObject* coin = pooler.SpawnObject(PoolCoinUI);
         coin->transform()->SetParent(transform(), true);
-        Fly(*coin->transform(), *moveFrom, *moveTo, _lifeTime);
+        engine::Ref<CoinAnimator> me(this);
+        Fly(*coin->transform(), *moveFrom, *moveTo, _lifeTime).OnComplete([me] {
+            if (me) me->onCoinLanded.Raise();
+        });
         pooler.DelayedReturnObject(coin, coin->name(), _lifeTime);
         co_await engine::WaitForSeconds{_spawnPeriod};
     }

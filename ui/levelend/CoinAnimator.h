@@ -2,6 +2,7 @@
 // Flies a stream of coin pictures from one place to another, one coin after the other: coins from
 // the pool "CoinUI" move to the target over their life time and go back to the pool at its end.
 #include "core/Singleton.h"
+#include "engine/Event.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
 
@@ -14,6 +15,8 @@ class CoinAnimator : public Singleton<CoinAnimator> {
     float _spawnPeriod = 0;
     float _lifeTime = 0;
     int _coinsCount = 0;
+    // Raised as each coin reaches its target.
+    engine::Event<> onCoinLanded;
 
     template <class V>
     void Fields(V& v) {

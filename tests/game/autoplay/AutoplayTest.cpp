@@ -1,11 +1,15 @@
 // The bot plays the real levels from assets/ headless, through the pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
+#include "core/LevelsQueue.h"
 #include "engine/Clock.h"
+#include "engine/serialize/AssetDatabase.h"
 #include "game/Session.h"
 #include "game/autoplay/Autoplay.h"
+#include "game/register/Register.h"
 #include "support/SourceTree.h"
 
 namespace {
@@ -62,6 +66,43 @@ TEST(AutoplayTest, ABotThatDoesNotSteerEatsFewerAndRunsIntoWalls) {
     }
     EXPECT_EQ(steeringHits, 0) << "the walls are steered around";
     EXPECT_GT(straightHits, 0);
+}
+
+// Every level of the list played on its own, from a fresh install, by a bot that never steers.
+TEST(AutoplayTest, TheBotThatDoesNotSteerLosesMoreOfTheLaterLevelsAndNoBonusLevel) {
+    engine::ManualClock clock;
+    game::SessionOptions options;
+    options.assetsDir = testing_support::AssetsDir();
+    engine::AssetDatabase assets(options.assetsDir, game::RegisterGameTypes());
+    std::vector<std::string> levels;
+    for (const auto& level : assets.Load<Templates::LevelsQueue>("LevelsQueue")->levels)
+        levels.push_back(level.sceneName);
+    ASSERT_GE(levels.size(), 20u);
+
+    std::vector<bool> lost;
+    for (const std::string& level : levels) {
+        options.scene = level;
+        options.clock = &clock;
+        game::Session session(options);
+        session.Start();
+        game::AutoplayOptions autoplay;
+        autoplay.steer = false;
+        autoplay.answerLevelEnd = false;
+        std::ostringstream out;
+        const auto results = game::PlayLevels(session.runtime(), autoplay, out);
+        ASSERT_EQ(results.size(), 1u) << out.str();
+        lost.push_back(!results[0].won);
+        if (level.find("Bonus") != std::string::npos) {
+            EXPECT_TRUE(results[0].won) << level;
+        }
+    }
+    const std::size_t half = lost.size() / 2;
+    const auto losses = [&](std::size_t from, std::size_t to) {
+        return std::count(lost.begin() + from, lost.begin() + to, true);
+    };
+    EXPECT_FALSE(lost[0]) << "the first level is won by anyone";
+    EXPECT_GT(losses(0, half), 0);
+    EXPECT_GT(losses(half, lost.size()), losses(0, half));
 }
 
 TEST(AutoplayTest, ResultLineReadsAsTheExecutablePrintsIt) {

@@ -12,6 +12,7 @@
 #include "ads/AdsManager.h"
 #include "core/Observer.h"
 #include "core/StartOnClick.h"
+#include "engine/audio/SoundEffect.h"
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/Instantiate.h"
 #include "engine/serialize/TypeRegistry.h"
@@ -36,6 +37,7 @@
 #include "ui/shop/ShopItemButton.h"
 #include "ui/shop/ShopViewer.h"
 #include "ui/shop/TabButton.h"
+#include "ui/sound/InterfaceSounds.h"
 
 namespace shop_tests {
 
@@ -63,6 +65,8 @@ class ShopFixture : public ::testing::Test, public testing_support::RuntimeFixtu
         types.AddComponent<ObjectPooler>();
         types.AddComponent<Templates::UI::CurrencyViewer>();
         types.AddComponent<Templates::UI::CoinAnimator>();
+        types.AddComponent<Templates::UI::InterfaceSounds>();  // the coin counter's sounds
+        types.AddAsset<engine::audio::SoundEffect>();
         types.AddAsset<Pool>();
         types.AddAsset<items::InventorySystem::InventoryItemData>();
         types.AddAsset<items::ShopSystem::ShopItemData>();
