@@ -51,6 +51,10 @@ bench:
 difficulty: build
 	@$(BUILD_DIR)/tools/difficulty/difficulty_table --jobs $(JOBS)
 
+# The level scenes under assets/scenes/ from their plans in tools/levels/plans/ (tools/levels/README.md).
+levels: build
+	@$(BUILD_DIR)/tools/levels/make_levels tools/levels/plans tools/levels/LevelFrame.json assets/scenes
+
 pictures: build
 	@$(BUILD_DIR)/tools/pictures/make_pictures assets/pictures
 

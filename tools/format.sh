@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Puts the C++ sources (clang-format 14, .clang-format) and the JSON files under assets/
-# (format_assets) in the house layout:
+# Puts the C++ sources (clang-format 14, .clang-format) and the JSON files under assets/ and the
+# level plans (format_assets) in the house layout:
 #   tools/format.sh BUILD_DIR [--check]
 # With --check it writes nothing, names every file that differs and fails if there is one.
 set -euo pipefail
@@ -16,7 +16,7 @@ done < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
 
 if [ "$check" != --check ]; then
   clang-format-14 -i "${sources[@]}"
-  "$format_assets" assets
+  "$format_assets" assets tools/levels
   exit 0
 fi
 
@@ -31,7 +31,7 @@ if ! report=$(clang-format-14 --dry-run --Werror "${sources[@]}" 2>&1); then
     echo "$report" >&2
   fi
 fi
-if ! report=$("$format_assets" --check assets); then
+if ! report=$("$format_assets" --check assets tools/levels); then
   status=1
   [ -n "$report" ] && echo "$report" | sed 's/$/: not in the assets layout/'
 fi
