@@ -21,11 +21,7 @@ float SwallowSquash::SquashAt(float seconds) const {
 }
 
 void SwallowSquash::Start() {
-    absorb_.Join(Food::OnAbsorb, this, &SwallowSquash::OnSwallow);
-}
-
-void SwallowSquash::OnDestroy() {
-    absorb_.Leave();
+    Food::OnAbsorb.Join(this, &SwallowSquash::OnSwallow);
 }
 
 void SwallowSquash::Update() {

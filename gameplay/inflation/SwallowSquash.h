@@ -5,7 +5,6 @@
 #include "engine/Object.h"
 #include "engine/animation/Animator.h"
 #include "engine/serialize/FieldMark.h"
-#include "gameplay/StaticListMembership.h"
 
 namespace Player {
 
@@ -29,11 +28,9 @@ class SwallowSquash : public engine::Behaviour {
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void OnSwallow() { since_ = 0; }
 
   private:
-    gameplay::StaticListMembership<SwallowSquash> absorb_;
     float since_ = -1;  // seconds since the last swallow; negative while at rest
 };
 

@@ -9,20 +9,14 @@
 namespace Player {
 
 void GameplaySounds::Start() {
-    absorb_.Join(Food::OnAbsorb, this, &GameplaySounds::OnSwallow);
-    wallHit_.Join(Obstacles::Wall::OnHit, this, &GameplaySounds::OnWallHit);
-    finish_.Join(Level::WinTrigger::OnFinish, this, &GameplaySounds::OnFinish);
+    Food::OnAbsorb.Join(this, &GameplaySounds::OnSwallow);
+    Obstacles::Wall::OnHit.Join(this, &GameplaySounds::OnWallHit);
+    Level::WinTrigger::OnFinish.Join(this, &GameplaySounds::OnFinish);
     skinChanger->onSkinChanged.Join(this, &GameplaySounds::OnEvolve);
     if (ejection) ejection->onLanded.Join(this, &GameplaySounds::OnLanded);
     Templates::Observer& observer = Templates::Observer::Instance();
     observer.OnWinLevel.Join(this, [this] { engine::audio::Play(*win); });
     observer.OnLoseLevel.Join(this, [this] { engine::audio::Play(*lose); });
-}
-
-void GameplaySounds::OnDestroy() {
-    absorb_.Leave();
-    wallHit_.Leave();
-    finish_.Leave();
 }
 
 void GameplaySounds::OnSwallow() {

@@ -8,7 +8,6 @@
 #include "engine/Object.h"
 #include "engine/audio/SoundEffect.h"
 #include "engine/serialize/FieldMark.h"
-#include "gameplay/StaticListMembership.h"
 #include "gameplay/ejection/Ejection.h"
 #include "gameplay/inflation/Inflating.h"
 #include "gameplay/player/PlayerSkinChanger.h"
@@ -46,16 +45,12 @@ class GameplaySounds : public engine::Behaviour {
     static constexpr float kEvolvePitchStep = 0.09f;
 
     void Start() override;
-    void OnDestroy() override;
 
     void OnSwallow();
     void OnWallHit();
     void OnFinish();
     void OnLanded();
     void OnEvolve(SkinType skin);
-
-  private:
-    gameplay::StaticListMembership<GameplaySounds> absorb_, wallHit_, finish_;
 };
 
 }  // namespace Player

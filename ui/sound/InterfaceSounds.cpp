@@ -11,11 +11,6 @@ void InterfaceSounds::Start() {
     coins->onCoinLanded.Join(this, &InterfaceSounds::OnCoinLanded);
 }
 
-// The list of every button outlives the scene.
-void InterfaceSounds::OnDestroy() {
-    engine::ui::Button::onAnyClick.Leave(this, &InterfaceSounds::OnButtonClicked);
-}
-
 void InterfaceSounds::OnButtonClicked() {
     engine::audio::Play(*buttonTap);
 }

@@ -29,7 +29,6 @@ class InterfaceSounds : public engine::Behaviour {
     }
 
     void Start() override;
-    void OnDestroy() override;
 
     void OnButtonClicked();
     void OnCoinLanded();
