@@ -15,35 +15,28 @@ namespace {
 // The sound libraries below OpenAL report every backend they try and fail on standard error; on a
 // machine without sound that is a page of noise for one warning's worth of news. While the device
 // opens, standard error goes nowhere.
-class QuietStandardError {
-  public:
+ALCdevice* OpenDefaultDevice() {
 #if defined(__unix__) && !defined(__EMSCRIPTEN__)
-    QuietStandardError() : saved_(dup(STDERR_FILENO)) {
-        const int nowhere = open("/dev/null", O_WRONLY);
-        if (nowhere >= 0) {
-            dup2(nowhere, STDERR_FILENO);
-            close(nowhere);
-        }
+    const int saved = dup(STDERR_FILENO);
+    if (const int nowhere = open("/dev/null", O_WRONLY); nowhere >= 0) {
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
     }
-    ~QuietStandardError() {
-        if (saved_ < 0) return;
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (saved >= 0) {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
     }
-
-  private:
-    int saved_;
+    return device;
+#else
+    return alcOpenDevice(nullptr);
 #endif
-};
+}
 
 }  // namespace
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::Open() {
-    ALCdevice* device = nullptr;
-    {
-        const QuietStandardError quiet;
-        device = alcOpenDevice(nullptr);
-    }
+    ALCdevice* device = OpenDefaultDevice();
     if (!device) {
         engine::Log::Warning("No audio device: the game plays without sound");
         return nullptr;
