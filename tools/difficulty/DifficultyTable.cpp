@@ -1,6 +1,8 @@
 // difficulty_table: plays every level of the level list with the bot at several skills, a few runs
 // each from a fresh install, and prints the share of runs won and the mean final size per level:
-//   build/tools/difficulty/difficulty_table [--runs N] [--jobs N] [--assets DIR]
+//   build/tools/difficulty/difficulty_table [--runs N] [--jobs N] [--assets DIR] [--check]
+// --check exits 1 unless the perfect bot wins every run and the bot without steering loses more runs
+// in the later half of the list than in the earlier one.
 // Runs are split over worker processes (the game is single-threaded); each run has its own seed.
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,7 +73,7 @@ bool ParseCount(const char* text, int& value) {
 }
 
 int Usage() {
-    std::fputs("usage: difficulty_table [--runs N] [--jobs N] [--assets DIR]\n", stderr);
+    std::fputs("usage: difficulty_table [--runs N] [--jobs N] [--assets DIR] [--check]\n", stderr);
     return 2;
 }
 
@@ -79,9 +81,14 @@ int Usage() {
 
 int main(int argc, char** argv) {
     int runs = 4, jobs = 6;
+    bool check = false;
     std::filesystem::path assets = std::filesystem::path(SWELL_SOURCE_DIR) / "assets";
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--check") {
+            check = true;
+            continue;
+        }
         if (i + 1 >= argc) return Usage();
         if (arg == "--runs" && ParseCount(argv[i + 1], runs)) {
         } else if (arg == "--jobs" && ParseCount(argv[i + 1], jobs)) {
@@ -159,6 +166,7 @@ int main(int argc, char** argv) {
     }
     std::printf("\n");
     std::vector<int> lostBySkill(kSkillCount, 0);
+    int unsteeredLostEarly = 0, unsteeredLostLate = 0;
     for (int level = 0; level < static_cast<int>(levels.size()); ++level) {
         std::printf("%-4d%-14s", level + 1, levels[static_cast<std::size_t>(level)].c_str());
         for (int skill = 0; skill < kSkillCount; ++skill) {
@@ -171,6 +179,9 @@ int main(int argc, char** argv) {
                 size += o.size;
             }
             lostBySkill[static_cast<std::size_t>(skill)] += runs - won;
+            if (!kSkills[skill].steer)
+                (2 * level < static_cast<int>(levels.size()) ? unsteeredLostEarly : unsteeredLostLate) +=
+                    runs - won;
             std::printf("  %3d%% %-8.2f", 100 * won / runs, size / static_cast<float>(runs));
         }
         std::printf("\n");
@@ -179,5 +190,17 @@ int main(int argc, char** argv) {
     for (int skill = 0; skill < kSkillCount; ++skill)
         std::printf("  %-13d", lostBySkill[static_cast<std::size_t>(skill)]);
     std::printf("\n");
-    return 0;
+    if (!check) return 0;
+    bool ok = true;
+    if (lostBySkill.front() > 0) {
+        std::fprintf(stderr, "difficulty_table: the perfect bot lost %d runs\n", lostBySkill.front());
+        ok = false;
+    }
+    if (unsteeredLostLate <= unsteeredLostEarly) {
+        std::fprintf(stderr,
+                     "difficulty_table: without steering the later levels lose %d runs, the earlier %d\n",
+                     unsteeredLostLate, unsteeredLostEarly);
+        ok = false;
+    }
+    return ok ? 0 : 1;
 }
