@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "engine/Excerpt.h"
@@ -17,6 +18,16 @@ template <class T>
 bool ParseNumber(std::string_view text, T& value) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
+}
+
+// The browser's C++ library reads no floats with from_chars. Digits and a point only: no sign,
+// spaces, hex or words such as "inf".
+bool ParseNumber(std::string_view text, float& value) {
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string_view::npos) return false;
+    const std::string copy(text);
+    char* end = nullptr;
+    value = std::strtof(copy.c_str(), &end);
+    return end == copy.c_str() + copy.size();
 }
 
 bool IsOption(std::string_view arg) {
