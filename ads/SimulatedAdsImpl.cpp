@@ -116,9 +116,11 @@ void SimulatedAdsImpl::Show(bool rewarded, const std::string& placement, int ms,
                             std::function<void()> ended) {
     const unsigned id = ++shown_;
     onScreen_ = OnScreen{rewarded, placement, engine::Runtime::Current().timers().clock().NowMs() + ms};
+    OnScreenChanged.Raise();
     After(ms, [this, id, ended = std::move(ended)] {
         if (shown_ != id || !onScreen_) return;  // closed early
         onScreen_.reset();
+        OnScreenChanged.Raise();
         ended();
     });
 }
@@ -127,6 +129,7 @@ void SimulatedAdsImpl::CloseEarly() {
     if (!onScreen_) return;
     const bool rewarded = onScreen_->rewarded;
     onScreen_.reset();
+    OnScreenChanged.Raise();
     Say(rewarded ? "rewarded video closed early: no reward" : "interstitial closed");
     After(0, [this, rewarded] { Raise(rewarded ? rewarded_.closed : interstitial_.closed); });
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "ads/IAdsImpl.h"
+#include "engine/Event.h"
 
 namespace Templates::Ads {
 
@@ -40,6 +41,9 @@ class SimulatedAdsImpl : public IAdsImpl {
 
     bool showing() const { return onScreen_.has_value(); }
     const std::optional<OnScreen>& onScreen() const { return onScreen_; }
+    // Raised the moment an ad comes on screen or leaves it, so what shows it never lags a frame
+    // behind (and never takes a tap meant for the screen below once the ad is gone).
+    engine::Event<> OnScreenChanged;
     // The ad's close button: it ends now, and a rewarded video ended early pays nothing.
     void CloseEarly();
 

@@ -14,7 +14,13 @@ SimulatedAdsImpl* StandInAdScreen::Simulated() const {
     return manager ? dynamic_cast<SimulatedAdsImpl*>(&manager->impl()) : nullptr;
 }
 
-void StandInAdScreen::Update() {
+void StandInAdScreen::Start() {
+    if (SimulatedAdsImpl* simulated = Simulated())
+        simulated->OnScreenChanged.Join(this, &StandInAdScreen::Refresh);
+    Refresh();
+}
+
+void StandInAdScreen::Refresh() {
     const SimulatedAdsImpl* simulated = Simulated();
     const SimulatedAdsImpl::OnScreen* ad =
         simulated && simulated->onScreen() ? &*simulated->onScreen() : nullptr;

@@ -27,13 +27,15 @@ class StandInAdScreen : public engine::Behaviour {
         v("closeText", closeText, engine::required);
     }
 
-    void Start() override { Update(); }
-    void Update() override;
+    void Start() override;
+    // The countdown.
+    void Update() override { Refresh(); }
     // The close button's action.
     void CloseAd();
 
   private:
     SimulatedAdsImpl* Simulated() const;
+    void Refresh();
 };
 
 }  // namespace Templates::Ads
