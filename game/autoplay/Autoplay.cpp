@@ -121,7 +121,7 @@ std::vector<LevelResult> PlayLevels(engine::Runtime& runtime, const AutoplayOpti
                 break;
             }
             if (options.shop) {
-                if (level == 0) shop.PrintEquipped();
+                if (level == 0) shop.PrintWorn();
                 shop.BeforeLevel();
             }
             results.push_back(

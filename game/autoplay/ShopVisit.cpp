@@ -81,16 +81,16 @@ bool Shows(const engine::ui::Selectable* widget) {
 
 }  // namespace
 
-void ShopVisit::PrintEquipped() {
+void ShopVisit::PrintWorn() {
     Inventory& inventory = Inventory::Instance();
     for (const auto& group : inventory._itemsGroups) {
-        std::optional<std::string> equipped;
+        std::optional<std::string> worn;
         for (const auto& item : group->Items)
-            if (inventory.GetItem(item->Name).IsEquipped()) equipped = item->Name;
-        if (equipped) {
-            out_ << "equipped " << *equipped << std::endl;
+            if (inventory.IsInUse(item->Name)) worn = item->Name;
+        if (worn) {
+            out_ << "wears " << *worn << std::endl;
         } else {
-            out_ << "equipped nothing in " << group->Name << std::endl;
+            out_ << "wears nothing in " << group->Name << std::endl;
         }
     }
 }

@@ -19,12 +19,12 @@ float Luminance(glm::vec3 c) {
     return glm::dot(c, glm::vec3(0.299f, 0.587f, 0.114f));
 }
 
-// The one of `looks` whose item is equipped, or null.
+// The one of `looks` whose item the player wears, or null.
 template <class Look>
-const Look* Equipped(const std::vector<std::shared_ptr<Look>>& looks) {
+const Look* Worn(const std::vector<std::shared_ptr<Look>>& looks) {
     Inventory& inventory = Inventory::Instance();
     for (const auto& look : looks)
-        if (look && look->item && inventory.GetItem(look->item->Name).IsEquipped()) return look.get();
+        if (look && look->item && inventory.IsInUse(look->item->Name)) return look.get();
     return nullptr;
 }
 
@@ -48,8 +48,8 @@ void EquippedLook::Start() {
 }
 
 void EquippedLook::Apply() {
-    const SkinColour* colour = Equipped(colours);
-    const HatModel* hat = Equipped(hats);
+    const SkinColour* colour = Worn(colours);
+    const HatModel* hat = Worn(hats);
     for (SkinModel& skin : skins_) {
         if (!skin.model) continue;
         std::vector<engine::Primitive> primitives = skin.original;

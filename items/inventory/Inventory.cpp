@@ -44,4 +44,15 @@ bool Inventory::IsAllItemsUnlockedToUse(const std::string& groupName) {
     return true;
 }
 
+bool Inventory::IsInUse(const std::string& itemName) {
+    InventoryItem& item = GetItem(itemName);
+    if (item.IsEquipped()) return true;
+    const auto& group = GetItemsGroup(item.GroupName()).Items;
+    for (const auto& data : group)
+        if (GetItem(data->Name).IsEquipped()) return false;
+    for (const auto& data : group)
+        if (data->UnlockedToUseByDefault) return data->Name == itemName;
+    return false;
+}
+
 }  // namespace Templates::ItemSystems::InventorySystem

@@ -33,6 +33,10 @@ class Inventory : public Singleton<Inventory> {
     // Clears the equip mark of every other item of the equipped item's group.
     void ResetGroupsEquipStatus(const EquippedItemData& equippedItemData);
     bool IsAllItemsUnlockedToUse(const std::string& groupName);
+    // Whether the player wears the item: it is equipped, or nothing of its group is and it is the
+    // group's first item owned from the start (no hat, the creature's own colours). That fallback
+    // stores nothing, so a fresh install still has nothing equipped.
+    bool IsInUse(const std::string& itemName);
 
   private:
     std::optional<std::unordered_map<std::string, InventoryItem>> _itemsDictionary;

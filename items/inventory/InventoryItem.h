@@ -19,6 +19,7 @@ class InventoryItem {
 
     const std::string& Name() const { return _itemData->Name; }
     const std::string& Icon() const { return _itemData->Icon; }
+    const std::string& GroupName() const { return _equippedItemData.GroupName; }
 
     void UnlockToUse();
     bool IsUnlockedToUse() const;

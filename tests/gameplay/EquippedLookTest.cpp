@@ -111,6 +111,14 @@ TEST_F(EquippedLookTest, TheEquippedColourAndHatShowInEverySkinAndAfterARestart)
     }
 }
 
+TEST_F(EquippedLookTest, AnItemOwnedFromTheStartIsWornUntilAnotherOfItsGroupIsEquipped) {
+    red->UnlockedToUseByDefault = true;
+    LoadCreature();
+    EXPECT_EQ(skins[0]->primitives[0].colour, glm::vec4(1, 0, 0, 1)) << "worn without being equipped";
+    item("ColorStripes").SetAsEquipped();
+    EXPECT_EQ(skins[0]->primitives[0].colour, glm::vec4(0, 0, 1, 1));
+}
+
 TEST_F(EquippedLookTest, EquippingAnotherColourRepaintsAndSeveralColoursAlternate) {
     LoadCreature();
     item("ColorRed").SetAsEquipped();

@@ -57,6 +57,24 @@ TEST_F(InventoryTest, EquippingIsExclusivePerGroupAndPersists) {
     EXPECT_EQ(Equipped({"Blue", "Red", "Green"}), (std::vector<bool>{false, true, false}));
 }
 
+TEST_F(InventoryTest, WhatIsWornIsTheEquippedItemElseTheFirstOneOwnedFromTheStart) {
+    catalogue.inventoryGroups[0]->Items.push_back(ItemData("White", true));
+    LoadLevel();
+    const auto inUse = [&](std::initializer_list<const char*> names) {
+        std::vector<bool> worn;
+        for (const char* name : names) worn.push_back(inventory().IsInUse(name));
+        return worn;
+    };
+    EXPECT_EQ(inUse({"Blue", "Red", "Green", "White"}), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(inUse({"Cap", "Crown"}), (std::vector<bool>{false, false})) << "nothing owned from the start";
+    EXPECT_TRUE(settings().values().empty()) << "wearing the default stores nothing";
+    inventory().GetItem("Red").UnlockToUse();
+    inventory().GetItem("Red").SetAsEquipped();
+    EXPECT_EQ(inUse({"Blue", "Red", "Green", "White"}), (std::vector<bool>{false, true, false, false}));
+    inventory().GetItem("White").SetAsEquipped();
+    EXPECT_EQ(inUse({"Blue", "Red", "Green", "White"}), (std::vector<bool>{false, false, false, true}));
+}
+
 TEST_F(InventoryTest, ADuplicateNameKeepsTheItemsBeforeItForTheScene) {
     catalogue.inventoryGroups[0]->Items.push_back(ItemData("Blue"));
     LoadLevel();

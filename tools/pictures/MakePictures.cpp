@@ -282,6 +282,12 @@ Picture PaintDrop(const Paint& paint, unsigned shade) {
 Picture ColourDrop(unsigned colour, unsigned shade) {
     return PaintDrop(Vertical(glm::mix(Hex(colour), vec4(1), 0.2f), Hex(colour), 20, 112), shade);
 }
+// The creature's own colours: the drop halved between the fish's orange and the crocodile's green.
+Picture NaturalDrop() {
+    const Paint fish = Vertical(Hex(0xFFB25C), Hex(0xF27A12), 20, 112);
+    const Paint crocodile = Vertical(Hex(0x7CC46A), Hex(0x3F8C34), 20, 112);
+    return PaintDrop([=](vec2 q) { return q.x < 64 ? fish(q) : crocodile(q); }, 0x4A4A2A);
+}
 Picture RainbowDrop() {
     const unsigned bands[] = {0xFF5A5A, 0xFF9F43, 0xFFD23F, 0x43D17A, 0x4D9DFF, 0x9B6CF0};
     return PaintDrop(
@@ -454,6 +460,7 @@ int main(int argc, char** argv) {
         {"ui/soundOff", SoundOff},
         {"ui/dial", Dial},
         {"ui/needle", Needle},
+        {"icons/items/colorNatural", NaturalDrop},
         {"icons/items/colorBlue", [] { return ColourDrop(0x4D9DFF, 0x1F5FB8); }},
         {"icons/items/colorGold", [] { return ColourDrop(0xFFC83D, 0xB07A10); }},
         {"icons/items/colorGreen", [] { return ColourDrop(0x43D17A, 0x1F8A48); }},

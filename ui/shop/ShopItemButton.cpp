@@ -23,7 +23,9 @@ void ShopItemButton::Bind(const ShopItemData& itemData) {
 }
 
 void ShopItemButton::UpdateStatus(bool updateEquipStatus) {
-    if (updateEquipStatus) SetEquipped(inventoryItem_->IsEquipped());
+    // The mark shows what the player wears: the item owned from the start until another is equipped.
+    if (updateEquipStatus)
+        SetEquipped(InventorySystem::Inventory::Instance().IsInUse(inventoryItem_->Name()));
     // Items on offer or owned from the start keep whatever fresh mark the scene gave them.
     if (!shopItem_->IsUnlockedToShopByDefault() && !inventoryItem_->IsUnlockedToUseByDefault())
         SetViewedInShop(shopItem_->IsFreshInShop());

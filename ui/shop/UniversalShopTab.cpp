@@ -56,8 +56,9 @@ void UniversalShopTab::OnItemClicked(ShopItemButton* itemButton) {
     itemButton->UpdateStatus(_isItemsEquipable);
 }
 
+// Worn counts as equipped: "no hat" before any hat was equipped offers no equip button.
 bool UniversalShopTab::IsItemEquipped(const std::string& itemName) {
-    return InventorySystem::Inventory::Instance().GetItem(itemName).IsEquipped();
+    return InventorySystem::Inventory::Instance().IsInUse(itemName);
 }
 
 void UniversalShopTab::ShowEquipButtonOrEquip(const std::string& itemName) {

@@ -45,14 +45,14 @@ TEST(ShopVisitTest, WhatTheBotBuysIsOwnedEquippedAndWornAfterARestart) {
     testing_support::ScratchDir data;
     {
         Shopper first(data.path(), "simulated", 1);
-        EXPECT_EQ(first.output.rfind("equipped nothing in Colors\nequipped nothing in Hats\n", 0), 0u)
-            << first.output;
+        // A fresh install wears what it owns from the start: its own colours and no hat.
+        EXPECT_EQ(first.output.rfind("wears ColorNatural\nwears HatNone\n", 0), 0u) << first.output;
         // The cheapest offer a fresh install can pay for is one video.
         EXPECT_NE(first.output.find("bought ColorRed for 1 Video\nlevel 1 Level1 won"), std::string::npos)
             << first.output;
     }
     Shopper second(data.path(), "simulated", 1);
-    EXPECT_EQ(second.output.rfind("equipped ColorRed\nequipped nothing in Hats\n", 0), 0u) << second.output;
+    EXPECT_EQ(second.output.rfind("wears ColorRed\nwears HatNone\n", 0), 0u) << second.output;
     EXPECT_EQ(second.output.find("bought ColorRed"), std::string::npos) << "owned already" << second.output;
     Inventory& inventory = Inventory::Instance();
     EXPECT_TRUE(inventory.GetItem("ColorRed").IsUnlockedToUse());
@@ -77,7 +77,8 @@ TEST(ShopVisitTest, WithoutVideosThatPayTheBotBuysNothingItCannotPayFor) {
     EXPECT_NE(shopper.output.find("level 1 Level1 won"), std::string::npos) << shopper.output;
 }
 
-// Every item of the shop changes how the creature looks when equipped.
+// Every item of the shop changes how the creature looks when equipped, but the one that gives it back
+// its own colours.
 TEST(ShopVisitTest, EveryItemHasALookOnTheCreature) {
     testing_support::ScratchDir data;
     Shopper shopper(data.path(), "dummy", 1);
@@ -85,7 +86,7 @@ TEST(ShopVisitTest, EveryItemHasALookOnTheCreature) {
     ASSERT_NE(look, nullptr);
     std::set<std::string> withLook;
     for (const auto& colour : look->colours) {
-        EXPECT_FALSE(colour->colours.empty()) << colour->item->Name;
+        EXPECT_EQ(colour->colours.empty(), colour->item->Name == "ColorNatural") << colour->item->Name;
         withLook.insert(colour->item->Name);
     }
     for (const auto& hat : look->hats) withLook.insert(hat->item->Name);

@@ -125,6 +125,25 @@ TEST_F(UniversalShopTabTest, OneItemPerGroupIsEquippedAndItsMarkFollows) {
     }
 }
 
+TEST_F(UniversalShopTabTest, AFreshInstallWearsWhatItOwnsFromTheStartUntilAnotherItemIsEquipped) {
+    LoadLevel();
+    Open();
+    for (auto [tab, name] : {std::pair{&colours(), "ColorNatural"}, std::pair{&hats(), "HatNone"}}) {
+        EXPECT_TRUE(item(*tab, name).equippedImage->activeSelf()) << name;
+        Select(*tab, name);
+        EXPECT_FALSE(Shown(tab->_equipButton.Get())) << name << " is worn: nothing to equip";
+        EXPECT_FALSE(Shown(tab->_buyButton.Get())) << name;
+    }
+    EXPECT_FALSE(item(colours(), "ColorBlue").equippedImage->activeSelf()) << "owned, not worn";
+    Select(colours(), "ColorBlue");
+    Equip(colours());
+    EXPECT_TRUE(item(colours(), "ColorBlue").equippedImage->activeSelf());
+    EXPECT_FALSE(item(colours(), "ColorNatural").equippedImage->activeSelf());
+    Select(colours(), "ColorNatural");
+    EXPECT_TRUE(Shown(colours()._equipButton.Get())) << "the creature's own colours can be worn again";
+    EXPECT_TRUE(item(hats(), "HatNone").equippedImage->activeSelf()) << "the other group is left alone";
+}
+
 TEST_F(UniversalShopTabTest, AnItemNotOnOfferIsShownButNeitherOfferedNorMarkedViewed) {
     LoadLevel();
     Open();
