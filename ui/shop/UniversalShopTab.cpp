@@ -26,8 +26,23 @@ void UniversalShopTab::Initialize() {
 }
 
 void UniversalShopTab::UpdateItemsStatuses() {
-    if (lastClickedButton_) OnItemClicked(lastClickedButton_.Get());
+    // Until the player picks an item the tab shows the one worn (or its first), so its view and
+    // controls always stand for an item; a reopened shop shows the last pick as selected again.
+    if (!lastClickedButton_) lastClickedButton_ = InitialPick();
+    if (lastClickedButton_) {
+        UpdateItemButtonsSelection(lastClickedButton_.Get());
+        OnItemClicked(lastClickedButton_.Get());
+    }
     UpdateItemButtonsStatuses();
+}
+
+ShopItemButton* UniversalShopTab::InitialPick() {
+    const std::size_t count = _shopItemsGroup->Items.size();
+    if (count == 0) return nullptr;
+    if (_isItemsEquipable)
+        for (std::size_t i = 0; i < count; ++i)
+            if (IsItemEquipped(NameOf(*itemButtons.at(i)))) return itemButtons.at(i).Get();
+    return itemButtons.at(0).Get();
 }
 
 void UniversalShopTab::UpdateItemButtonsStatuses() {

@@ -57,9 +57,12 @@ class UniversalShopTab : public ShopTab {
 
   private:
     void UpdateItemButtonsStatuses();
+    // The button of the item worn in an equipable tab, else the first; null for an empty group.
+    ShopItemButton* InitialPick();
     const std::string& NameOf(const ShopItemButton& itemButton) const;
 
-    // The item button clicked last; empty until the first click. Kept when the shop closes.
+    // The item button clicked last, or the one the tab picked before the first click. Kept when the
+    // shop closes.
     engine::Ref<ShopItemButton> lastClickedButton_;
 };
 

@@ -48,9 +48,9 @@ TEST_F(ShopViewerTest, ATabButtonBringsItsPanelToTheFrontAndLeavesTheOthersWhere
     EXPECT_EQ(order().back(), "Hats") << "the front tab stays in front";
     EXPECT_TRUE(selected(hats()));
     // The front panel takes the taps where both panels have a button.
-    TapOn(*hats().itemButtons[0]);
-    EXPECT_TRUE(hats().itemButtons[0]->selectedImage->activeSelf());
-    EXPECT_FALSE(colours().itemButtons[0]->selectedImage->activeSelf());
+    TapOn(*hats().itemButtons[1]);
+    EXPECT_TRUE(hats().itemButtons[1]->selectedImage->activeSelf());
+    EXPECT_FALSE(colours().itemButtons[1]->selectedImage->activeSelf());
     ShowTab(colours());
     EXPECT_EQ(order(), built);
     EXPECT_TRUE(selected(colours()));

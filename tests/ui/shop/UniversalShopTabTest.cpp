@@ -144,6 +144,34 @@ TEST_F(UniversalShopTabTest, AFreshInstallWearsWhatItOwnsFromTheStartUntilAnothe
     EXPECT_TRUE(item(hats(), "HatNone").equippedImage->activeSelf()) << "the other group is left alone";
 }
 
+// The picture beside the controls always stands for an item: the one worn until the player picks
+// another, which stays picked when the shop opens again; and where nothing is offered it says why.
+TEST_F(UniversalShopTabTest, TheItemViewShowsTheWornItemFirstThenThePickAndSaysWhyNothingIsOffered) {
+    LoadLevel();
+    Open();
+    const auto status = [&](ui::ExampleShopTab& tab) {
+        return Shown(tab.itemStatusText.Get()) ? tab.itemStatusText->text : std::string();
+    };
+    for (auto [tab, worn] : {std::pair{&colours(), "ColorNatural"}, std::pair{&hats(), "HatNone"}}) {
+        EXPECT_EQ(tab->_itemView->sprite, owned(worn).Icon()) << worn;
+        EXPECT_TRUE(item(*tab, worn).selectedImage->activeSelf()) << worn;
+        EXPECT_EQ(status(*tab), tab->equippedStatus) << worn;
+    }
+    ShowTab(colours());
+    const std::pair<const char*, std::string> picks[] = {
+        {"ColorPurple", colours().lockedStatus}, {"ColorPink", ""}, {"ColorBlue", ""}};
+    for (const auto& [name, said] : picks) {
+        Select(colours(), name);
+        EXPECT_EQ(status(colours()), said) << name;
+    }
+    Equip(colours());
+    EXPECT_EQ(status(colours()), colours().equippedStatus);
+    Close();
+    Open();
+    EXPECT_TRUE(item(colours(), "ColorBlue").selectedImage->activeSelf()) << "the last pick";
+    EXPECT_EQ(colours()._itemView->sprite, owned("ColorBlue").Icon());
+}
+
 TEST_F(UniversalShopTabTest, AnItemNotOnOfferIsShownButNeitherOfferedNorMarkedViewed) {
     LoadLevel();
     Open();
