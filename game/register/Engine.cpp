@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/animation/StatePop.h"
 #include "engine/audio/SoundEffect.h"
 #include "engine/camera/Camera.h"
 #include "engine/particles/ParticleEffect.h"
@@ -29,6 +30,7 @@ void RegisterEngine(engine::TypeRegistry& types) {
     types.AddComponent<engine::ModelRenderer>();
     types.AddComponent<engine::Camera>();
     types.AddComponent<engine::Animator>();
+    types.AddComponent<engine::StatePop>();
     types.AddComponent<engine::ParticleEffect>();
     types.AddComponent<engine::SplinePath>();
     types.AddComponent<engine::SplineFollower>();

@@ -10,6 +10,7 @@
 #include "GameTestSupport.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "game/Session.h"
@@ -140,6 +141,12 @@ TEST_F(ExampleScene, TheStageBarWinsAtTheLastStageAndStartsAgainWithARandomCount
     Press(engine::Key::A);
     EXPECT_FLOAT_EQ(bar.CurrentValue(), 2);
     EXPECT_EQ(bar.stagePoints[1]->GetComponent<engine::Animator>()->currentState(), "StageComplete");
+    // The completed point pops where a player sees it, then settles.
+    const engine::Transform& completed = *bar.stagePoints[1]->transform();
+    Frames(6);
+    EXPECT_GT(completed.localScale().x, 1.1f);
+    Frames(30);
+    EXPECT_EQ(completed.localScale().x, 1);
 
     log.Clear();
     Press(engine::Key::D, 9);  // the last press sends 11 once

@@ -1,10 +1,10 @@
 #pragma once
 // The example scenes' bar types. Each binds a kit bar to a type of its own, which gives it a channel
 // of its own; only the stage bar with its completion animation adds anything.
-#include "engine/Hash.h"
 #include "ui/progress/GOLineProgressBar.h"
 #include "ui/progress/SceneLineProgressBar.h"
 #include "ui/progress/SceneStageProgressBar.h"
+#include "ui/progress/StagePointStates.h"
 
 class FirstExampleProgressBar : public SceneLineProgressBar<FirstExampleProgressBar> {};
 class SecondExampleProgressBar : public SceneLineProgressBar<SecondExampleProgressBar> {};
@@ -13,9 +13,7 @@ class StageExampleTreeProgressBar : public SceneStageProgressBar<StageExampleTre
 
 class ExampleStageBar : public SceneStageProgressBar<ExampleStageBar> {
   public:
-    static constexpr int kStageComplete = engine::StringToHash("StageComplete");
-
-    void Awake() override { AnimationHash = kStageComplete; }
+    void Awake() override { AnimationHash = progress::kStageCompleteState; }
 };
 
 class ExampleGOLineProgressBar : public GOLineProgressBar {};
