@@ -1,7 +1,10 @@
 #include "gameplay/player/LoseOnWallHit.h"
 
 #include "core/Observer.h"
+#include "engine/GameObject.h"
 #include "gameplay/obstacles/Wall.h"
+#include "gameplay/player/RotateTowardsInput.h"
+#include "gameplay/player/SplineSideMovement.h"
 
 namespace Player {
 
@@ -19,7 +22,14 @@ void LoseOnWallHit::OnWallHit() {
     if (!observer.IsGameLaunched) return;
     if (inflating->currentSize > loseAtOrBelowSize + kSizeTolerance) return;
     movementStarter->StopFollowers();
+    StopSteering();
     observer.CallOnLoseLevel();
+}
+
+void LoseOnWallHit::StopSteering() {
+    engine::GameObject& creature = *gameObject();
+    for (auto* side : creature.GetComponentsInChildren<SplineSideMovement>(true)) side->SetEnabled(false);
+    for (auto* turn : creature.GetComponentsInChildren<RotateTowardsInput>(true)) turn->SetEnabled(false);
 }
 
 }  // namespace Player

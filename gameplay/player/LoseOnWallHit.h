@@ -1,7 +1,8 @@
 #pragma once
 // The way a level is lost: the creature runs into a wall while it is too small to break through,
 // no bigger than loseAtOrBelowSize (by default the smallest size there is). The creature and its
-// camera stop at the wall and the level's loss is announced.
+// camera stop at the wall, the creature stops answering the finger (a drag over the lost panel
+// turns neither it nor the camera), and the level's loss is announced.
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/serialize/FieldMark.h"
@@ -29,6 +30,9 @@ class LoseOnWallHit : public engine::Behaviour {
     void Awake() override;
 
     void OnWallHit();
+
+  private:
+    void StopSteering();
 };
 
 }  // namespace Player

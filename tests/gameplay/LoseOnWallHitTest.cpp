@@ -5,6 +5,8 @@
 #include "gameplay/obstacles/Wall.h"
 #include "gameplay/player/LoseOnWallHit.h"
 #include "gameplay/player/MovementStarter.h"
+#include "gameplay/player/RotateTowardsInput.h"
+#include "gameplay/player/SplineSideMovement.h"
 
 namespace gameplay_testing {
 namespace {
@@ -13,6 +15,8 @@ struct LoseOnWallHitTest : GameplayFixture {
     Creature creature{};
     Player::LoseOnWallHit* rule = nullptr;
     engine::SplineFollower* follower = nullptr;
+    Player::SplineSideMovement* side = nullptr;
+    Player::RotateTowardsInput* turn = nullptr;
     int losses = 0;
 
     // The creature with its follower, its run starter and the rule; the level started.
@@ -23,6 +27,9 @@ struct LoseOnWallHitTest : GameplayFixture {
             follower = creature.root->AddComponent<engine::SplineFollower>();
             auto* starter = creature.root->AddComponent<Player::MovementStarter>();
             starter->_playerFollowers = {follower};
+            side = creature.root->AddComponent<Player::SplineSideMovement>();
+            side->_splineFollower = follower;
+            turn = creature.animator->gameObject()->AddComponent<Player::RotateTowardsInput>();
             rule = creature.root->AddComponent<Player::LoseOnWallHit>();
             rule->inflating = creature.inflating;
             rule->movementStarter = starter;
@@ -52,6 +59,8 @@ TEST_F(LoseOnWallHitTest, AWallHitAtOrBelowTheSizeLosesTheLevelAndStopsTheCreatu
         Obstacles::Wall::OnHit.Raise();
         EXPECT_EQ(losses, c.lost ? 1 : 0) << c.loseAtOrBelow << " after " << c.eaten;
         EXPECT_EQ(follower->follow, !c.lost);
+        EXPECT_EQ(side->enabled(), !c.lost) << "a drag on the lost panel moves nothing";
+        EXPECT_EQ(turn->enabled(), !c.lost);
         EXPECT_EQ(observer->IsGameLaunched, !c.lost);
     }
 }
