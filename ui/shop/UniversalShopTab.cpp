@@ -27,8 +27,9 @@ void UniversalShopTab::Initialize() {
 
 void UniversalShopTab::UpdateItemsStatuses() {
     // Until the player picks an item the tab shows the one worn (or its first), so its view and
-    // controls always stand for an item; a reopened shop shows the last pick as selected again.
-    if (!lastClickedButton_) lastClickedButton_ = InitialPick();
+    // controls always stand for an item; it picks when it is first seen, not at a balance change
+    // while the shop is closed. A reopened shop shows the last pick as selected again.
+    if (!lastClickedButton_ && gameObject()->activeInHierarchy()) lastClickedButton_ = InitialPick();
     if (lastClickedButton_) {
         UpdateItemButtonsSelection(lastClickedButton_.Get());
         OnItemClicked(lastClickedButton_.Get());

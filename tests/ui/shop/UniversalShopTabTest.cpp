@@ -148,7 +148,10 @@ TEST_F(UniversalShopTabTest, AFreshInstallWearsWhatItOwnsFromTheStartUntilAnothe
 // another, which stays picked when the shop opens again; and where nothing is offered it says why.
 TEST_F(UniversalShopTabTest, TheItemViewShowsTheWornItemFirstThenThePickAndSaysWhyNothingIsOffered) {
     LoadLevel();
+    wallet().IncreaseCurrency("Coin", 5);
+    EXPECT_EQ(Count("OnItemSelected ColorNatural"), 0) << "a reward with the shop closed picks nothing";
     Open();
+    EXPECT_EQ(Count("OnItemSelected ColorNatural"), 1);
     const auto status = [&](ui::ExampleShopTab& tab) {
         return Shown(tab.itemStatusText.Get()) ? tab.itemStatusText->text : std::string();
     };
