@@ -21,6 +21,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sway.h"
 #include "engine/ui/Text.h"
 #include "items/inventory/Inventory.h"
 #include "items/shop/Shop.h"
@@ -55,6 +56,7 @@ class ShopFixture : public ::testing::Test, public testing_support::RuntimeFixtu
         types.AddComponent<engine::ui::Text>();
         types.AddComponent<engine::ui::Button>();
         types.AddComponent<engine::ui::CanvasGroup>();
+        types.AddComponent<engine::ui::Sway>();  // the tap-to-start prompt's hand
         types.AddComponent<ui::ShopViewer>();
         types.AddComponent<ui::TabButton>();
         types.AddComponent<ui::ExampleShopTab>();

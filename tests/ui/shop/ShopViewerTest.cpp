@@ -27,6 +27,27 @@ TEST_F(ShopViewerTest, TapsInTheShopNeverStartTheRunAndTheRunStartsOnceItIsClose
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
+// While the shop is open the run cannot start, so its window hides the prompt that says it would, on
+// a phone of 16:9 as on one of 19.5:9.
+TEST_F(ShopViewerTest, TheOpenWindowCoversTheTapToStartPromptOnEveryPhoneShape) {
+    for (const glm::vec2 screen : {glm::vec2(1080, 1920), glm::vec2(1170, 2532)}) {
+        engine::ui::Canvas::SetScreenSize(screen);
+        LoadLevel([&] { engine::Instantiate(*assets.LoadPrefab("ui/TapToStart")); });
+        Open();
+        const engine::ui::Rect window = viewer()
+                                            .container->transform()
+                                            ->Find("Panel")
+                                            ->GetComponent<engine::ui::RectTransform>()
+                                            ->ScreenRect();
+        for (const char* part : {"TapToStart/Prompt", "TapToStart/Hand"}) {
+            const engine::GameObject* shown = runtime.activeScene()->Find(part);
+            ASSERT_NE(shown, nullptr) << part;
+            const engine::ui::Rect r = shown->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+            EXPECT_TRUE(window.Contains(r.min) && window.Contains(r.max)) << part << " at " << screen.y;
+        }
+    }
+}
+
 TEST_F(ShopViewerTest, ATabButtonBringsItsPanelToTheFrontAndLeavesTheOthersWhereTheyAre) {
     LoadLevel();
     Open();
