@@ -1,4 +1,7 @@
 // The shop window: opening and closing, the tabs, the new-items mark and the hiding at the level's end.
+#include <algorithm>
+#include <limits>
+
 #include "ShopFixture.h"
 
 namespace shop_tests {
@@ -44,6 +47,41 @@ TEST_F(ShopViewerTest, TheOpenWindowCoversTheTapToStartPromptOnEveryPhoneShape) 
             ASSERT_NE(shown, nullptr) << part;
             const engine::ui::Rect r = shown->GetComponent<engine::ui::RectTransform>()->ScreenRect();
             EXPECT_TRUE(window.Contains(r.min) && window.Contains(r.max)) << part << " at " << screen.y;
+        }
+    }
+}
+
+// The picked item's picture and its buy, equip or status control stand right under the item grid,
+// where the eye goes after the tap, and clear of the grid and the free-coins button below.
+TEST_F(ShopViewerTest, TheItemViewStandsRightUnderTheGridOnEveryPhoneShape) {
+    const auto rect = [](const engine::GameObject& object) {
+        return object.GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    };
+    for (const glm::vec2 screen : {glm::vec2(1080, 1920), glm::vec2(1170, 2532)}) {
+        engine::ui::Canvas::SetScreenSize(screen);
+        LoadLevel();
+        Open();
+        const engine::ui::Rect freeCoins =
+            rect(*viewer().container->transform()->Find("Panel/FreeCoins")->gameObject());
+        for (ui::ExampleShopTab* tab : {&colours(), &hats()}) {
+            ShowTab(*tab);
+            // Screen rectangles grow upwards: below is a smaller y.
+            float gridBottom = std::numeric_limits<float>::max(), rowHeight = 0;
+            for (const auto& button : tab->itemButtons) {
+                if (!Shown(button.Get())) continue;
+                gridBottom = std::min(gridBottom, rect(*button->gameObject()).min.y);
+                rowHeight = rect(*button->gameObject()).size().y;
+            }
+            const engine::Transform& page = *tab->_itemView->transform()->parent();
+            const engine::ui::Rect picture = rect(*page.Find("ViewBack")->gameObject());
+            EXPECT_LT(picture.max.y, gridBottom) << "clear of the grid at " << screen.y;
+            EXPECT_LT(gridBottom - picture.max.y, rowHeight / 2) << "right under it at " << screen.y;
+            EXPECT_GT(picture.min.y, freeCoins.max.y) << "at " << screen.y;
+            for (const char* control : {"Buy", "Equip", "Status"}) {
+                const engine::ui::Rect r = rect(*page.Find(control)->gameObject());
+                EXPECT_LT(r.max.y, gridBottom) << control << " at " << screen.y;
+                EXPECT_GT(r.min.y, freeCoins.max.y) << control << " at " << screen.y;
+            }
         }
     }
 }
