@@ -112,7 +112,7 @@ TextBlock LayoutText(const Font& font, const std::vector<StyledChar>& text, glm:
                      engine::ui::TextAlignment alignment) {
     TextBlock block;
     if (pixelSize <= 0) return block;
-    const float scale = pixelSize / font.bakedPixelHeight();
+    float scale = pixelSize / font.bakedPixelHeight();
     const auto advance = [&](char32_t c) { return font.Glyph(c).advance * scale; };
 
     // Lines as ranges of the text, broken at newlines and, when too wide, at the last space.
@@ -143,6 +143,17 @@ TextBlock LayoutText(const Font& font, const std::vector<StyledChar>& text, glm:
             lines.push_back({begin, end, width});
             begin = end + 1;
         }
+    }
+
+    // A word wider than the box (a large balance in a small counter) has no space to break at: the
+    // label shrinks until it fits, rather than spilling over what lies beside it.
+    float widest = 0;
+    for (const Line& line : lines) widest = std::max(widest, line.width);
+    if (widest > box.x && box.x > 0) {
+        const float fit = box.x / widest;
+        scale *= fit;
+        pixelSize *= fit;
+        for (Line& line : lines) line.width *= fit;
     }
 
     const int column = static_cast<int>(alignment) % 3;  // left, centre, right

@@ -1,6 +1,7 @@
 #pragma once
 // Places the glyphs of a label in its rectangle: rich-text colour tags, line breaks at '\n' and
-// at spaces where a line would overflow the width, and the label's alignment.
+// at spaces where a line would overflow the width (a word still too wide shrinks the label to fit),
+// and the label's alignment.
 // Coordinates are pixels inside the rectangle, origin at its bottom left, y up.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>

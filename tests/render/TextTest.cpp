@@ -129,7 +129,16 @@ TEST_F(TextLayout, LinesBreakAtNewlinesAndAtSpacesWhenTheyWouldOverflow) {
     EXPECT_GT(narrow.lines, 1);
     EXPECT_LE(narrow.width, 220);
     EXPECT_LE(Bounds(narrow).z, 221);
-    // A word longer than the line stays whole rather than being cut.
+    // A word longer than the line stays whole rather than being cut, and shrinks to stay in its box
+    // wherever it is aligned, so a long balance never runs over the coin beside it.
+    for (const TextAlignment alignment :
+         {TextAlignment::MiddleLeft, TextAlignment::MiddleCenter, TextAlignment::MiddleRight}) {
+        const render::TextBlock word = Layout("1234567", {138, 96}, alignment, 60);
+        EXPECT_EQ(word.lines, 1);
+        EXPECT_LE(word.width, 138.01f);
+        EXPECT_GT(Bounds(word).x, -1);
+        EXPECT_LT(Bounds(word).z, 139);
+    }
     EXPECT_EQ(Layout("Extraordinarily", {50, 400}, TextAlignment::UpperLeft).lines, 1);
     // Twice the size, twice the width.
     const float w1 = Layout("Coins", {1000, 400}, TextAlignment::UpperLeft, 30).width;
