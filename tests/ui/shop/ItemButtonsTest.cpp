@@ -1,5 +1,6 @@
 // The looks of the item buttons after the shop opens, and the coins-for-a-video button.
 #include "ShopFixture.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace shop_tests {
 namespace {
@@ -65,6 +66,20 @@ TEST_F(ItemButtonsTest, OneVideoOnTheCoinsButtonPaysItsCoinsOnceAndSendsOneFligh
     EXPECT_EQ(flying->children().size(), 1u) << "the first coin of one stream";
     PayOutVideo();
     EXPECT_EQ(wallet().GetCurrencyCurrentValue("Coin"), coinsButton._moneyAmount) << "one video, one payment";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// While no video can be had the button dims and takes no taps, rather than answering a tap with
+// nothing (with a video ready it pays, as above).
+TEST_F(ItemButtonsTest, WithoutAVideoToShowTheCoinsButtonIsDimmedAndTakesNoTaps) {
+    ASSERT_TRUE(Templates::Ads::SelectAdsImpl("simulated:fail-loads"));
+    LoadLevel();
+    Open();
+    auto& coinsButton = *runtime.FindObjectOfType<ui::GetMoneyForVideo>();
+    EXPECT_EQ(engine::ui::CanvasGroup::On(*coinsButton.gameObject()).alpha, 0.5f);
+    TapOn(*coinsButton.button);
+    EXPECT_EQ(Count("SHOW REWARDED VIDEO AD"), 0);
+    EXPECT_EQ(Count("REWARDED VIDEO AD NOT READY"), 0) << "not even asked";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

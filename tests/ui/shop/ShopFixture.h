@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ads/AdsImplSelection.h"
 #include "ads/AdsManager.h"
 #include "core/Observer.h"
 #include "core/StartOnClick.h"
@@ -31,6 +32,7 @@
 #include "support/SourceTree.h"
 #include "ui/levelend/CoinAnimator.h"
 #include "ui/levelend/CurrencyViewer.h"
+#include "ui/levelend/RewardedVideoWaiter.h"
 #include "ui/shop/BalanceText.h"
 #include "ui/shop/BuyButton.h"
 #include "ui/shop/ExampleShopTab.h"
@@ -63,6 +65,7 @@ class ShopFixture : public ::testing::Test, public testing_support::RuntimeFixtu
         types.AddComponent<ui::ShopItemButton>();
         types.AddComponent<ui::BuyButton>();
         types.AddComponent<ui::GetMoneyForVideo>();
+        types.AddComponent<Templates::UI::RewardedVideoWaiter>();
         types.AddComponent<ui::BalanceText>();
         types.AddComponent<ObjectPooler>();
         types.AddComponent<Templates::UI::CurrencyViewer>();
@@ -76,6 +79,8 @@ class ShopFixture : public ::testing::Test, public testing_support::RuntimeFixtu
         types.AddAsset<items::InventorySystem::InventoryItemsGroup>();
         engine::ui::Canvas::SetScreenSize(engine::ui::Canvas::kReferenceResolution);
     }
+    // A test may choose other ads; the next one starts with the dummy again.
+    ~ShopFixture() override { Templates::Ads::SetAdsImplFactory(nullptr); }
 
     engine::AssetDatabase assets{testing_support::AssetsDir()};
     bool started = false;
