@@ -35,50 +35,35 @@ glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
     return glm::quatLookAtLH(forward, up);
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1), localScale_);
-    if (Transform* p = parent()) return p->localToWorldMatrix() * local;
-    return local;
+void Transform::Refresh() const {
+    const glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1), localScale_);
+    if (const Transform* p = parent()) {
+        const WorldPose& above = p->World();
+        world_ = {above.matrix * local, above.rotation * localRotation_, above.scale * localScale_};
+    } else {
+        world_ = {local, localRotation_, localScale_};
+    }
+    stale_ = false;
+}
+
+void Transform::MarkStale() {
+    stale_ = true;
+    for (const auto& child : gameObject()->children()) child->transform()->Moved();
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
     return glm::inverse(localToWorldMatrix());
 }
 
-glm::vec3 Transform::position() const {
-    if (Transform* p = parent()) return p->TransformPoint(localPosition_);
-    return localPosition_;
-}
-
-glm::quat Transform::rotation() const {
-    if (Transform* p = parent()) return p->rotation() * localRotation_;
-    return localRotation_;
-}
-
-glm::vec3 Transform::lossyScale() const {
-    if (Transform* p = parent()) return p->lossyScale() * localScale_;
-    return localScale_;
-}
-
 void Transform::SetPosition(glm::vec3 p) {
-    if (Transform* par = parent()) {
-        localPosition_ = par->InverseTransformPoint(p);
-    } else {
-        localPosition_ = p;
-    }
+    const Transform* par = parent();
+    SetLocalPosition(par ? par->InverseTransformPoint(p) : p);
 }
 
 void Transform::SetRotation(glm::quat r) {
-    if (Transform* par = parent()) {
-        localRotation_ = glm::normalize(glm::inverse(par->rotation()) * r);
-    } else {
-        localRotation_ = glm::normalize(r);
-    }
-}
-
-glm::vec3 Transform::TransformPoint(glm::vec3 p) const {
-    return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1));
+    const Transform* par = parent();
+    SetLocalRotation(par ? glm::inverse(par->rotation()) * r : r);
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 p) const {
@@ -117,6 +102,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         self->parent_ = nullptr;
         self->scene_->roots_.push_back(std::move(owned));
     }
+    Moved();
     self->RefreshActiveInHierarchy();
     self->runtime().StructureChanged(*self);
     // Moving under an inactive parent (or out of one) switches the object's hooks as SetActive would.
@@ -132,7 +118,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1);
-        localScale_ = worldScale / parentScale;
+        SetLocalScale(worldScale / parentScale);
     }
 }
 

@@ -1,5 +1,10 @@
 #pragma once
 // Position, rotation and scale, local to the parent; world values follow the parent chain.
+//
+// The world pose is kept, worked out on the first read after a change: a change marks the
+// transform and everything under it stale, stopping at a part already stale (what is under a stale
+// transform is stale too), and a read refreshes the parent first. So a frame's many reads of
+// positions cost one matrix product per transform that moved, not a walk up the chain per read.
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -21,22 +26,31 @@ class Transform : public Component {
     glm::quat localRotation() const { return localRotation_; }
     glm::vec3 localScale() const { return localScale_; }
     glm::vec3 localEulerAngles() const { return QuatToEuler(localRotation_); }
-    void SetLocalPosition(glm::vec3 p) { localPosition_ = p; }
-    void SetLocalRotation(glm::quat r) { localRotation_ = glm::normalize(r); }
-    void SetLocalScale(glm::vec3 s) { localScale_ = s; }
-    void SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = EulerToQuat(degrees); }
+    void SetLocalPosition(glm::vec3 p) {
+        localPosition_ = p;
+        Moved();
+    }
+    void SetLocalRotation(glm::quat r) {
+        localRotation_ = glm::normalize(r);
+        Moved();
+    }
+    void SetLocalScale(glm::vec3 s) {
+        localScale_ = s;
+        Moved();
+    }
+    void SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(EulerToQuat(degrees)); }
 
-    glm::vec3 position() const;
-    glm::quat rotation() const;
+    glm::vec3 position() const { return glm::vec3(World().matrix[3]); }
+    glm::quat rotation() const { return World().rotation; }
     glm::vec3 eulerAngles() const { return QuatToEuler(rotation()); }
-    glm::vec3 lossyScale() const;
+    glm::vec3 lossyScale() const { return World().scale; }
     void SetPosition(glm::vec3 p);
     void SetRotation(glm::quat r);
     void SetEulerAngles(glm::vec3 degrees) { SetRotation(EulerToQuat(degrees)); }
 
-    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 localToWorldMatrix() const { return World().matrix; }
     glm::mat4 worldToLocalMatrix() const;
-    glm::vec3 TransformPoint(glm::vec3 p) const;
+    glm::vec3 TransformPoint(glm::vec3 p) const { return glm::vec3(World().matrix * glm::vec4(p, 1)); }
     glm::vec3 InverseTransformPoint(glm::vec3 p) const;
     glm::vec3 TransformDirection(glm::vec3 d) const { return rotation() * d; }
 
@@ -58,9 +72,26 @@ class Transform : public Component {
     Transform* Find(const std::string& path) const;
 
   private:
+    struct WorldPose {
+        glm::mat4 matrix{1.0f};
+        glm::quat rotation{1, 0, 0, 0};
+        glm::vec3 scale{1, 1, 1};
+    };
+    const WorldPose& World() const {
+        if (stale_) Refresh();
+        return world_;
+    }
+    void Refresh() const;
+    void Moved() {
+        if (!stale_) MarkStale();
+    }
+    void MarkStale();
+
     glm::vec3 localPosition_{0, 0, 0};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1, 1, 1};
+    mutable WorldPose world_;
+    mutable bool stale_ = true;
 };
 
 }  // namespace engine

@@ -108,4 +108,38 @@ TEST(Transforms, ParentingAndLookRotationFollowTheLeftHandedConvention) {
     EXPECT_NEAR(e.z, 30, 1e-3);
 }
 
+// World poses are kept between reads: each change above an object must reach it, however deep.
+TEST(Transforms, KeptWorldPosesFollowEveryChangeAboveThem) {
+    EngineFixture f;
+    f.LoadScene("A", [](engine::Runtime& rt) { rt.CreateGameObject("x"); });
+    engine::Transform* root = f.runtime.CreateGameObject("root")->transform();
+    engine::Transform* middle = f.runtime.CreateGameObject("middle", root->gameObject())->transform();
+    engine::Transform* leaf = f.runtime.CreateGameObject("leaf", middle->gameObject())->transform();
+    engine::Transform* other = f.runtime.CreateGameObject("other")->transform();
+    middle->SetLocalPosition({0, 0, 1});
+    leaf->SetLocalPosition({0, 0, 1});
+    const auto expectAt = [&](glm::vec3 expected, const char* after) {
+        const glm::vec3 p = leaf->position();
+        EXPECT_NEAR(glm::distance(p, expected), 0, 1e-5) << after << ": " << p.x << " " << p.y << " " << p.z;
+    };
+    expectAt({0, 0, 2}, "built");
+    root->SetLocalPosition({5, 0, 0});
+    expectAt({5, 0, 2}, "root moved");
+    middle->position();  // the middle is fresh again, the leaf not yet read
+    root->SetLocalEulerAngles({0, 90, 0});
+    expectAt({7, 0, 0}, "root turned");
+    root->SetLocalScale({2, 2, 2});
+    expectAt({9, 0, 0}, "root scaled");
+    EXPECT_NEAR(leaf->lossyScale().x, 2, 1e-5);
+    other->SetPosition({0, 10, 0});
+    middle->SetParent(other, false);
+    expectAt({0, 10, 2}, "middle moved to another parent");
+    other->SetPosition({0, 20, 0});
+    expectAt({0, 20, 2}, "new parent moved");
+    root->SetPosition({100, 0, 0});
+    expectAt({0, 20, 2}, "old parent moved");
+    leaf->SetPosition({1, 1, 1});
+    EXPECT_NEAR(glm::distance(leaf->localPosition(), glm::vec3(1, -19, 0)), 0, 1e-5) << "set in the world";
+}
+
 }  // namespace
