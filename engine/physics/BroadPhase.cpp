@@ -10,20 +10,6 @@ namespace {
 
 constexpr int kMaxCellsPerBox = 256;
 
-struct CellRange {
-    int lo[3];
-    int hi[3];
-};
-
-CellRange RangeOf(const Bounds& b, float inverseCell) {
-    CellRange r;
-    for (int i = 0; i < 3; ++i) {
-        r.lo[i] = static_cast<int>(std::floor(b.min[i] * inverseCell));
-        r.hi[i] = static_cast<int>(std::floor(b.max[i] * inverseCell));
-    }
-    return r;
-}
-
 // 21 bits per axis, offset so negative cells pack too.
 std::uint64_t Key(int x, int y, int z) {
     auto pack = [](int v) { return static_cast<std::uint64_t>(v + (1 << 20)) & 0x1FFFFF; };
@@ -31,6 +17,15 @@ std::uint64_t Key(int x, int y, int z) {
 }
 
 }  // namespace
+
+BroadPhase::CellRange BroadPhase::RangeOf(const Bounds& b, float inverseCell) {
+    CellRange r;
+    for (int i = 0; i < 3; ++i) {
+        r.lo[i] = static_cast<int>(std::floor(b.min[i] * inverseCell));
+        r.hi[i] = static_cast<int>(std::floor(b.max[i] * inverseCell));
+    }
+    return r;
+}
 
 // A stable radix sort on the cell key, digits of 11 bits; digits that are the same in every entry
 // (the high bits of each axis in a level of ordinary size) are skipped. Entries go in by index, so
@@ -61,8 +56,9 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& bounds, float cellSize,
     large_.clear();
     const float inverseCell = 1.0f / std::max(cellSize, 1e-3f);
     const int count = static_cast<int>(bounds.size());
+    ranges_.resize(bounds.size());
     for (int i = 0; i < count; ++i) {
-        const CellRange r = RangeOf(bounds[i], inverseCell);
+        const CellRange r = ranges_[static_cast<std::size_t>(i)] = RangeOf(bounds[i], inverseCell);
         const long cells =
             static_cast<long>(r.hi[0] - r.lo[0] + 1) * (r.hi[1] - r.lo[1] + 1) * (r.hi[2] - r.lo[2] + 1);
         if (cells > kMaxCellsPerBox || cells <= 0) {
@@ -84,7 +80,8 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& bounds, float cellSize,
                 const int b = entries_[q].index;
                 if (!bounds[a].Intersects(bounds[b])) continue;
                 // A pair sharing several cells is reported by the lowest shared cell only.
-                const CellRange ra = RangeOf(bounds[a], inverseCell), rb = RangeOf(bounds[b], inverseCell);
+                const CellRange &ra = ranges_[static_cast<std::size_t>(a)],
+                                &rb = ranges_[static_cast<std::size_t>(b)];
                 const std::uint64_t first = Key(std::max(ra.lo[0], rb.lo[0]), std::max(ra.lo[1], rb.lo[1]),
                                                 std::max(ra.lo[2], rb.lo[2]));
                 if (first == entries_[begin].cell) pairs.emplace_back(std::min(a, b), std::max(a, b));

@@ -18,13 +18,19 @@ class BroadPhase {
                    std::vector<std::pair<int, int>>& pairs);
 
   private:
+    struct CellRange {
+        int lo[3];
+        int hi[3];
+    };
     struct Entry {
         std::uint64_t cell;
         int index;
     };
+    static CellRange RangeOf(const Bounds& b, float inverseCell);
     void SortByCell();
 
     std::vector<Entry> entries_, sorted_;
+    std::vector<CellRange> ranges_;  // of each box
     std::vector<std::size_t> counts_;
     std::vector<int> large_;
 };

@@ -175,36 +175,50 @@ void FaceContact(const WorldShape& ref, const BoxAxes& refAxes, int face, glm::v
     }
 }
 
+// The separating axis candidates of two boxes (faces of a, faces of b, edge pairs), each as a unit
+// axis with the boxes' overlap along it; false at the first that separates them.
+template <class Visit>
+bool AllAxesOverlap(const WorldShape& a, const BoxAxes& axesA, const WorldShape& b, const BoxAxes& axesB,
+                    Visit visit) {
+    const glm::vec3 between = b.centre - a.centre;
+    auto test = [&](glm::vec3 axis, int kind, int i, int j) {
+        const float len2 = glm::dot(axis, axis);
+        if (len2 < 1e-8f) return true;
+        axis /= std::sqrt(len2);
+        const float along = glm::dot(between, axis);
+        const float overlap =
+            BoxRadiusAlong(a, axesA, axis) + BoxRadiusAlong(b, axesB, axis) - std::abs(along);
+        if (overlap <= 0.0f) return false;
+        visit(along < 0.0f ? -axis : axis, overlap, kind, i, j);
+        return true;
+    };
+    for (int i = 0; i < 3; ++i)
+        if (!test(axesA.axis[i], 0, i, 0) || !test(axesB.axis[i], 1, i, 0)) return false;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (!test(glm::cross(axesA.axis[i], axesB.axis[j]), 2, i, j)) return false;
+    return true;
+}
+
 // Separating axes; the axis of least overlap gives the normal. Face axes win near-ties (and faces
 // of the first box those of the second) so resting boxes keep a steady contact.
 bool CollideBoxes(const WorldShape& a, const WorldShape& b, Manifold& out) {
     const BoxAxes axesA(a), axesB(b);
-    const glm::vec3 between = b.centre - a.centre;
     float bestScore = 1e30f, bestOverlap = 0.0f;
     glm::vec3 bestAxis(0, 1, 0);
     int bestKind = 0, bestI = 0, bestJ = 0;  // kind 0: face of a, 1: face of b, 2: edge pair
-    auto test = [&](glm::vec3 axis, float bias, int kind, int i, int j) {
-        const float len2 = glm::dot(axis, axis);
-        if (len2 < 1e-8f) return true;
-        axis /= std::sqrt(len2);
-        const float overlap = BoxRadiusAlong(a, axesA, axis) + BoxRadiusAlong(b, axesB, axis) -
-                              std::abs(glm::dot(between, axis));
-        if (overlap <= 0.0f) return false;
-        if (overlap * bias < bestScore) {
-            bestScore = overlap * bias;
-            bestOverlap = overlap;
-            bestAxis = glm::dot(between, axis) < 0.0f ? -axis : axis;
+    constexpr float kBias[] = {1.0f, 1.01f, 1.05f};
+    const bool overlap =
+        AllAxesOverlap(a, axesA, b, axesB, [&](glm::vec3 axis, float depth, int kind, int i, int j) {
+            if (depth * kBias[kind] >= bestScore) return;
+            bestScore = depth * kBias[kind];
+            bestOverlap = depth;
+            bestAxis = axis;
             bestKind = kind;
             bestI = i;
             bestJ = j;
-        }
-        return true;
-    };
-    for (int i = 0; i < 3; ++i)
-        if (!test(axesA.axis[i], 1.0f, 0, i, 0) || !test(axesB.axis[i], 1.01f, 1, i, 0)) return false;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            if (!test(glm::cross(axesA.axis[i], axesB.axis[j]), 1.05f, 2, i, j)) return false;
+        });
+    if (!overlap) return false;
 
     out.count = 0;
     out.normal = bestAxis;
@@ -360,6 +374,9 @@ bool CollideAhead(const WorldShape& a, const WorldShape& b, float margin, Manifo
 }
 
 bool Overlap(const WorldShape& a, const WorldShape& b) {
+    // Two boxes need no contact points to tell, only the axes.
+    if (a.kind == ColliderShape::Box && b.kind == ColliderShape::Box)
+        return AllAxesOverlap(a, BoxAxes(a), b, BoxAxes(b), [](glm::vec3, float, int, int, int) {});
     Manifold ignored;
     return Collide(a, b, ignored);
 }
