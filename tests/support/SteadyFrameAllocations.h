@@ -7,32 +7,49 @@
 #include <sstream>
 #include <string>
 
+#include "core/LevelsQueue.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
 #include "game/Session.h"
 #include "game/autoplay/Autoplay.h"
 #include "support/AllocationCount.h"
+#include "support/SourceTree.h"
 
 namespace testing_support {
 
 struct LevelAllocations {
     long frames = 0;
     long allocations = 0;
+    long framesThatAllocated = 0;
     double perFrame() const {
         return frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
     }
 };
 
-// Plays `levels` levels from the scene the session has open and counts frames [first, end) of
-// each, by scene name.
-inline std::map<std::string, LevelAllocations> CountSteadyFrameAllocations(game::Session& session, int levels,
-                                                                           long first, long end) {
+struct SteadyFrames {
+    std::size_t levels = 0;                          // in the level list, all played
+    std::map<std::string, LevelAllocations> counts;  // by scene, those that reached the window
+};
+
+// Plays every level of the list from a fresh install and counts frames [first, end) of each.
+inline SteadyFrames CountSteadyFrameAllocations(long first, long end) {
+    engine::CaptureLog quiet;
+    engine::ManualClock clock;
+    game::SessionOptions options;
+    options.assetsDir = AssetsDir();
+    options.clock = &clock;
+    game::Session session(options);
+    session.Start();
     engine::Runtime& runtime = session.runtime();
-    std::map<std::string, LevelAllocations> counts;
+    SteadyFrames result;
+    std::map<std::string, LevelAllocations>& counts = result.counts;
     std::string scene;
     long frame = 0;
     std::size_t before = 0;
     bool inWindow = false;
     game::AutoplayOptions play;
-    play.levels = levels;
+    result.levels = session.assets().Load<Templates::LevelsQueue>("LevelsQueue")->levels.size();
+    play.levels = static_cast<int>(result.levels);
     play.beforeFrame = [&] {
         const std::string now = runtime.activeScene() ? runtime.activeScene()->name() : "";
         if (now != scene) scene = now, frame = 0;
@@ -45,13 +62,14 @@ inline std::map<std::string, LevelAllocations> CountSteadyFrameAllocations(game:
             LevelAllocations& count = counts[scene];
             ++count.frames;
             count.allocations += static_cast<long>(made);
+            if (made > 0) ++count.framesThatAllocated;
         }
         ++frame;
         return true;
     };
     std::ostringstream out;
     game::PlayLevels(runtime, play, out);
-    return counts;
+    return result;
 }
 
 }  // namespace testing_support
