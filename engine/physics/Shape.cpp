@@ -81,10 +81,25 @@ bool CollideBalls(glm::vec3 ca, float ra, glm::vec3 cb, float rb, Manifold& out)
     return true;
 }
 
+glm::vec3 InBoxFrame(glm::vec3 point, const WorldShape& box) {
+    return glm::inverse(box.rotation) * (point - box.centre);
+}
+
+bool CentreInsideBox(glm::vec3 point, const WorldShape& box) {
+    const glm::vec3 local = glm::abs(InBoxFrame(point, box));
+    return local.x < box.halfExtents.x && local.y < box.halfExtents.y && local.z < box.halfExtents.z;
+}
+
+// Touching is not overlapping, as in CollideBallBox.
+bool BallTouchesBox(glm::vec3 centre, float radius, const WorldShape& box) {
+    const glm::vec3 local = InBoxFrame(centre, box);
+    const glm::vec3 d = local - glm::clamp(local, -box.halfExtents, box.halfExtents);
+    return glm::dot(d, d) < radius * radius;
+}
+
 // A ball against a box; the normal points from the ball into the box.
 bool CollideBallBox(glm::vec3 centre, float radius, const WorldShape& box, Manifold& out) {
-    const glm::quat inverse = glm::inverse(box.rotation);
-    const glm::vec3 local = inverse * (centre - box.centre);
+    const glm::vec3 local = InBoxFrame(centre, box);
     const glm::vec3 h = box.halfExtents;
     const glm::vec3 closest = glm::clamp(local, -h, h);
     const glm::vec3 d = local - closest;
@@ -374,9 +389,14 @@ bool CollideAhead(const WorldShape& a, const WorldShape& b, float margin, Manifo
 }
 
 bool Overlap(const WorldShape& a, const WorldShape& b) {
-    // Two boxes need no contact points to tell, only the axes.
-    if (a.kind == ColliderShape::Box && b.kind == ColliderShape::Box)
-        return AllAxesOverlap(a, BoxAxes(a), b, BoxAxes(b), [](glm::vec3, float, int, int, int) {});
+    using K = ColliderShape;
+    // Triggers ask this of every touching pair each step: no contact points, and the common cases
+    // (a ball by a box, a box holding another's centre) answered without the full axis test.
+    if (a.kind == K::Box && b.kind == K::Box)
+        return CentreInsideBox(b.centre, a) || CentreInsideBox(a.centre, b) ||
+               AllAxesOverlap(a, BoxAxes(a), b, BoxAxes(b), [](glm::vec3, float, int, int, int) {});
+    if (a.kind == K::Sphere && b.kind == K::Box) return BallTouchesBox(a.centre, a.radius, b);
+    if (a.kind == K::Box && b.kind == K::Sphere) return BallTouchesBox(b.centre, b.radius, a);
     Manifold ignored;
     return Collide(a, b, ignored);
 }
