@@ -1,7 +1,8 @@
 #include "engine/physics/BroadPhase.h"
 
 #include <algorithm>
-#include <cmath>
+#include <bit>
+#include <climits>
 #include <utility>
 
 namespace engine::physics {
@@ -9,6 +10,12 @@ namespace engine::physics {
 namespace {
 
 constexpr int kMaxCellsPerBox = 256;
+
+// std::floor is a library call on the default target; this is the same for cells in int range.
+int FloorToInt(float v) {
+    const int truncated = static_cast<int>(v);
+    return truncated - (v < static_cast<float>(truncated) ? 1 : 0);
+}
 
 // 21 bits per axis, offset so negative cells pack too.
 std::uint64_t Key(int x, int y, int z) {
@@ -21,30 +28,31 @@ std::uint64_t Key(int x, int y, int z) {
 BroadPhase::CellRange BroadPhase::RangeOf(const Bounds& b, float inverseCell) {
     CellRange r;
     for (int i = 0; i < 3; ++i) {
-        r.lo[i] = static_cast<int>(std::floor(b.min[i] * inverseCell));
-        r.hi[i] = static_cast<int>(std::floor(b.max[i] * inverseCell));
+        r.lo[i] = FloorToInt(b.min[i] * inverseCell);
+        r.hi[i] = FloorToInt(b.max[i] * inverseCell);
     }
     return r;
 }
 
-// A stable radix sort on the cell key, digits of 11 bits; digits that are the same in every entry
-// (the high bits of each axis in a level of ordinary size) are skipped. Entries go in by index, so
-// each cell's entries stay in index order. Linear in the number of entries.
-void BroadPhase::SortByCell() {
-    constexpr int kBits = 11, kDigits = (63 + kBits - 1) / kBits;
-    constexpr std::size_t kBuckets = std::size_t{1} << kBits;
-    counts_.assign(kDigits * kBuckets, 0);
+// A stable radix sort on the cell key, which has `keyBits` bits: one pass when they are few (as the
+// dense numbering of an ordinary level gives), digits of 11 bits otherwise; digits that are the same
+// in every entry are skipped. Entries go in by index, so each cell's entries stay in index order.
+// Linear in the number of entries.
+void BroadPhase::SortByCell(int keyBits) {
+    const int bits = keyBits <= 16 ? std::max(keyBits, 1) : 11;
+    const int digits = (keyBits + bits - 1) / bits;
+    const std::size_t buckets = std::size_t{1} << bits;
+    counts_.assign(static_cast<std::size_t>(digits) * buckets, 0);
     for (const Entry& e : entries_)
-        for (int d = 0; d < kDigits; ++d)
-            ++counts_[d * kBuckets + ((e.cell >> (d * kBits)) & (kBuckets - 1))];
+        for (int d = 0; d < digits; ++d) ++counts_[d * buckets + ((e.cell >> (d * bits)) & (buckets - 1))];
     sorted_.resize(entries_.size());
-    for (int d = 0; d < kDigits; ++d) {
-        std::size_t* count = &counts_[d * kBuckets];
-        const std::size_t first = (entries_.empty() ? 0 : (entries_[0].cell >> (d * kBits)) & (kBuckets - 1));
+    for (int d = 0; d < digits; ++d) {
+        std::size_t* count = &counts_[d * buckets];
+        const std::size_t first = (entries_.empty() ? 0 : (entries_[0].cell >> (d * bits)) & (buckets - 1));
         if (count[first] == entries_.size()) continue;  // one digit for all
         std::size_t offset = 0;
-        for (std::size_t b = 0; b < kBuckets; ++b) offset += std::exchange(count[b], offset);
-        for (const Entry& e : entries_) sorted_[count[(e.cell >> (d * kBits)) & (kBuckets - 1)]++] = e;
+        for (std::size_t b = 0; b < buckets; ++b) offset += std::exchange(count[b], offset);
+        for (const Entry& e : entries_) sorted_[count[(e.cell >> (d * bits)) & (buckets - 1)]++] = e;
         entries_.swap(sorted_);
     }
 }
@@ -57,19 +65,46 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& bounds, float cellSize,
     const float inverseCell = 1.0f / std::max(cellSize, 1e-3f);
     const int count = static_cast<int>(bounds.size());
     ranges_.resize(bounds.size());
+    isLarge_.assign(bounds.size(), 0);
+    CellRange span{{INT_MAX, INT_MAX, INT_MAX}, {INT_MIN, INT_MIN, INT_MIN}};  // of the small boxes
     for (int i = 0; i < count; ++i) {
         const CellRange r = ranges_[static_cast<std::size_t>(i)] = RangeOf(bounds[i], inverseCell);
         const long cells =
             static_cast<long>(r.hi[0] - r.lo[0] + 1) * (r.hi[1] - r.lo[1] + 1) * (r.hi[2] - r.lo[2] + 1);
         if (cells > kMaxCellsPerBox || cells <= 0) {
             large_.push_back(i);
+            isLarge_[static_cast<std::size_t>(i)] = 1;
             continue;
         }
+        for (int k = 0; k < 3; ++k) {
+            span.lo[k] = std::min(span.lo[k], r.lo[k]);
+            span.hi[k] = std::max(span.hi[k], r.hi[k]);
+        }
+    }
+    // Cells numbered densely across the span the boxes cover, so the sort has few digits to pass
+    // over; a span too wide for 63 bits falls back to 21 bits an axis.
+    std::uint64_t size[3] = {1, 1, 1};
+    double cellsInSpan = 1;
+    for (int k = 0; k < 3 && span.lo[k] <= span.hi[k]; ++k) {
+        size[k] = static_cast<std::uint64_t>(static_cast<std::int64_t>(span.hi[k]) - span.lo[k] + 1);
+        cellsInSpan *= static_cast<double>(size[k]);
+    }
+    const bool dense = cellsInSpan < 0x1p62;
+    const auto cellKey = [&span, &size, dense](int x, int y, int z) {
+        if (!dense) return Key(x, y, z);
+        const auto along = [&](int v, int k) {
+            return static_cast<std::uint64_t>(static_cast<std::int64_t>(v) - span.lo[k]);
+        };
+        return along(x, 0) + size[0] * (along(y, 1) + size[1] * along(z, 2));
+    };
+    for (int i = 0; i < count; ++i) {
+        if (isLarge_[static_cast<std::size_t>(i)]) continue;
+        const CellRange& r = ranges_[static_cast<std::size_t>(i)];
         for (int x = r.lo[0]; x <= r.hi[0]; ++x)
             for (int y = r.lo[1]; y <= r.hi[1]; ++y)
-                for (int z = r.lo[2]; z <= r.hi[2]; ++z) entries_.push_back({Key(x, y, z), i});
+                for (int z = r.lo[2]; z <= r.hi[2]; ++z) entries_.push_back({cellKey(x, y, z), i});
     }
-    SortByCell();
+    SortByCell(dense ? std::bit_width(static_cast<std::uint64_t>(cellsInSpan) - 1) : 63);
 
     for (std::size_t begin = 0; begin < entries_.size();) {
         std::size_t end = begin + 1;
@@ -82,8 +117,8 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& bounds, float cellSize,
                 // A pair sharing several cells is reported by the lowest shared cell only.
                 const CellRange &ra = ranges_[static_cast<std::size_t>(a)],
                                 &rb = ranges_[static_cast<std::size_t>(b)];
-                const std::uint64_t first = Key(std::max(ra.lo[0], rb.lo[0]), std::max(ra.lo[1], rb.lo[1]),
-                                                std::max(ra.lo[2], rb.lo[2]));
+                const std::uint64_t first = cellKey(
+                    std::max(ra.lo[0], rb.lo[0]), std::max(ra.lo[1], rb.lo[1]), std::max(ra.lo[2], rb.lo[2]));
                 if (first == entries_[begin].cell) pairs.emplace_back(std::min(a, b), std::max(a, b));
             }
         }
@@ -94,8 +129,7 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& bounds, float cellSize,
         const int a = large_[k];
         for (int b = 0; b < count; ++b) {
             if (b == a) continue;
-            const bool bLarge = std::binary_search(large_.begin(), large_.end(), b);
-            if (bLarge && b < a) continue;  // a pair of large boxes once
+            if (isLarge_[static_cast<std::size_t>(b)] && b < a) continue;  // a pair of large boxes once
             if (bounds[a].Intersects(bounds[b])) pairs.emplace_back(std::min(a, b), std::max(a, b));
         }
     }

@@ -1,8 +1,9 @@
 #pragma once
 // Pairs of boxes that may overlap, from a uniform grid rebuilt each step: each box goes into the
-// cells it covers, the cells are radix sorted, and only boxes sharing a cell are compared, so the
-// cost grows with the number of boxes, not its square. Boxes spanning very many cells (the ground) are
-// compared with all. Set the cell to about the size of the common small collider.
+// cells it covers (numbered densely over the span the boxes take up), the cells are radix sorted,
+// and only boxes sharing a cell are compared, so the cost grows with the number of boxes, not its
+// square. Boxes spanning very many cells (the ground) are compared with all. Set the cell to about
+// the size of the common small collider.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -27,12 +28,13 @@ class BroadPhase {
         int index;
     };
     static CellRange RangeOf(const Bounds& b, float inverseCell);
-    void SortByCell();
+    void SortByCell(int keyBits);
 
     std::vector<Entry> entries_, sorted_;
     std::vector<CellRange> ranges_;  // of each box
     std::vector<std::size_t> counts_;
     std::vector<int> large_;
+    std::vector<char> isLarge_;  // of each box
 };
 
 }  // namespace engine::physics

@@ -18,12 +18,14 @@ TEST(BroadPhase, FindsExactlyTheIntersectingPairsOnce) {
         float cellSize;
         float maxBoxSize;
         bool withGround;
+        bool withFarBox = false;
     };
     const Case cases[] = {
         {"small boxes, fine grid", 0.5f, 1.0f, false},
         {"small boxes, coarse grid", 4.0f, 1.0f, false},
         {"boxes larger than cells", 1.0f, 6.0f, false},
         {"with a ground spanning everything", 2.0f, 2.0f, true},
+        {"with a small box millions of cells out on every axis", 1.0f, 2.0f, false, true},
     };
     for (const Case& c : cases) {
         engine::Random random(11);
@@ -36,6 +38,7 @@ TEST(BroadPhase, FindsExactlyTheIntersectingPairsOnce) {
             bounds.push_back({at - half, at + half});
         }
         if (c.withGround) bounds.push_back({{-100, -6, -100}, {100, 0, 100}});
+        if (c.withFarBox) bounds.push_back({glm::vec3(3e6f), glm::vec3(3e6f + 1)});
         std::set<std::pair<int, int>> expected;
         for (int i = 0; i < static_cast<int>(bounds.size()); ++i)
             for (int j = i + 1; j < static_cast<int>(bounds.size()); ++j)
