@@ -1,5 +1,6 @@
 #include "engine/BlockPool.h"
 
+#include <algorithm>
 #include <bit>
 #include <new>
 
@@ -27,7 +28,7 @@ BlockPool::~BlockPool() {
 BlockPool::SizeClass& BlockPool::ClassOf(std::size_t bytes) {
     for (SizeClass& sizeClass : classes_)
         if (sizeClass.bytes == bytes) return sizeClass;
-    classes_.push_back({bytes, nullptr});
+    classes_.push_back({bytes, nullptr, 0});
     return classes_.back();
 }
 
@@ -35,11 +36,18 @@ void* BlockPool::Allocate(std::size_t bytes) {
     bytes = RoundedSize(bytes);
     if (bytes > kLargestPooled) return ::operator new(bytes);
     SizeClass& sizeClass = ClassOf(bytes);
-    if (FreeBlock* block = sizeClass.free) {
-        sizeClass.free = block->next;
-        return block;
+    if (!sizeClass.free) {
+        // As many again as the class has made (up to a cap), so a container that keeps growing
+        // reaches the heap in a few steps, not at each new node.
+        constexpr std::size_t kMostAtOnce = 64;
+        const std::size_t more = std::clamp<std::size_t>(sizeClass.made, 1, kMostAtOnce);
+        for (std::size_t i = 0; i < more; ++i)
+            sizeClass.free = new (::operator new(bytes)) FreeBlock{sizeClass.free};
+        sizeClass.made += more;
     }
-    return ::operator new(bytes);
+    FreeBlock* block = sizeClass.free;
+    sizeClass.free = block->next;
+    return block;
 }
 
 void BlockPool::Deallocate(void* block, std::size_t bytes) noexcept {

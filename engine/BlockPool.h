@@ -28,6 +28,7 @@ class BlockPool {
     struct SizeClass {
         std::size_t bytes;
         FreeBlock* free;
+        std::size_t made = 0;  // blocks taken from the heap
     };
     // Larger blocks (a container's bucket array) are rare and go straight to the heap.
     static constexpr std::size_t kLargestPooled = 4096;
