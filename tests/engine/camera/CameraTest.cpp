@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/geometric.hpp>
+#include <vector>
 
 #include "engine/EngineFixture.h"
 #include "engine/camera/Camera.h"
@@ -63,6 +65,32 @@ TEST_F(CameraTest, ScreenPointsRoundTripThroughRays) {
     const float halfAngle = glm::radians(camera->fieldOfView / 2);
     const glm::vec3 top = ahead + camera->transform()->up() * (7.0f * std::tan(halfAngle));
     EXPECT_NEAR(camera->WorldToScreenPoint(top, viewport).y, 960, 1e-2f);
+}
+
+// Many leave before the list is read, some come back in another order: the list is still exactly
+// the enabled ones, in creation order.
+TEST_F(CameraTest, EnabledCamerasStayInCreationOrderAsTheyLeaveAndReturn) {
+    std::vector<engine::Camera*> cameras;
+    LoadScene("cams", [&](engine::Runtime& rt) {
+        for (int i = 0; i < 6; ++i)
+            cameras.push_back(rt.CreateGameObject("camera")->AddComponent<engine::Camera>());
+    });
+    auto enabled = [&] {
+        std::vector<int> at;
+        for (const engine::Camera* c : runtime.Enabled<engine::Camera>())
+            at.push_back(static_cast<int>(std::find(cameras.begin(), cameras.end(), c) - cameras.begin()));
+        return at;
+    };
+    EXPECT_EQ(enabled(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    for (int i : {1, 2, 4, 5}) cameras[static_cast<std::size_t>(i)]->SetEnabled(false);
+    cameras[3]->gameObject()->SetActive(false);
+    EXPECT_EQ(enabled(), (std::vector<int>{0}));
+    cameras[5]->SetEnabled(true);
+    cameras[1]->SetEnabled(true);
+    cameras[3]->gameObject()->SetActive(true);
+    cameras[1]->SetEnabled(false);
+    cameras[1]->SetEnabled(true);
+    EXPECT_EQ(enabled(), (std::vector<int>{0, 1, 3, 5}));
 }
 
 }  // namespace
