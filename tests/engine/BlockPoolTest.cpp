@@ -13,9 +13,16 @@ TEST(BlockPool, HandsFreedBlocksOutAgainBySize) {
     void* other = pool.Allocate(100);
     pool.Deallocate(small, 24);
     pool.Deallocate(other, 100);
-    EXPECT_EQ(pool.Allocate(20), small);  // the same rounded size
-    EXPECT_EQ(pool.Allocate(100), other);
-    EXPECT_NE(pool.Allocate(24), small);  // given out already
+    void* const again = pool.Allocate(20);  // the same rounded size
+    void* const otherAgain = pool.Allocate(100);
+    void* const fresh = pool.Allocate(24);
+    EXPECT_EQ(again, small);
+    EXPECT_EQ(otherAgain, other);
+    EXPECT_NE(fresh, small);  // given out already
+    // Blocks in use belong to their user, so they go back before the pool does.
+    pool.Deallocate(again, 20);
+    pool.Deallocate(otherAgain, 100);
+    pool.Deallocate(fresh, 24);
 }
 
 TEST(BlockPool, AChurningMapStopsAllocatingOnceGrown) {
