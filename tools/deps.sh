@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libglfw3-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libopenal-dev
-  xvfb xauth
+  xvfb xauth xdotool
   clang-format-14
   clang-14 libclang-rt-14-dev
 )

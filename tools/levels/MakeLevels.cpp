@@ -21,7 +21,6 @@
 #include "engine/serialize/JsonLayout.h"
 #include "engine/spline/SplinePath.h"
 #include "gameplay/camera/FinishCameraMovement.h"
-#include "gameplay/ejection/Ejection.h"
 #include "tools/levels/Plan.h"
 #include "tools/levels/Scenery.h"
 #include "tools/levels/Track.h"
@@ -44,8 +43,10 @@ constexpr float kWaterLength = 14;
 // The stair (prefabs/gameplay/Stair.json) starts 14 ahead of the finish line; each step rises 0.5
 // and runs 2.5.
 constexpr float kStairStart = 14, kStepRise = 0.5f, kStepRun = 2.5f;
-// The finish camera stands this far from the jump's middle, plus a share of the jump's length.
-constexpr float kFrameDistance = 8, kFrameDistancePerLength = 0.85f;
+// The finish camera stands this far back from the finish's Frame (prefabs/gameplay/FinishJump.json),
+// which lies between the take-off and the stair's top: the whole flight and every step's multiplier
+// are on screen wherever the creature lands.
+constexpr float kFrameDistance = 40;
 // People keep this far apart, so a bunch reads as people and not a blob.
 constexpr float kPersonRoom = 0.6f;
 
@@ -133,20 +134,13 @@ glm::vec3 JumpPoint(const Plan& plan) {
     return {0, kStepRise * (step + 1), kStairStart + kStepRun * step};
 }
 
-// Where the finish camera looks in a jump level, in the finish's axes: the middle of the arc, which
-// rises kJumpHeight above the line from the finish to the landing.
-glm::vec3 ArcFrame(const Plan& plan) {
-    const glm::vec3 landing = JumpPoint(plan);
-    return {0, 0.4f * (landing.y + Ejection::kJumpPower), 0.5f * landing.z};
-}
-
 // The finish camera turns to a fixed yaw and keeps its pitch (gameplay/camera/FinishCameraMovement);
-// it stands back from the arc's middle far enough to show the take-off, the flight and the landing.
-glm::vec3 FinishCameraOffset(const Plan& plan, float cameraPitch) {
+// it stands back from the finish's Frame along its view.
+glm::vec3 FinishCameraOffset(float cameraPitch) {
     const float pitch = glm::radians(cameraPitch), yaw = glm::radians(CameraMovement::kFinishYaw);
     const glm::vec3 forward(std::cos(pitch) * std::sin(yaw), -std::sin(pitch),
                             std::cos(pitch) * std::cos(yaw));
-    return -forward * (kFrameDistance + kFrameDistancePerLength * JumpPoint(plan).z);
+    return -forward * kFrameDistance;
 }
 
 Json RunCamera(const Plan& plan, float cameraPitch) {
@@ -155,7 +149,7 @@ Json RunCamera(const Plan& plan, float cameraPitch) {
     if (plan.finish == levels::FinishKind::SkinRun)
         camera = {{"enabled", false}, {"target", "Player"}};
     else
-        camera = {{"target", "FinishJump/Frame"}, {"offset", Vec(FinishCameraOffset(plan, cameraPitch))}};
+        camera = {{"target", "FinishJump/Frame"}, {"offset", Vec(FinishCameraOffset(cameraPitch))}};
     return {{"prefab", "gameplay/RunCamera"},
             {"overrides",
              {{"", {{"components", {{"CameraLogic.CameraMovement", {{"_playerMovement", "Player"}}}}}}},
@@ -170,8 +164,7 @@ Json Finish(const Plan& plan, const Place& p) {
         return finish;
     }
     Json finish = Instance("gameplay/FinishJump", p.position, p.yaw);
-    finish["overrides"] = {{"JumpPoint", {{"position", Vec(JumpPoint(plan))}}},
-                           {"Frame", {{"position", Vec(ArcFrame(plan))}}}};
+    finish["overrides"] = {{"JumpPoint", {{"position", Vec(JumpPoint(plan))}}}};
     return finish;
 }
 
