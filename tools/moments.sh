@@ -16,6 +16,7 @@ shot level-start 60 &
 shot after-eating 400 --autoplay &
 shot wall-bursting 350 --autoplay --no-steering --scene Level2 &
 shot ejection-flight 730 --autoplay &
+shot ejection-landing 900 --autoplay &
 shot evolution-stages 1100 --autoplay --scene Level2 &
 shot skin-run-dance 1180 --autoplay --scene Level2 &
 # A won level's end (the window takes the stand-in ads): the three stars with the needle swinging

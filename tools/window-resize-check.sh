@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 cat > "$work/run.sh" << 'EOF_RUN'
 set -euo pipefail
 build_dir=$1 work=$2
-"$build_dir/swell" --frames 400 --screenshot "$work/wide.png" --data-dir "$work" > /dev/null &
+"$build_dir/swell" --frames 600 --screenshot "$work/wide.png" --data-dir "$work" > /dev/null &
 game=$!
 window=""
 for _ in $(seq 100); do
