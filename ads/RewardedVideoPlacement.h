@@ -16,7 +16,7 @@ enum class RewardedVideoPlacement : std::int32_t {
 template <>
 struct engine::EnumNames<Templates::Ads::RewardedVideoPlacement> {
     using E = Templates::Ads::RewardedVideoPlacement;
-    static constexpr engine::EnumName<E> names[] = {
+    static constexpr engine::EnumName<E> kNames[] = {
         {E::CoinMultiplicator, "CoinMultiplicator"},
         {E::Shop_Coins, "Shop_Coins"},
     };

@@ -15,7 +15,7 @@ enum class ScenesLoadType : int {
 
 template <>
 struct engine::EnumNames<Templates::ScenesLoadType> {
-    static constexpr engine::EnumName<Templates::ScenesLoadType> names[] = {
+    static constexpr engine::EnumName<Templates::ScenesLoadType> kNames[] = {
         {Templates::ScenesLoadType::Linear, "Linear"},
         {Templates::ScenesLoadType::Random, "Random"},
         {Templates::ScenesLoadType::RandomAfterLinear, "RandomAfterLinear"},

@@ -18,7 +18,7 @@ enum class UpdatePriorityEnum : std::int32_t {
 
 template <>
 struct engine::EnumNames<Templates::EntitySystem::UpdatePriorityEnum> {
-    static constexpr engine::EnumName<Templates::EntitySystem::UpdatePriorityEnum> names[] = {
+    static constexpr engine::EnumName<Templates::EntitySystem::UpdatePriorityEnum> kNames[] = {
         {Templates::EntitySystem::UpdatePriorityEnum::High, "High"},
         {Templates::EntitySystem::UpdatePriorityEnum::Medium, "Medium"},
         {Templates::EntitySystem::UpdatePriorityEnum::Low, "Low"},

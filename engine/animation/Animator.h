@@ -160,7 +160,7 @@ class Animator : public Behaviour {
 
 template <>
 struct engine::EnumNames<engine::AnimatorParameterType> {
-    static constexpr engine::EnumName<engine::AnimatorParameterType> names[] = {
+    static constexpr engine::EnumName<engine::AnimatorParameterType> kNames[] = {
         {engine::AnimatorParameterType::Float, "Float"},
         {engine::AnimatorParameterType::Int, "Int"},
         {engine::AnimatorParameterType::Bool, "Bool"},
@@ -170,7 +170,7 @@ struct engine::EnumNames<engine::AnimatorParameterType> {
 
 template <>
 struct engine::EnumNames<engine::AnimatorComparison> {
-    static constexpr engine::EnumName<engine::AnimatorComparison> names[] = {
+    static constexpr engine::EnumName<engine::AnimatorComparison> kNames[] = {
         {engine::AnimatorComparison::Greater, "Greater"},
         {engine::AnimatorComparison::Less, "Less"},
         {engine::AnimatorComparison::Equals, "Equals"},

@@ -56,7 +56,7 @@ class SoundEffect : public Asset {
 template <>
 struct engine::EnumNames<engine::audio::Wave> {
     using W = engine::audio::Wave;
-    static constexpr engine::EnumName<W> names[] = {
+    static constexpr engine::EnumName<W> kNames[] = {
         {W::Sine, "Sine"}, {W::Triangle, "Triangle"}, {W::Square, "Square"},
         {W::Saw, "Saw"},   {W::Noise, "Noise"},
     };

@@ -29,7 +29,7 @@ class CapsuleCollider : public Collider {
 
 template <>
 struct engine::EnumNames<engine::CapsuleDirection> {
-    static constexpr engine::EnumName<engine::CapsuleDirection> names[] = {
+    static constexpr engine::EnumName<engine::CapsuleDirection> kNames[] = {
         {engine::CapsuleDirection::X, "X"},
         {engine::CapsuleDirection::Y, "Y"},
         {engine::CapsuleDirection::Z, "Z"},

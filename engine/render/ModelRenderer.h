@@ -67,7 +67,7 @@ class ModelRenderer : public Behaviour {
 
 template <>
 struct engine::EnumNames<engine::PrimitiveShape> {
-    static constexpr engine::EnumName<engine::PrimitiveShape> names[] = {
+    static constexpr engine::EnumName<engine::PrimitiveShape> kNames[] = {
         {engine::PrimitiveShape::Box, "Box"},         {engine::PrimitiveShape::Sphere, "Sphere"},
         {engine::PrimitiveShape::Capsule, "Capsule"}, {engine::PrimitiveShape::Cylinder, "Cylinder"},
         {engine::PrimitiveShape::Cone, "Cone"},       {engine::PrimitiveShape::Plane, "Plane"},

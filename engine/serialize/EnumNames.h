@@ -4,7 +4,7 @@
 //
 //   template <>
 //   struct engine::EnumNames<Templates::ScenesLoadType> {
-//       static constexpr engine::EnumName<Templates::ScenesLoadType> names[] = {
+//       static constexpr engine::EnumName<Templates::ScenesLoadType> kNames[] = {
 //           {Templates::ScenesLoadType::Linear, "Linear"},
 //           {Templates::ScenesLoadType::Random, "Random"},
 //           {Templates::ScenesLoadType::RandomAfterLinear, "RandomAfterLinear"},
@@ -28,23 +28,23 @@ struct EnumName {
 };
 
 template <class E>
-struct EnumNames;  // specialise with `static constexpr EnumName<E> names[]`
+struct EnumNames;  // specialise with `static constexpr EnumName<E> kNames[]`
 
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires {
-    EnumNames<E>::names;
+    EnumNames<E>::kNames;
 };
 
 template <NamedEnum E>
 std::optional<E> EnumFromName(std::string_view name) {
-    for (const auto& entry : EnumNames<E>::names)
+    for (const auto& entry : EnumNames<E>::kNames)
         if (entry.name == name) return entry.value;
     return std::nullopt;
 }
 
 template <NamedEnum E>
 std::optional<std::string_view> EnumToName(E value) {
-    for (const auto& entry : EnumNames<E>::names)
+    for (const auto& entry : EnumNames<E>::kNames)
         if (entry.value == value) return entry.name;
     return std::nullopt;
 }
@@ -53,7 +53,7 @@ std::optional<std::string_view> EnumToName(E value) {
 template <NamedEnum E>
 std::string EnumNameList() {
     std::string list;
-    for (const auto& entry : EnumNames<E>::names) {
+    for (const auto& entry : EnumNames<E>::kNames) {
         if (!list.empty()) list += ", ";
         list += entry.name;
     }

@@ -63,7 +63,7 @@ class SplineFollower : public Behaviour {
 
 template <>
 struct engine::EnumNames<engine::SplineWrap> {
-    static constexpr engine::EnumName<engine::SplineWrap> names[] = {
+    static constexpr engine::EnumName<engine::SplineWrap> kNames[] = {
         {engine::SplineWrap::Clamp, "Clamp"},
         {engine::SplineWrap::Loop, "Loop"},
     };

@@ -37,7 +37,7 @@ bool FillCovers(const FillSettings& fill, glm::vec2 unitPoint);
 
 template <>
 struct engine::EnumNames<engine::ui::FillMethod> {
-    static constexpr engine::EnumName<engine::ui::FillMethod> names[] = {
+    static constexpr engine::EnumName<engine::ui::FillMethod> kNames[] = {
         {engine::ui::FillMethod::Horizontal, "Horizontal"}, {engine::ui::FillMethod::Vertical, "Vertical"},
         {engine::ui::FillMethod::Radial90, "Radial90"},     {engine::ui::FillMethod::Radial180, "Radial180"},
         {engine::ui::FillMethod::Radial360, "Radial360"},

@@ -51,7 +51,7 @@ class Image : public Behaviour {
 
 template <>
 struct engine::EnumNames<engine::ui::ImageType> {
-    static constexpr engine::EnumName<engine::ui::ImageType> names[] = {
+    static constexpr engine::EnumName<engine::ui::ImageType> kNames[] = {
         {engine::ui::ImageType::Simple, "Simple"},
         {engine::ui::ImageType::Filled, "Filled"},
     };

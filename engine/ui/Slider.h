@@ -63,7 +63,7 @@ class Slider : public Selectable {
 template <>
 struct engine::EnumNames<engine::ui::SliderDirection> {
     using D = engine::ui::SliderDirection;
-    static constexpr engine::EnumName<D> names[] = {
+    static constexpr engine::EnumName<D> kNames[] = {
         {D::LeftToRight, "LeftToRight"},
         {D::RightToLeft, "RightToLeft"},
         {D::BottomToTop, "BottomToTop"},

@@ -58,7 +58,7 @@ class Text : public Behaviour {
 template <>
 struct engine::EnumNames<engine::ui::TextAlignment> {
     using A = engine::ui::TextAlignment;
-    static constexpr engine::EnumName<A> names[] = {
+    static constexpr engine::EnumName<A> kNames[] = {
         {A::UpperLeft, "UpperLeft"},   {A::UpperCenter, "UpperCenter"},   {A::UpperRight, "UpperRight"},
         {A::MiddleLeft, "MiddleLeft"}, {A::MiddleCenter, "MiddleCenter"}, {A::MiddleRight, "MiddleRight"},
         {A::LowerLeft, "LowerLeft"},   {A::LowerCenter, "LowerCenter"},   {A::LowerRight, "LowerRight"},

@@ -22,7 +22,7 @@ enum class SkinType : std::int32_t {
 
 template <>
 struct engine::EnumNames<Player::SkinType> {
-    static constexpr engine::EnumName<Player::SkinType> names[] = {
+    static constexpr engine::EnumName<Player::SkinType> kNames[] = {
         {Player::SkinType::Fish, "Fish"},           {Player::SkinType::Shark, "Shark"},
         {Player::SkinType::Crocodile, "Crocodile"}, {Player::SkinType::Raptor, "Raptor"},
         {Player::SkinType::Dragon, "Dragon"},       {Player::SkinType::Tiger, "Tiger"},

@@ -16,7 +16,7 @@ enum class UnlockType : std::int32_t {
 template <>
 struct engine::EnumNames<Templates::ItemSystems::GiftSystem::UnlockType> {
     using E = Templates::ItemSystems::GiftSystem::UnlockType;
-    static constexpr engine::EnumName<E> names[] = {
+    static constexpr engine::EnumName<E> kNames[] = {
         {E::UnlockToShop, "UnlockToShop"},
         {E::UnlockToUse, "UnlockToUse"},
     };

@@ -20,7 +20,7 @@ std::string CurrencyName(CurrencyType type);
 
 template <>
 struct engine::EnumNames<Templates::CurrencyType> {
-    static constexpr engine::EnumName<Templates::CurrencyType> names[] = {
+    static constexpr engine::EnumName<Templates::CurrencyType> kNames[] = {
         {Templates::CurrencyType::Coin, "Coin"},
         {Templates::CurrencyType::Video, "Video"},
         {Templates::CurrencyType::Gem, "Gem"},

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{PrimitiveShape::Cylinder, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, kPi / 2},
                       ShapeCase{PrimitiveShape::Cone, glm::vec3(-0.5f), glm::vec3(0.5f), kPi / 12},
                       ShapeCase{PrimitiveShape::Plane, {-0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, 0}),
-    [](const auto& test) { return std::string(engine::EnumNames<PrimitiveShape>::names[test.index].name); });
+    [](const auto& test) { return std::string(engine::EnumNames<PrimitiveShape>::kNames[test.index].name); });
 
 TEST(PrimitiveMesh, TheConeHasItsTipUpAndTheLimbShapesTheirJointAtTheTop) {
     const render::MeshData cone = render::BuildPrimitiveMesh(PrimitiveShape::Cone);

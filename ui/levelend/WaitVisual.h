@@ -18,7 +18,7 @@ enum class WaitVisual : std::int32_t {
 template <>
 struct engine::EnumNames<Templates::UI::WaitVisual> {
     using E = Templates::UI::WaitVisual;
-    static constexpr engine::EnumName<E> names[] = {
+    static constexpr engine::EnumName<E> kNames[] = {
         {E::FadeWhileWait, "FadeWhileWait"},
         {E::RotateLoadImage, "RotateLoadImage"},
     };

@@ -10,7 +10,7 @@ enum class BlockDisplayType { DisplayLevel = 0, DisplayBoss = 1, DisplayBonus = 
 
 template <>
 struct engine::EnumNames<BlockDisplayType> {
-    static constexpr engine::EnumName<BlockDisplayType> names[] = {
+    static constexpr engine::EnumName<BlockDisplayType> kNames[] = {
         {BlockDisplayType::DisplayLevel, "DisplayLevel"},
         {BlockDisplayType::DisplayBoss, "DisplayBoss"},
         {BlockDisplayType::DisplayBonus, "DisplayBonus"},

@@ -8,7 +8,7 @@ enum class SmoothType { None = 0, VisuallyOnly = 1, ActuallyAndVisually = 2 };
 
 template <>
 struct engine::EnumNames<FillDirection> {
-    static constexpr engine::EnumName<FillDirection> names[] = {
+    static constexpr engine::EnumName<FillDirection> kNames[] = {
         {FillDirection::Original, "Original"},
         {FillDirection::Reverted, "Reverted"},
     };
@@ -16,7 +16,7 @@ struct engine::EnumNames<FillDirection> {
 
 template <>
 struct engine::EnumNames<VisualBehaviour> {
-    static constexpr engine::EnumName<VisualBehaviour> names[] = {
+    static constexpr engine::EnumName<VisualBehaviour> kNames[] = {
         {VisualBehaviour::SameAsActual, "SameAsActual"},
         {VisualBehaviour::InvertedRelativeToActual, "InvertedRelativeToActual"},
     };
@@ -24,7 +24,7 @@ struct engine::EnumNames<VisualBehaviour> {
 
 template <>
 struct engine::EnumNames<SmoothType> {
-    static constexpr engine::EnumName<SmoothType> names[] = {
+    static constexpr engine::EnumName<SmoothType> kNames[] = {
         {SmoothType::None, "None"},
         {SmoothType::VisuallyOnly, "VisuallyOnly"},
         {SmoothType::ActuallyAndVisually, "ActuallyAndVisually"},

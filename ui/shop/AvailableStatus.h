@@ -17,7 +17,7 @@ enum class AvailableStatus : std::int32_t {
 template <>
 struct engine::EnumNames<Templates::ItemSystems::ShopSystem::UI::AvailableStatus> {
     using S = Templates::ItemSystems::ShopSystem::UI::AvailableStatus;
-    static constexpr engine::EnumName<S> names[] = {
+    static constexpr engine::EnumName<S> kNames[] = {
         {S::Locked, "Locked"},
         {S::AvailableToUse, "AvailableToUse"},
         {S::AvailableToShopForCurrency, "AvailableToShopForCurrency"},

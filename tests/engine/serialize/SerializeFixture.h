@@ -150,7 +150,7 @@ class SerializeTest : public ::testing::Test, public ScratchAssets, public testi
 
 template <>
 struct engine::EnumNames<testing_serialize::Mood> {
-    static constexpr engine::EnumName<testing_serialize::Mood> names[] = {
+    static constexpr engine::EnumName<testing_serialize::Mood> kNames[] = {
         {testing_serialize::Mood::Calm, "Calm"},
         {testing_serialize::Mood::Angry, "Angry"},
         {testing_serialize::Mood::Sleepy, "Sleepy"},

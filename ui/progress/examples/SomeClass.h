@@ -12,7 +12,7 @@ enum class SomeType { First = 0, Second = 1 };
 
 template <>
 struct engine::EnumNames<SomeType> {
-    static constexpr engine::EnumName<SomeType> names[] = {
+    static constexpr engine::EnumName<SomeType> kNames[] = {
         {SomeType::First, "First"},
         {SomeType::Second, "Second"},
     };
