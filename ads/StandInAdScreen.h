@@ -21,10 +21,10 @@ class StandInAdScreen : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("screen", screen, engine::required);
-        v("kindText", kindText, engine::required);
-        v("countdownText", countdownText, engine::required);
-        v("closeText", closeText, engine::required);
+        v("screen", screen, engine::kRequired);
+        v("kindText", kindText, engine::kRequired);
+        v("countdownText", countdownText, engine::kRequired);
+        v("closeText", closeText, engine::kRequired);
     }
 
     void Start() override;

@@ -29,7 +29,7 @@ class LevelManager : public Singleton<LevelManager> {
     template <class V>
     void Fields(V& v) {
         v("scenesLoadType", scenesLoadType);
-        v("levelsQueue", levelsQueue, engine::required);
+        v("levelsQueue", levelsQueue, engine::kRequired);
         v("countBonusLevels", countBonusLevels);
     }
 

@@ -14,7 +14,7 @@ class Preloader : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("levelManager", levelManager, engine::required);
+        v("levelManager", levelManager, engine::kRequired);
     }
 
     void Start() override;

@@ -20,7 +20,7 @@ class ItemsGroup : public engine::Asset {
     template <class V>
     void Fields(V& v) {
         v("Name", Name);
-        v("Items", Items, engine::required);
+        v("Items", Items, engine::kRequired);
     }
 };
 

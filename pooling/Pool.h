@@ -29,7 +29,7 @@ class Pool : public engine::Asset {
 
     template <class V>
     void Fields(V& v) {
-        v("templateObject", templateObject, engine::required);
+        v("templateObject", templateObject, engine::kRequired);
         v("nameAsTag", nameAsTag);
         v("poolTag", poolTag);
         v("autoReturn", autoReturn);

@@ -17,7 +17,7 @@ class Entity final : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("_components", _components, engine::required);
+        v("_components", _components, engine::kRequired);
     }
 
     // Inserts by update order; the same component is held once. Raises for an absent component.

@@ -21,7 +21,7 @@ class StatePop : public Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("animator", animator, required);
+        v("animator", animator, kRequired);
         v("state", state);
         v("from", from);
         v("peak", peak);

@@ -5,10 +5,10 @@
 //   void Fields(V& v) {
 //       v("fatSpeed", fatSpeed);
 //       v("levels", levels);
-//       v("animator", animator, engine::required);
+//       v("animator", animator, engine::kRequired);
 //   }
 //
-// A reference marked engine::required (to an object, a component or a data asset, or a list of
+// A reference marked engine::kRequired (to an object, a component or a data asset, or a list of
 // them) must be set by every file that holds the type, and in every element of a list; a file that
 // leaves one empty is refused when it loads (engine/serialize/RequiredFields.h).
 // Supported field types: bool, int (and other integers), float, double, std::string, enums with an
@@ -93,7 +93,7 @@ concept VectorField = detail::IsVector<T>::value;
 template <class T>
 concept GlmVecField = detail::IsGlmVec<T>::value;
 
-// What engine::required may mark: a reference, or a list of references.
+// What engine::kRequired may mark: a reference, or a list of references.
 template <class T>
 concept RequirableField = RefField<T> || AssetField<T> ||
     (VectorField<T> && (RefField<typename T::value_type> || AssetField<typename T::value_type>));

@@ -1,5 +1,5 @@
 #pragma once
-// Finding a required reference that is left empty (fields marked engine::required in a Fields list).
+// Finding a required reference that is left empty (fields marked engine::kRequired in a Fields list).
 // Loading checks every component and data asset it reads once the whole file's references are
 // resolved, and engine::Instantiate checks every copy; code can then use such a field directly.
 // In a list every element must be set; the list itself may be empty.

@@ -16,7 +16,7 @@ class SliderRotation : public Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("slider", slider, required);
+        v("slider", slider, kRequired);
         v("degreesPerUnit", degreesPerUnit);
     }
 

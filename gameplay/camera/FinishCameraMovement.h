@@ -21,7 +21,7 @@ class CameraMovement : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("target", target, engine::required);
+        v("target", target, engine::kRequired);
         v("offset", offset);
         v("smoothTime", smoothTime);
         v("velocity", velocity);

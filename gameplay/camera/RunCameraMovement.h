@@ -20,8 +20,8 @@ class CameraMovement : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("_playerMovement", _playerMovement, engine::required);
-        v("_cameraFollower", _cameraFollower, engine::required);
+        v("_playerMovement", _playerMovement, engine::kRequired);
+        v("_cameraFollower", _cameraFollower, engine::kRequired);
         v("_maxSideOffset", _maxSideOffset);
     }
 

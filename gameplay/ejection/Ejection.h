@@ -33,13 +33,13 @@ class Ejection : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("inflator", inflator, engine::required);
-        v("spawnTemplate", spawnTemplate, engine::required);
-        v("spawnPlace", spawnPlace, engine::required);
+        v("inflator", inflator, engine::kRequired);
+        v("spawnTemplate", spawnTemplate, engine::kRequired);
+        v("spawnPlace", spawnPlace, engine::kRequired);
         v("period", period);
-        v("jumpPoint", jumpPoint, engine::required);
-        v("animator", animator, engine::required);
-        v("trail", trail, engine::required);
+        v("jumpPoint", jumpPoint, engine::kRequired);
+        v("animator", animator, engine::kRequired);
+        v("trail", trail, engine::kRequired);
         v("tornado", tornado);
     }
 

@@ -17,7 +17,7 @@ class Stair : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("_steps", _steps, engine::required);
+        v("_steps", _steps, engine::kRequired);
         v("_heightStep", _heightStep);
         v("_distanceOffset", _distanceOffset);
         v("_colorGradient", _colorGradient);

@@ -16,8 +16,8 @@ class SkinRunOnFinish : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("skinChanger", skinChanger, engine::required);
-        v("finishPlace", finishPlace, engine::required);
+        v("skinChanger", skinChanger, engine::kRequired);
+        v("finishPlace", finishPlace, engine::kRequired);
     }
 
     void Start() override;

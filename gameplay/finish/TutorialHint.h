@@ -15,7 +15,7 @@ class TutorialHint : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("hint", hint, engine::required);
+        v("hint", hint, engine::kRequired);
         v("dragPixelsToHide", dragPixelsToHide);
     }
 

@@ -30,12 +30,12 @@ class Inflating : public engine::Behaviour {
         v("fatSpeed", fatSpeed);
         v("maxFatValue", maxFatValue);
         v("sizeIncreaseDelta", sizeIncreaseDelta);
-        v("eatPoint", eatPoint, engine::required);
+        v("eatPoint", eatPoint, engine::kRequired);
         v("increaseValue", increaseValue);
-        v("animator", animator, engine::required);
+        v("animator", animator, engine::kRequired);
         v("hitDecreaseCount", hitDecreaseCount);
-        v("pedestrianTemplate", pedestrianTemplate, engine::required);
-        v("particles", particles, engine::required);
+        v("pedestrianTemplate", pedestrianTemplate, engine::kRequired);
+        v("particles", particles, engine::kRequired);
         v("currentSize", currentSize);
     }
 

@@ -17,7 +17,7 @@ class SwallowSquash : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("animator", animator, engine::required);
+        v("animator", animator, engine::kRequired);
         v("amplitude", amplitude);
         v("frequency", frequency);
         v("settle", settle);

@@ -28,7 +28,7 @@ class Wall : public engine::Behaviour {
         v("_forwardRandomSpeedRange", _forwardRandomSpeedRange);
         v("_verticalRandomSpeedRange", _verticalRandomSpeedRange);
         v("_sideRandomSpeedRange", _sideRandomSpeedRange);
-        v("_wallPieces", _wallPieces, engine::required);
+        v("_wallPieces", _wallPieces, engine::kRequired);
     }
 
     // What a designer's tool runs when the wall changes: gathers the pieces again.

@@ -16,7 +16,7 @@ class Water : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("heightsData", heightsData, engine::required);
+        v("heightsData", heightsData, engine::kRequired);
     }
 
     void OnTriggerEnter(engine::Collider& other) override;

@@ -27,14 +27,14 @@ class Pedestrian : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("animator", animator, engine::required);
+        v("animator", animator, engine::kRequired);
         v("moveDirection", moveDirection);
         v("walkSpeed", walkSpeed);
         v("runSpeed", runSpeed);
         v("reactDistance", reactDistance);
         v("reactTime", reactTime);
-        v("reactionCanvas", reactionCanvas, engine::required);
-        v("randomCharacters", randomCharacters, engine::required);
+        v("reactionCanvas", reactionCanvas, engine::kRequired);
+        v("randomCharacters", randomCharacters, engine::kRequired);
     }
 
     bool IsReacted() const { return _isReacted; }

@@ -15,8 +15,8 @@ class RandomCharacters : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("characters", characters, engine::required);
-        v("stickman", stickman, engine::required);
+        v("characters", characters, engine::kRequired);
+        v("stickman", stickman, engine::kRequired);
         v("randomIndex", randomIndex);
     }
 

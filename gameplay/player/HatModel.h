@@ -18,7 +18,7 @@ class HatModel : public engine::Asset {
 
     template <class V>
     void Fields(V& v) {
-        v("item", item, engine::required);
+        v("item", item, engine::kRequired);
         v("primitives", primitives);
     }
 };

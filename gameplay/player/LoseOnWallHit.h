@@ -20,8 +20,8 @@ class LoseOnWallHit : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("inflating", inflating, engine::required);
-        v("movementStarter", movementStarter, engine::required);
+        v("inflating", inflating, engine::kRequired);
+        v("movementStarter", movementStarter, engine::kRequired);
         v("loseAtOrBelowSize", loseAtOrBelowSize);
     }
 

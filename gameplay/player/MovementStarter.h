@@ -15,7 +15,7 @@ class MovementStarter : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("_playerFollowers", _playerFollowers, engine::required);
+        v("_playerFollowers", _playerFollowers, engine::kRequired);
     }
 
     void Awake() override;

@@ -35,10 +35,10 @@ class PlayerSkinChanger : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("_rotateTowardsInput", _rotateTowardsInput, engine::required);
-        v("_finishCamPlace", _finishCamPlace, engine::required);
-        v("_evoEffect", _evoEffect, engine::required);
-        v("_skins", _skins, engine::required);
+        v("_rotateTowardsInput", _rotateTowardsInput, engine::kRequired);
+        v("_finishCamPlace", _finishCamPlace, engine::kRequired);
+        v("_evoEffect", _evoEffect, engine::kRequired);
+        v("_skins", _skins, engine::kRequired);
     }
 
     Skin* CurrentSkin() const { return _currentSkin.Get(); }

@@ -18,7 +18,7 @@ class SkinColour : public engine::Asset {
 
     template <class V>
     void Fields(V& v) {
-        v("item", item, engine::required);
+        v("item", item, engine::kRequired);
         v("colours", colours);
     }
 };

@@ -18,7 +18,7 @@ class SplineSideMovement : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("_splineFollower", _splineFollower, engine::required);
+        v("_splineFollower", _splineFollower, engine::kRequired);
         v("_sideMovementSpeed", _sideMovementSpeed);
         v("_maxSideOffset", _maxSideOffset);
         v("_offsetStepMultiplier", _offsetStepMultiplier);

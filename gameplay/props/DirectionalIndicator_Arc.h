@@ -21,7 +21,7 @@ class DirectionalIndicator_Arc : public engine::Behaviour {
     template <class V>
     void Fields(V& v) {
         v("rollBar", rollBar);
-        v("pinContainer", pinContainer, engine::required);
+        v("pinContainer", pinContainer, engine::kRequired);
         v("step", step);
         v("smoothStep", smoothStep);
         v("smoothedAmount", smoothedAmount);

@@ -12,8 +12,8 @@ class TextControl : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("editorText", editorText, engine::required);
-        v("playModeText", playModeText, engine::required);
+        v("editorText", editorText, engine::kRequired);
+        v("playModeText", playModeText, engine::kRequired);
     }
 
     void Start() override;

@@ -25,17 +25,17 @@ class GameplaySounds : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("inflating", inflating, engine::required);
-        v("skinChanger", skinChanger, engine::required);
+        v("inflating", inflating, engine::kRequired);
+        v("skinChanger", skinChanger, engine::kRequired);
         v("ejection", ejection);
-        v("swallow", swallow, engine::required);
-        v("wallBurst", wallBurst, engine::required);
-        v("finish", finish, engine::required);
-        v("whoosh", whoosh, engine::required);
-        v("landing", landing, engine::required);
-        v("evolve", evolve, engine::required);
-        v("win", win, engine::required);
-        v("lose", lose, engine::required);
+        v("swallow", swallow, engine::kRequired);
+        v("wallBurst", wallBurst, engine::kRequired);
+        v("finish", finish, engine::kRequired);
+        v("whoosh", whoosh, engine::kRequired);
+        v("landing", landing, engine::kRequired);
+        v("evolve", evolve, engine::kRequired);
+        v("win", win, engine::kRequired);
+        v("lose", lose, engine::kRequired);
     }
 
     // The swallow's pitch at the smallest size and how much each size unit raises it.

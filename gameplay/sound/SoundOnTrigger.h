@@ -19,7 +19,7 @@ class SoundOnTrigger : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("sound", sound, engine::required);
+        v("sound", sound, engine::kRequired);
         v("tag", tag);
         v("gain", gain);
     }

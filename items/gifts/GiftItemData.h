@@ -19,7 +19,7 @@ class GiftItemData : public engine::Asset {
 
     template <class V>
     void Fields(V& v) {
-        v("InventoryData", InventoryData, engine::required);
+        v("InventoryData", InventoryData, engine::kRequired);
         v("UnlockType", UnlockType);
         v("IncreaseValue", IncreaseValue);
         v("CanBeBoosted", CanBeBoosted);

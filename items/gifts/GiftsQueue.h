@@ -16,7 +16,7 @@ class GiftsQueue : public Singleton<GiftsQueue> {
 
     template <class V>
     void Fields(V& v) {
-        v("receivingQueue", _receivingQueue, engine::required);
+        v("receivingQueue", _receivingQueue, engine::kRequired);
     }
 
     std::vector<GiftItem>& Items();

@@ -23,7 +23,7 @@ class Inventory : public Singleton<Inventory> {
 
     template <class V>
     void Fields(V& v) {
-        v("itemsGroups", _itemsGroups, engine::required);
+        v("itemsGroups", _itemsGroups, engine::kRequired);
     }
 
     std::unordered_map<std::string, InventoryItem>& ItemsDictionary();

@@ -21,7 +21,7 @@ class Shop : public Singleton<Shop> {
 
     template <class V>
     void Fields(V& v) {
-        v("itemsGroups", _itemsGroups, engine::required);
+        v("itemsGroups", _itemsGroups, engine::kRequired);
         v("currencySprites", _currencySprites);
     }
 

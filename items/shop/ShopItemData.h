@@ -18,7 +18,7 @@ class ShopItemData : public engine::Asset {
 
     template <class V>
     void Fields(V& v) {
-        v("InventoryData", InventoryData, engine::required);
+        v("InventoryData", InventoryData, engine::kRequired);
         v("UnlockedToShopByDefault", UnlockedToShopByDefault);
         v("currencyType", currencyType);
         v("PriceAmount", PriceAmount);

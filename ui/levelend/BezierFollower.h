@@ -22,7 +22,7 @@ class BezierFollower : public engine::Behaviour {
     template <class V>
     void Fields(V& v) {
         v("speed", speed);
-        v("routes", routes, engine::required);
+        v("routes", routes, engine::kRequired);
         v("currentRouteIndex", currentRouteIndex);
         v("tParam", tParam);
     }

@@ -16,8 +16,8 @@ class CurrencyViewer : public Singleton<CurrencyViewer> {
 
     template <class V>
     void Fields(V& v) {
-        v("_coinsText", _coinsText, engine::required);
-        v("_coinImage", _coinImage, engine::required);
+        v("_coinsText", _coinsText, engine::kRequired);
+        v("_coinImage", _coinImage, engine::kRequired);
     }
 
     engine::Transform* CoinImage() const { return _coinImage.Get(); }

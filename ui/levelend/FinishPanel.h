@@ -24,9 +24,9 @@ class FinishPanel : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("winBanner", winBanner, engine::required);
-        v("loseBanner", loseBanner, engine::required);
-        v("stars", stars, engine::required);
+        v("winBanner", winBanner, engine::kRequired);
+        v("loseBanner", loseBanner, engine::kRequired);
+        v("stars", stars, engine::kRequired);
     }
 
     void OnGameOver(bool isWon);

@@ -19,8 +19,8 @@ class FinishPanelsQueue : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("_rewardMultiplierPanel", _rewardMultiplierPanel, engine::required);
-        v("_giftProgressUpdatePanel", _giftProgressUpdatePanel, engine::required);
+        v("_rewardMultiplierPanel", _rewardMultiplierPanel, engine::kRequired);
+        v("_giftProgressUpdatePanel", _giftProgressUpdatePanel, engine::kRequired);
     }
 
     // Joined at creation, so it runs before the finish panel, which joins on its first frame.

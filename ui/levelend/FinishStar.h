@@ -15,8 +15,8 @@ class FinishStar : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("animator", animator, engine::required);
-        v("starToActivate", starToActivate, engine::required);
+        v("animator", animator, engine::kRequired);
+        v("starToActivate", starToActivate, engine::kRequired);
     }
 
     void SetVisible(bool value);

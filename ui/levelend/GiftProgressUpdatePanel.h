@@ -32,12 +32,12 @@ class GiftProgressUpdatePanel : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("_panelContainer", _panelContainer, engine::required);
-        v("_giftImage", _giftImage, engine::required);
-        v("_giftShadowImage", _giftShadowImage, engine::required);
-        v("_nextGiftProgress", _nextGiftProgress, engine::required);
-        v("_boostPanel", _boostPanel, engine::required);
-        v("_unlockPanel", _unlockPanel, engine::required);
+        v("_panelContainer", _panelContainer, engine::kRequired);
+        v("_giftImage", _giftImage, engine::kRequired);
+        v("_giftShadowImage", _giftShadowImage, engine::kRequired);
+        v("_nextGiftProgress", _nextGiftProgress, engine::kRequired);
+        v("_boostPanel", _boostPanel, engine::kRequired);
+        v("_unlockPanel", _unlockPanel, engine::kRequired);
     }
 
     // The gift in progress, chosen on the first frame; none when every gift is received.

@@ -24,7 +24,7 @@ class MultiplierIndicator_Slider : public engine::Behaviour {
     void Fields(V& v) {
         v("_maxAngle", _maxAngle);
         v("_angleStep", _angleStep);
-        v("_angleSlider", _angleSlider, engine::required);
+        v("_angleSlider", _angleSlider, engine::kRequired);
     }
 
     // The zones by the absolute angle a: x5 up to 50, x4 up to 100, x3 up to 140, x2 beyond; each

@@ -18,7 +18,7 @@ class NextGiftProgressBar : public GOLineProgressBar {
     template <class V>
     void Fields(V& v) {
         GOLineProgressBar::Fields(v);
-        v("progressText", progressText, engine::required);
+        v("progressText", progressText, engine::kRequired);
     }
 
     using GOLineProgressBar::Initialize;

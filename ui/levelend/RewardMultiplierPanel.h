@@ -35,13 +35,13 @@ class RewardMultiplierPanel : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("multiplierIndicator", multiplierIndicator, engine::required);
-        v("coinsMoveFrom", coinsMoveFrom, engine::required);
-        v("coinsText", coinsText, engine::required);
-        v("getRewardButton", getRewardButton, engine::required);
-        v("getRewardButtonCanvas", getRewardButtonCanvas, engine::required);
+        v("multiplierIndicator", multiplierIndicator, engine::kRequired);
+        v("coinsMoveFrom", coinsMoveFrom, engine::kRequired);
+        v("coinsText", coinsText, engine::kRequired);
+        v("getRewardButton", getRewardButton, engine::kRequired);
+        v("getRewardButtonCanvas", getRewardButtonCanvas, engine::kRequired);
         v("showNoThanksDelay", showNoThanksDelay);
-        v("noThanksButton", noThanksButton, engine::required);
+        v("noThanksButton", noThanksButton, engine::kRequired);
         v("ShowCoinsDelay", ShowCoinsDelay);
     }
 

@@ -16,7 +16,7 @@ class RewardedMultiplierIndicator : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("indicatorSlider", indicatorSlider, engine::required);
+        v("indicatorSlider", indicatorSlider, engine::kRequired);
     }
 
     // Starts the needle and joins the owner's callback to its changes.

@@ -37,8 +37,8 @@ class RewardedPanel : public engine::Behaviour {
         v("maxTime", maxTime);
         v("minTime", minTime);
         v("hideOnTimerEnds", hideOnTimerEnds);
-        v("timerText", timerText, engine::required);
-        v("getRewardButton", getRewardButton, engine::required);
+        v("timerText", timerText, engine::kRequired);
+        v("getRewardButton", getRewardButton, engine::kRequired);
         v("showNoThanksButton", showNoThanksButton);
         v("showDelay", showDelay);
         v("noThanksButton", noThanksButton);

@@ -25,7 +25,7 @@ class RewardedVideoWaiter : public engine::Behaviour {
     void Fields(V& v) {
         v("waitVisual", waitVisual);
         v("loadImage", loadImage);
-        v("fadeWhileWait", fadeWhileWait, engine::required);
+        v("fadeWhileWait", fadeWhileWait, engine::kRequired);
     }
 
     void OnEnable() override;

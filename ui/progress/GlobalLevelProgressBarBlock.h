@@ -24,9 +24,9 @@ struct GlobalLevelProgressBarBlock {
 
     template <class V>
     void Fields(V& v) {
-        v("levelText", levelText, engine::required);
-        v("bossImage", bossImage, engine::required);
-        v("bonusImage", bonusImage, engine::required);
+        v("levelText", levelText, engine::kRequired);
+        v("bossImage", bossImage, engine::kRequired);
+        v("bonusImage", bonusImage, engine::kRequired);
     }
 
     // Shows exactly the one of the three that fits the type.

@@ -14,7 +14,7 @@ class LevelProgressBar : public SceneLineProgressBar<LevelProgressBar> {
     template <class V>
     void Fields(V& v) {
         SceneLineProgressBar::Fields(v);
-        v("levelNumber", levelNumber, engine::required);
+        v("levelNumber", levelNumber, engine::kRequired);
     }
 
     // For level logic: initialise and update this bar directly.

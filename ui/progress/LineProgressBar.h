@@ -33,7 +33,7 @@ class LineProgressBar : public engine::Behaviour, public Interface {
 
     template <class V>
     void Fields(V& v) {
-        v("progressBarImage", progressBarImage, engine::required);
+        v("progressBarImage", progressBarImage, engine::kRequired);
         v("visualBehaviour", visualBehaviour);
         v("fillDirection", fillDirection);
         v("fillMethod", fillMethod);

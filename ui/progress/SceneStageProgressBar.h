@@ -52,8 +52,8 @@ class SceneStageProgressBar : public engine::Behaviour, public SceneProgressBar<
         v("nextStageSprite", nextStageSprite);
         v("currentStageSprite", currentStageSprite);
         v("completeStageSprite", completeStageSprite);
-        v("stagePointImageTemplate", stagePointImageTemplate, engine::required);
-        v("stagePointsParentPanel", stagePointsParentPanel, engine::required);
+        v("stagePointImageTemplate", stagePointImageTemplate, engine::kRequired);
+        v("stagePointsParentPanel", stagePointsParentPanel, engine::kRequired);
         v("Animate", Animate);
         v("AnimationHash", AnimationHash);
         v("visualBehaviour", visualBehaviour);

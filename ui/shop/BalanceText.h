@@ -16,7 +16,7 @@ class BalanceText : public engine::Behaviour {
     template <class V>
     void Fields(V& v) {
         v("currency", currency);
-        v("text", text, engine::required);
+        v("text", text, engine::kRequired);
     }
 
     void Start() override;

@@ -26,12 +26,12 @@ class BuyButton : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("_button", _button, engine::required);
-        v("_buyForBlock", _buyForBlock, engine::required);
-        v("_priceAmountText", _priceAmountText, engine::required);
-        v("_currencyImage", _currencyImage, engine::required);
-        v("_oneVideoBlock", _oneVideoBlock, engine::required);
-        v("buttonGroup", buttonGroup, engine::required);
+        v("_button", _button, engine::kRequired);
+        v("_buyForBlock", _buyForBlock, engine::kRequired);
+        v("_priceAmountText", _priceAmountText, engine::kRequired);
+        v("_currencyImage", _currencyImage, engine::kRequired);
+        v("_oneVideoBlock", _oneVideoBlock, engine::kRequired);
+        v("buttonGroup", buttonGroup, engine::kRequired);
     }
 
     void Awake() override;

@@ -22,7 +22,7 @@ class ExampleShopTab : public UniversalShopTab {
     template <class V>
     void Fields(V& v) {
         UniversalShopTab::Fields(v);
-        v("_itemView", _itemView, engine::required);
+        v("_itemView", _itemView, engine::kRequired);
         v("itemStatusText", itemStatusText);
         v("equippedStatus", equippedStatus);
         v("lockedStatus", lockedStatus);

@@ -18,8 +18,8 @@ class GetMoneyForVideo : public engine::Behaviour {
     template <class V>
     void Fields(V& v) {
         v("_moneyAmount", _moneyAmount);
-        v("button", button, engine::required);
-        v("coinsMoveFrom", coinsMoveFrom, engine::required);
+        v("button", button, engine::kRequired);
+        v("coinsMoveFrom", coinsMoveFrom, engine::kRequired);
     }
 
     void Awake() override;

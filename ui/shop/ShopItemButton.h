@@ -33,15 +33,15 @@ class ShopItemButton : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("button", button, engine::required);
-        v("itemImage", itemImage, engine::required);
-        v("availableImage", availableImage, engine::required);
-        v("selectedImage", selectedImage, engine::required);
-        v("equippedImage", equippedImage, engine::required);
-        v("_lockedImage", _lockedImage, engine::required);
-        v("_currencyImage", _currencyImage, engine::required);
-        v("_priceAmountText", _priceAmountText, engine::required);
-        v("isNewItemImage", isNewItemImage, engine::required);
+        v("button", button, engine::kRequired);
+        v("itemImage", itemImage, engine::kRequired);
+        v("availableImage", availableImage, engine::kRequired);
+        v("selectedImage", selectedImage, engine::kRequired);
+        v("equippedImage", equippedImage, engine::kRequired);
+        v("_lockedImage", _lockedImage, engine::kRequired);
+        v("_currencyImage", _currencyImage, engine::kRequired);
+        v("_priceAmountText", _priceAmountText, engine::kRequired);
+        v("isNewItemImage", isNewItemImage, engine::kRequired);
     }
 
     void Awake() override;

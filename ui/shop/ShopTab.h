@@ -20,9 +20,9 @@ class ShopTab : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("openTabButton", openTabButton, engine::required);
-        v("rectTransform", rectTransform, engine::required);
-        v("itemButtons", itemButtons, engine::required);
+        v("openTabButton", openTabButton, engine::kRequired);
+        v("rectTransform", rectTransform, engine::kRequired);
+        v("itemButtons", itemButtons, engine::kRequired);
     }
 
     TabButton& OpenTabButton() const { return *openTabButton; }

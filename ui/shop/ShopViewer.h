@@ -23,11 +23,11 @@ class ShopViewer : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("container", container, engine::required);
-        v("open", open, engine::required);
-        v("close", close, engine::required);
-        v("newItemIndicator", newItemIndicator, engine::required);
-        v("tabs", tabs, engine::required);
+        v("container", container, engine::kRequired);
+        v("open", open, engine::kRequired);
+        v("close", close, engine::kRequired);
+        v("newItemIndicator", newItemIndicator, engine::kRequired);
+        v("tabs", tabs, engine::kRequired);
     }
 
     void Start() override;

@@ -21,8 +21,8 @@ class TabButton : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("button", button, engine::required);
-        v("selectedImage", selectedImage, engine::required);
+        v("button", button, engine::kRequired);
+        v("selectedImage", selectedImage, engine::kRequired);
         v("tabToOpen", tabToOpen);
     }
 

@@ -27,9 +27,9 @@ class UniversalShopTab : public ShopTab {
         ShopTab::Fields(v);
         v("_isItemsEquipable", _isItemsEquipable);
         v("_equipOnSelect", _equipOnSelect);
-        v("_equipButton", _equipButton, engine::required);
-        v("_buyButton", _buyButton, engine::required);
-        v("_shopItemsGroup", _shopItemsGroup, engine::required);
+        v("_equipButton", _equipButton, engine::kRequired);
+        v("_buyButton", _buyButton, engine::kRequired);
+        v("_shopItemsGroup", _shopItemsGroup, engine::kRequired);
     }
 
     void Initialize() override;

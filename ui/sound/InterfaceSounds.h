@@ -23,9 +23,9 @@ class InterfaceSounds : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("coins", coins, engine::required);
-        v("buttonTap", buttonTap, engine::required);
-        v("coinLanding", coinLanding, engine::required);
+        v("coins", coins, engine::kRequired);
+        v("buttonTap", buttonTap, engine::kRequired);
+        v("coinLanding", coinLanding, engine::kRequired);
     }
 
     void Start() override;

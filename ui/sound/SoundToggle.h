@@ -17,8 +17,8 @@ class SoundToggle : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("onIcon", onIcon, engine::required);
-        v("offIcon", offIcon, engine::required);
+        v("onIcon", onIcon, engine::kRequired);
+        v("offIcon", offIcon, engine::kRequired);
     }
 
     void Awake() override { Apply(); }

@@ -12,7 +12,7 @@ struct Stop {
     float wait = 0;
     template <class V>
     void Fields(V& v) {
-        v("at", at, engine::required);
+        v("at", at, engine::kRequired);
         v("wait", wait);
     }
 };
@@ -22,7 +22,7 @@ class Recipe : public engine::Asset {
     std::shared_ptr<Tuning> base;
     template <class V>
     void Fields(V& v) {
-        v("base", base, engine::required);
+        v("base", base, engine::kRequired);
     }
 };
 
@@ -35,8 +35,8 @@ class Wired : public engine::Behaviour {
     std::shared_ptr<Recipe> recipe;
     template <class V>
     void Fields(V& v) {
-        v("target", target, engine::required);
-        v("probes", probes, engine::required);
+        v("target", target, engine::kRequired);
+        v("probes", probes, engine::kRequired);
         v("stops", stops);
         v("recipe", recipe);
     }

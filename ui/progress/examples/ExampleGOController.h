@@ -16,7 +16,7 @@ class ExampleGOController : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("exampleBar", exampleBar, engine::required);
+        v("exampleBar", exampleBar, engine::kRequired);
     }
 
     void OnEnable() override;

@@ -14,7 +14,7 @@ class ExampleGOWithHealth : public engine::Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("healthBar", healthBar, engine::required);
+        v("healthBar", healthBar, engine::kRequired);
         v("currentHP", currentHP);
         v("maxHP", maxHP);
         v("hitDamage", hitDamage);
