@@ -10,9 +10,9 @@ namespace {
 // Every block can hold a free-list link and keeps the alignment operator new gives; past 256 bytes
 // the classes double, so vectors of many lengths share a few of them.
 constexpr std::size_t RoundedSize(std::size_t bytes) {
-    constexpr std::size_t step = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+    constexpr std::size_t kStep = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
     if (bytes > 256) return std::bit_ceil(bytes);
-    return bytes == 0 ? step : (bytes + step - 1) / step * step;
+    return bytes == 0 ? kStep : (bytes + kStep - 1) / kStep * kStep;
 }
 }  // namespace
 

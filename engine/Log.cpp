@@ -52,14 +52,14 @@ void ConsoleLog::Write(const LogLine& line) {
 
 namespace {
 std::string AnsiFor(std::string colour) {
-    static const std::map<std::string, std::string> codes = {
+    static const std::map<std::string, std::string> kColourCodes = {
         {"black", "30"},   {"red", "31"},    {"green", "32"}, {"yellow", "33"}, {"blue", "34"},
         {"magenta", "35"}, {"purple", "35"}, {"cyan", "36"},  {"white", "37"},  {"orange", "38;5;208"},
         {"lime", "92"},    {"grey", "90"},   {"gray", "90"},
     };
     std::transform(colour.begin(), colour.end(), colour.begin(), ::tolower);
-    auto it = codes.find(colour);
-    return "\x1b[" + (it == codes.end() ? std::string("39") : it->second) + "m";
+    auto it = kColourCodes.find(colour);
+    return "\x1b[" + (it == kColourCodes.end() ? std::string("39") : it->second) + "m";
 }
 }  // namespace
 

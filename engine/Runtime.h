@@ -110,9 +110,9 @@ class Runtime {
     }
     template <class T>
     const std::vector<T*>& Enabled() const {
-        static const std::vector<T*> none;
+        static const std::vector<T*> kEmpty;
         const auto it = enabledLists_.find(std::type_index(typeid(T)));
-        return it == enabledLists_.end() ? none : static_cast<const EnabledList<T>&>(*it->second).items();
+        return it == enabledLists_.end() ? kEmpty : static_cast<const EnabledList<T>&>(*it->second).items();
     }
 
     // Raised right after input is sampled, before any hook of the frame: the UI takes its presses

@@ -17,9 +17,7 @@
 
 namespace engine {
 
-namespace fs = std::filesystem;
-
-Settings::Settings(fs::path file) : file_(std::move(file)) {
+Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
     Load();
 }
 
@@ -100,15 +98,15 @@ void Settings::DeleteAll() {
 
 namespace {
 // <file>.damaged-<unix time>, with a count added when that name is taken, so no copy replaces another.
-fs::path FreeAsideName(const fs::path& file) {
+std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
     const auto stamp =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
-    fs::path base = file;
+    std::filesystem::path base = file;
     base += ".damaged-" + std::to_string(stamp);
-    fs::path name = base;
+    std::filesystem::path name = base;
     std::error_code ec;
-    for (int n = 2; fs::exists(fs::symlink_status(name, ec)); ++n) {
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(name, ec)); ++n) {
         name = base;
         name += "-" + std::to_string(n);
     }
@@ -143,7 +141,7 @@ std::variant<Settings::Value, std::string> ReadEntry(const std::string& section,
 // File format: {"ints": {key: n}, "floats": {key: x}, "strings": {key: s}}.
 void Settings::Load() {
     std::error_code ec;
-    if (fs::symlink_status(*file_, ec).type() == fs::file_type::not_found) return;
+    if (std::filesystem::symlink_status(*file_, ec).type() == std::filesystem::file_type::not_found) return;
     std::string problem;
     std::optional<std::string> text = ReadRegularFile(*file_, kMaxFileBytes, problem);
     if (!text) return SetAside(problem);
@@ -170,7 +168,7 @@ void Settings::Load() {
     }
     if (problems.empty()) return;
     // The rest is kept; the file as it was stays beside it, so nothing stored is lost.
-    const std::optional<fs::path> copy = KeepCopy();
+    const std::optional<std::filesystem::path> copy = KeepCopy();
     if (!copy) saveBlocked_ = true;
     for (const std::string& what : problems)
         Log::Warning("Stored settings " + file_->string() + ": " + what + "; it is left out, " +
@@ -179,9 +177,9 @@ void Settings::Load() {
 }
 
 void Settings::SetAside(const std::string& why) {
-    const fs::path aside = FreeAsideName(*file_);
+    const std::filesystem::path aside = FreeAsideName(*file_);
     std::error_code ec;
-    fs::rename(*file_, aside, ec);
+    std::filesystem::rename(*file_, aside, ec);
     values_.clear();
     if (ec) {
         // Never overwritten in place: without a copy aside, this run saves nothing.
@@ -195,10 +193,10 @@ void Settings::SetAside(const std::string& why) {
                  aside.string() + ", starting from defaults");
 }
 
-std::optional<fs::path> Settings::KeepCopy() {
-    const fs::path copy = FreeAsideName(*file_);
+std::optional<std::filesystem::path> Settings::KeepCopy() {
+    const std::filesystem::path copy = FreeAsideName(*file_);
     std::error_code ec;
-    if (!fs::copy_file(*file_, copy, ec) || ec) return std::nullopt;
+    if (!std::filesystem::copy_file(*file_, copy, ec) || ec) return std::nullopt;
     return copy;
 }
 
@@ -240,15 +238,15 @@ bool Settings::Write() {
         if (auto* s = std::get_if<std::string>(&value)) doc["strings"][key] = *s;
     }
     const bool quiet = failedAt_.has_value();
-    const auto fail = [&](const fs::path& at, const std::string& why) {
+    const auto fail = [&](const std::filesystem::path& at, const std::string& why) {
         if (!quiet)
             Log::Error("Could not write stored settings to " + at.string() + ": " + why +
                        "; progress is kept in memory and saved when writing works again");
         return false;
     };
     std::error_code ec;
-    if (file_->has_parent_path()) fs::create_directories(file_->parent_path(), ec);
-    fs::path temporary = *file_;
+    if (file_->has_parent_path()) std::filesystem::create_directories(file_->parent_path(), ec);
+    std::filesystem::path temporary = *file_;
     temporary += ".tmp";
     // A fresh file of our own: whatever a killed run or anyone else left under that name goes first.
     ::unlink(temporary.c_str());
@@ -266,7 +264,8 @@ bool Settings::Write() {
         return fail(*file_, std::strerror(renameError));
     }
     // The rename itself reaches the disk with its folder.
-    const fs::path folder = file_->has_parent_path() ? file_->parent_path() : fs::path(".");
+    const std::filesystem::path folder =
+        file_->has_parent_path() ? file_->parent_path() : std::filesystem::path(".");
     if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
         ::fsync(dir);
         ::close(dir);

@@ -15,7 +15,7 @@ constexpr std::string_view PrettyFunction() {
 
 template <class T>
 const std::string& TypeName() {
-    static const std::string name = detail::DottedTypeName(detail::PrettyFunction<T>());
-    return name;
+    static const std::string kName = detail::DottedTypeName(detail::PrettyFunction<T>());
+    return kName;
 }
 }  // namespace engine

@@ -9,8 +9,6 @@
 
 namespace engine {
 
-namespace fs = std::filesystem;
-
 bool IsSafeAssetId(const std::string& id) {
     if (id.empty() || id.size() > 200) return false;
     std::size_t begin = 0;
@@ -30,23 +28,23 @@ bool IsSafeAssetId(const std::string& id) {
     return true;
 }
 
-AssetDatabase::AssetDatabase(fs::path root, const TypeRegistry& types)
+AssetDatabase::AssetDatabase(std::filesystem::path root, const TypeRegistry& types)
     : root_(std::move(root)), types_(types) {}
 
-fs::path AssetDatabase::ScenePath(const std::string& name) const {
+std::filesystem::path AssetDatabase::ScenePath(const std::string& name) const {
     return root_ / "scenes" / (name + ".json");
 }
-fs::path AssetDatabase::PrefabPath(const std::string& id) const {
+std::filesystem::path AssetDatabase::PrefabPath(const std::string& id) const {
     return root_ / "prefabs" / (id + ".json");
 }
-fs::path AssetDatabase::AssetPath(const std::string& id) const {
+std::filesystem::path AssetDatabase::AssetPath(const std::string& id) const {
     return root_ / "data" / (id + ".json");
 }
 
 namespace {
-bool IsFile(const fs::path& path) {
+bool IsFile(const std::filesystem::path& path) {
     std::error_code error;
-    return fs::is_regular_file(path, error);
+    return std::filesystem::is_regular_file(path, error);
 }
 }  // namespace
 
@@ -61,7 +59,7 @@ bool AssetDatabase::HasScene(const std::string& name) const {
     return IsSafeAssetId(name) && IsFile(ScenePath(name));
 }
 
-const Json& AssetDatabase::Document(const fs::path& file) {
+const Json& AssetDatabase::Document(const std::filesystem::path& file) {
     auto cached = documents_.find(file);
     if (cached != documents_.end()) return *cached->second;
     std::string problem;
@@ -75,7 +73,7 @@ const Json& AssetDatabase::Document(const fs::path& file) {
 std::shared_ptr<Asset> AssetDatabase::LoadAsset(const std::string& id) {
     auto cached = assets_.find(id);
     if (cached != assets_.end()) return cached->second;
-    const fs::path path = AssetPath(id);
+    const std::filesystem::path path = AssetPath(id);
     if (!IsSafeAssetId(id)) throw LoadError(path.string(), "", "invalid asset id " + Quoted(id));
     const Json& document = Document(path);
     ReadContext context(path.string(), this);
@@ -130,7 +128,7 @@ void AssetDatabase::CheckVariantChain(const std::string& id, const Json& documen
 std::shared_ptr<Prefab> AssetDatabase::LoadPrefab(const std::string& id) {
     auto cached = prefabs_.find(id);
     if (cached != prefabs_.end()) return cached->second;
-    const fs::path path = PrefabPath(id);
+    const std::filesystem::path path = PrefabPath(id);
     if (!IsSafeAssetId(id)) throw LoadError(path.string(), "", "invalid prefab id " + Quoted(id));
     const Json& document = Document(path);
     CheckVariantChain(id, document);
@@ -155,7 +153,7 @@ void DestroyRootsFrom(Runtime& runtime, Scene& scene, std::size_t first) {
 }
 }  // namespace
 
-void AssetDatabase::BuildSceneFile(const fs::path& file, Runtime& runtime, Scene& scene) {
+void AssetDatabase::BuildSceneFile(const std::filesystem::path& file, Runtime& runtime, Scene& scene) {
     if (runtime.activeScene() != &scene)
         throw GameError("A scene file can only be built into the scene being loaded");
     const std::size_t rootsBefore = scene.roots().size();

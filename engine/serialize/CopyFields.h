@@ -63,13 +63,13 @@ bool HoldsReferences() {
     } else if constexpr (VectorField<F>) {
         return HoldsReferences<typename F::value_type>();
     } else if constexpr (RecordField<F>) {
-        static const bool holds = [] {
+        static const bool kHoldsReferences = [] {
             F probe{};
             ReferenceFinder finder;
             VisitFields(probe, finder);
             return finder.found;
         }();
-        return holds;
+        return kHoldsReferences;
     } else {
         return false;
     }

@@ -69,7 +69,7 @@ template <class T>
 struct IsGlmVec : std::false_type {};
 template <glm::length_t N, class T, glm::qualifier Q>
 struct IsGlmVec<glm::vec<N, T, Q>> : std::true_type {
-    static constexpr int size = N;
+    static constexpr int kSize = N;
 };
 }  // namespace detail
 

@@ -137,10 +137,10 @@ void ReadValue(const Json& json, F& field, ReadContext& context) {
                          detail::FieldTypeName<F>() + " (expected one of: " + EnumNameList<F>() + ")");
         field = *value;
     } else if constexpr (GlmVecField<F>) {
-        constexpr int n = detail::IsGlmVec<F>::size;
-        if (!json.is_array() || json.size() != n)
-            context.Fail("expected an array of " + std::to_string(n) + " numbers");
-        for (int i = 0; i < n; ++i) {
+        constexpr int kLength = detail::IsGlmVec<F>::kSize;
+        if (!json.is_array() || json.size() != kLength)
+            context.Fail("expected an array of " + std::to_string(kLength) + " numbers");
+        for (int i = 0; i < kLength; ++i) {
             ReadContext::Step step(context, static_cast<std::size_t>(i));
             if constexpr (std::is_same_v<typename F::value_type, float>)
                 field[i] = detail::ReadFloat(json[i], context);

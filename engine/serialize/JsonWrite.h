@@ -56,7 +56,7 @@ Json WriteValue(const F& field, const WriteContext& context) {
         return Json(std::string(*name));
     } else if constexpr (GlmVecField<F>) {
         Json array = Json::array();
-        for (int i = 0; i < detail::IsGlmVec<F>::size; ++i) array.push_back(WriteValue(field[i], context));
+        for (int i = 0; i < detail::IsGlmVec<F>::kSize; ++i) array.push_back(WriteValue(field[i], context));
         return array;
     } else if constexpr (std::is_same_v<F, glm::quat>) {
         return WriteValue(QuatToEuler(field), context);

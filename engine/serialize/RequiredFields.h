@@ -84,13 +84,13 @@ struct RequiredMarkFinder {
 // Worked out once per type.
 template <class T>
 bool HasRequiredFieldsIn() {
-    static const bool has = [] {
+    static const bool kHasRequired = [] {
         T probe{};
         RequiredMarkFinder finder;
         VisitFields(probe, finder);
         return finder.found;
     }();
-    return has;
+    return kHasRequired;
 }
 }  // namespace detail
 

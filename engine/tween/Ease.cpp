@@ -13,19 +13,19 @@ constexpr float kBackOvershoot = 1.70158f;
 constexpr float kElasticPeriod = 0.3f;
 
 float OutBounce(float t) {
-    constexpr float n = 7.5625f;
-    constexpr float d = 2.75f;
-    if (t < 1.0f / d) return n * t * t;
-    if (t < 2.0f / d) {
-        t -= 1.5f / d;
-        return n * t * t + 0.75f;
+    constexpr float kBounceScale = 7.5625f;
+    constexpr float kBounceSpan = 2.75f;
+    if (t < 1.0f / kBounceSpan) return kBounceScale * t * t;
+    if (t < 2.0f / kBounceSpan) {
+        t -= 1.5f / kBounceSpan;
+        return kBounceScale * t * t + 0.75f;
     }
-    if (t < 2.5f / d) {
-        t -= 2.25f / d;
-        return n * t * t + 0.9375f;
+    if (t < 2.5f / kBounceSpan) {
+        t -= 2.25f / kBounceSpan;
+        return kBounceScale * t * t + 0.9375f;
     }
-    t -= 2.625f / d;
-    return n * t * t + 0.984375f;
+    t -= 2.625f / kBounceSpan;
+    return kBounceScale * t * t + 0.984375f;
 }
 
 float Pow(float base, float exponent) {

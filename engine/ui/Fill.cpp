@@ -29,8 +29,8 @@ int Origin(int origin, int count) {
 Sweep RadialSweep(const FillSettings& fill) {
     const float turn = fill.clockwise ? -1.0f : 1.0f;
     if (fill.method == FillMethod::Radial360) {
-        static constexpr std::array<float, 4> starts{-kPi / 2, 0, kPi / 2, kPi};  // bottom, right, top, left
-        return {{0.5f, 0.5f}, starts[Origin(fill.origin, 4)], kTwoPi, turn};
+        static constexpr std::array<float, 4> kStarts{-kPi / 2, 0, kPi / 2, kPi};  // bottom, right, top, left
+        return {{0.5f, 0.5f}, kStarts[Origin(fill.origin, 4)], kTwoPi, turn};
     }
     // A corner or an edge midpoint sees the square over [low, low + range]; clockwise starts at the top end.
     struct Seat {
@@ -38,11 +38,11 @@ Sweep RadialSweep(const FillSettings& fill) {
         float low;
     };
     const bool corner = fill.method == FillMethod::Radial90;
-    static constexpr std::array<Seat, 4> corners{Seat{{0, 0}, 0}, Seat{{0, 1}, -kPi / 2}, Seat{{1, 1}, kPi},
-                                                 Seat{{1, 0}, kPi / 2}};
-    static constexpr std::array<Seat, 4> edges{Seat{{0.5f, 0}, 0}, Seat{{0, 0.5f}, -kPi / 2},
-                                               Seat{{0.5f, 1}, -kPi}, Seat{{1, 0.5f}, kPi / 2}};
-    const Seat seat = (corner ? corners : edges)[Origin(fill.origin, 4)];
+    static constexpr std::array<Seat, 4> kCorners{Seat{{0, 0}, 0}, Seat{{0, 1}, -kPi / 2}, Seat{{1, 1}, kPi},
+                                                  Seat{{1, 0}, kPi / 2}};
+    static constexpr std::array<Seat, 4> kEdges{Seat{{0.5f, 0}, 0}, Seat{{0, 0.5f}, -kPi / 2},
+                                                Seat{{0.5f, 1}, -kPi}, Seat{{1, 0.5f}, kPi / 2}};
+    const Seat seat = (corner ? kCorners : kEdges)[Origin(fill.origin, 4)];
     const float range = corner ? kPi / 2 : kPi;
     return {seat.centre, fill.clockwise ? seat.low + range : seat.low, range, turn};
 }
