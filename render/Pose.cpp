@@ -128,12 +128,12 @@ PoseChannels AnimatorPose(const engine::Animator* animator, float clock) {
 }
 
 PartKind PartKindOf(const std::string& part) {
-    static const std::pair<const char*, PartKind> kinds[] = {
+    static const std::pair<const char*, PartKind> kKinds[] = {
         {"body", PartKind::Body}, {"head", PartKind::Head}, {"legL", PartKind::LegL},
         {"legR", PartKind::LegR}, {"armL", PartKind::ArmL}, {"armR", PartKind::ArmR},
         {"tail", PartKind::Tail}, {"fin", PartKind::Fin},   {"wave", PartKind::Wave},
     };
-    for (const auto& [name, kind] : kinds)
+    for (const auto& [name, kind] : kKinds)
         if (part == name) return kind;
     return PartKind::Rigid;
 }

@@ -24,14 +24,14 @@ extern const char* const kWorldTextFragment;
 
 // Values of the UI's per-vertex kind.
 enum UiKind {
-    kUiPlain = 0,
-    kUiPicture = 1,
-    kUiText = 2,
-    kUiCircle = 3,
-    kUiRounded = 4,
-    kUiRibbon = 5,
-    kUiRing = 6,
-    kUiCheck = 7
+    UiPlain = 0,
+    UiPicture = 1,
+    UiText = 2,
+    UiCircle = 3,
+    UiRounded = 4,
+    UiRibbon = 5,
+    UiRing = 6,
+    UiCheck = 7
 };
 
 }  // namespace render::shaders

@@ -25,21 +25,21 @@ struct Frame {
 float KindOf(PictureKind kind) {
     switch (kind) {
         case PictureKind::Texture:
-            return shaders::kUiPicture;
+            return shaders::UiPicture;
         case PictureKind::Circle:
-            return shaders::kUiCircle;
+            return shaders::UiCircle;
         case PictureKind::Rounded:
-            return shaders::kUiRounded;
+            return shaders::UiRounded;
         case PictureKind::Ribbon:
-            return shaders::kUiRibbon;
+            return shaders::UiRibbon;
         case PictureKind::Ring:
-            return shaders::kUiRing;
+            return shaders::UiRing;
         case PictureKind::Check:
-            return shaders::kUiCheck;
+            return shaders::UiCheck;
         case PictureKind::Plain:
             break;
     }
-    return shaders::kUiPlain;
+    return shaders::UiPlain;
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ void AppendText(const engine::ui::UiDrawItem& item, const Font& font, std::vecto
     if (size.x <= 0 || size.y <= 0) return;
     const TextBlock block = LayoutText(font, ParseRichText(item.text->text, item.colour), size,
                                        item.text->ScreenFontSize(), item.text->alignment);
-    const glm::vec4 shape(shaders::kUiText, 0, 0, 0);
+    const glm::vec4 shape(shaders::UiText, 0, 0, 0);
     const auto emit = [&](const PlacedGlyph& g, glm::vec2 offset, glm::vec4 colour) {
         const auto at = [&](float x, float y) { return frame.At((glm::vec2(x, y) + offset) / size); };
         const UiVertex bl{at(g.min.x, g.min.y), {g.uvMin.x, g.uvMax.y}, colour, shape};

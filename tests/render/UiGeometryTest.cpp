@@ -53,7 +53,7 @@ TEST_F(UiGeometry, AFilledImageCoversOnlyItsFilledPartOfTheScreenRectangle) {
     for (const auto& v : quarter) {
         EXPECT_EQ(v.colour, image->colour);
         // The rounded shape is cut from the whole rectangle, not squeezed into the filled part.
-        EXPECT_EQ(glm::vec3(v.shape), glm::vec3(render::shaders::kUiRounded, 200, 50));
+        EXPECT_EQ(glm::vec3(v.shape), glm::vec3(render::shaders::UiRounded, 200, 50));
         EXPECT_NEAR(v.shape.w, 15, 1e-4f);  // corners of three tenths of the short side
         EXPECT_LE(v.uv.x, 0.25f + 1e-6f);
     }
@@ -91,7 +91,7 @@ TEST_F(UiGeometry, TextIsLaidInsideItsRectangleAtTheScreenFontSize) {
     EXPECT_LT(b.z, 400);
     EXPECT_NEAR((b.x + b.z) / 2, 270, 3);
     EXPECT_NEAR(b.w - b.y, 48 * 0.73f, 48 * 0.1f);  // capitals are about three quarters of the line height
-    for (const auto& v : vertices) EXPECT_EQ(v.shape.x, render::shaders::kUiText);
+    for (const auto& v : vertices) EXPECT_EQ(v.shape.x, render::shaders::UiText);
 
     text->colour = {1, 1, 1, 1};
     vertices.clear();
