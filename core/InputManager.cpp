@@ -19,16 +19,16 @@ void InputManager::HandleInput() {
     // A new touch resets the reference, so a stale position never makes a jump; so does a touch this
     // manager did not see begin (held across a scene load, or while it was disabled).
     if (input.GetMouseButtonDown() || (input.GetMouseButton() && !holding_))
-        lastMousePosition = input.mousePosition();
+        lastMousePosition_ = input.mousePosition();
     holding_ = input.GetMouseButton();
     if (!holding_) return;
 
-    glm::vec2 delta = input.mousePosition() - lastMousePosition;
+    glm::vec2 delta = input.mousePosition() - lastMousePosition_;
     if (invertVertical) delta.y = -delta.y;
     InputDelta = delta;
     const float length = glm::length(delta);
     InputDeltaNormalized = length > 0.00001f ? delta / length : glm::vec2(0, 0);
-    lastMousePosition = input.mousePosition();
+    lastMousePosition_ = input.mousePosition();
 }
 
 }  // namespace Templates

@@ -27,8 +27,8 @@ class InputManager : public Singleton<InputManager> {
   private:
     void HandleInput();
 
-    glm::vec2 lastMousePosition{0, 0};
-    // The pointer was held at the last handled frame, so lastMousePosition is where it was then.
+    glm::vec2 lastMousePosition_{0, 0};
+    // The pointer was held at the last handled frame, so lastMousePosition_ is where it was then.
     bool holding_ = false;
 };
 

@@ -16,8 +16,8 @@ int SaturatingIncrement(int value) {
 }  // namespace
 
 const std::vector<PlayableLevel>& LevelManager::PlayableLevels() const {
-    static const std::vector<PlayableLevel> none;
-    return levelsQueue ? levelsQueue->levels : none;
+    static const std::vector<PlayableLevel> kNoLevels;
+    return levelsQueue ? levelsQueue->levels : kNoLevels;
 }
 
 int LevelManager::MaxLevelsCount() const {
@@ -80,17 +80,18 @@ void LevelManager::RestartScene() {
 // A finished bonus level keeps the number unless bonus levels count.
 void LevelManager::IncreaseDisplayLevelNumber() {
     if (countBonusLevels || !IsBonusLevel(CurrentLevelIndex()))
-        currentDisplayLevelNumberPrefs.SetValue(SaturatingIncrement(currentDisplayLevelNumberPrefs.Value()));
+        currentDisplayLevelNumberPrefs_.SetValue(
+            SaturatingIncrement(currentDisplayLevelNumberPrefs_.Value()));
 }
 
 int LevelManager::UpdateLevelIndex() {
-    const int current = currentLevelIndexPrefs.Value();
+    const int current = currentLevelIndexPrefs_.Value();
     const int index = IsRandomSceneSelection() ? RandomNotThisLevel(current) : UpdateIndexAsLinear(current);
     SetCurrentLevelIndex(index);
     // "Saved" is said once it is true: the index is on disk before the line appears.
     if (runtime().settings().Save(/*retry=*/true))
         engine::Log::Info("<color=red> Saved current level index == " + std::to_string(index) + " </color>");
-    return currentLevelIndexPrefs.Value();
+    return currentLevelIndexPrefs_.Value();
 }
 
 bool LevelManager::IsRandomSceneSelection() const {
@@ -98,7 +99,7 @@ bool LevelManager::IsRandomSceneSelection() const {
         case ScenesLoadType::Random:
             return true;
         case ScenesLoadType::RandomAfterLinear:
-            return isCircleOfLevelsPassedPrefs.Value();
+            return isCircleOfLevelsPassedPrefs_.Value();
         case ScenesLoadType::Linear:
             return false;
     }
@@ -127,10 +128,10 @@ int LevelManager::UpdateIndexAsLinear(int currentIndex) {
     while (true) {
         ++index;
         if (index >= n) {
-            isCircleOfLevelsPassedPrefs.SetValue(true);
+            isCircleOfLevelsPassedPrefs_.SetValue(true);
             index = 0;
         }
-        if (!isCircleOfLevelsPassedPrefs.Value() || levels[index].isRepeatable) return index;
+        if (!isCircleOfLevelsPassedPrefs_.Value() || levels[index].isRepeatable) return index;
         if (!anyRepeatable) {
             engine::Log::Warning("No level of the list is repeatable; the level is played again.");
             return std::clamp(currentIndex, 0, n - 1);
@@ -174,7 +175,7 @@ void LevelManager::RepairStoredProgress() {
     if (number < 1) {
         engine::Log::Warning("Stored level number " + std::to_string(number) +
                              " is below 1; 1 is shown instead.");
-        currentDisplayLevelNumberPrefs.SetValue(1);
+        currentDisplayLevelNumberPrefs_.SetValue(1);
     }
 }
 

@@ -38,9 +38,9 @@ class LevelManager : public Singleton<LevelManager> {
     int MaxLevelsCount() const;
     // The number of leading levels that are not repeatable.
     int FirstRepeatableLevelIndex() const;
-    int CurrentLevelIndex() const { return currentLevelIndexPrefs.Value(); }
-    int CurrentDisplayLevelNumber() const { return currentDisplayLevelNumberPrefs.Value(); }
-    bool IsLevelCirclePassed() const { return isCircleOfLevelsPassedPrefs.Value(); }
+    int CurrentLevelIndex() const { return currentLevelIndexPrefs_.Value(); }
+    int CurrentDisplayLevelNumber() const { return currentDisplayLevelNumberPrefs_.Value(); }
+    bool IsLevelCirclePassed() const { return isCircleOfLevelsPassedPrefs_.Value(); }
     // Case-sensitive substring tests on the level's scene name; false for an index outside the list.
     bool IsBossLevel(int levelIndex) const;
     bool IsBonusLevel(int levelIndex) const;
@@ -53,7 +53,7 @@ class LevelManager : public Singleton<LevelManager> {
     void LoadLastLevel();
     void LoadNextLevel();
     void RestartScene();
-    void SetCurrentLevelIndex(int index) { currentLevelIndexPrefs.SetValue(index); }
+    void SetCurrentLevelIndex(int index) { currentLevelIndexPrefs_.SetValue(index); }
 
     // The steps of LoadNextLevel.
     void IncreaseDisplayLevelNumber();
@@ -71,9 +71,9 @@ class LevelManager : public Singleton<LevelManager> {
     void RepairStoredProgress();
     void LoadLevelScene(int levelIndex);
 
-    PersistentProperty<int> currentLevelIndexPrefs{"CurrentLevelIndex", 0};
-    PersistentProperty<int> currentDisplayLevelNumberPrefs{"CurrentDisplayLevelNumber", 1};
-    PersistentProperty<bool> isCircleOfLevelsPassedPrefs{"IsLevelCirclePassed", false};
+    PersistentProperty<int> currentLevelIndexPrefs_{"CurrentLevelIndex", 0};
+    PersistentProperty<int> currentDisplayLevelNumberPrefs_{"CurrentDisplayLevelNumber", 1};
+    PersistentProperty<bool> isCircleOfLevelsPassedPrefs_{"IsLevelCirclePassed", false};
 };
 
 }  // namespace Templates

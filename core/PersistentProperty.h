@@ -16,21 +16,21 @@ class PersistentProperty {
   public:
     // Touches neither the store nor the disk: the key comes into the store with the first write.
     PersistentProperty(std::string key, T defaultValue)
-        : _key(std::move(key)), _defaultValue(std::move(defaultValue)) {}
+        : key_(std::move(key)), defaultValue_(std::move(defaultValue)) {}
 
     T Value() const { return Load(); }
     void SetValue(const T& value) { Save(value); }
 
-    const std::string& Key() const { return _key; }
+    const std::string& Key() const { return key_; }
 
     T Load() const {
         if constexpr (std::is_same_v<T, int>) {
-            return Store().GetInt(_key, _defaultValue);
+            return Store().GetInt(key_, defaultValue_);
         } else if constexpr (std::is_same_v<T, bool>) {
             // Any stored value other than 1 reads as false.
-            return Store().GetInt(_key, _defaultValue ? 1 : 0) == 1;
+            return Store().GetInt(key_, defaultValue_ ? 1 : 0) == 1;
         } else if constexpr (std::is_same_v<T, std::string>) {
-            return Store().GetString(_key, _defaultValue);
+            return Store().GetString(key_, defaultValue_);
         } else {
             throw NotImplemented();
         }
@@ -38,11 +38,11 @@ class PersistentProperty {
 
     void Save(const T& value) {
         if constexpr (std::is_same_v<T, int>) {
-            Store().SetInt(_key, value);
+            Store().SetInt(key_, value);
         } else if constexpr (std::is_same_v<T, bool>) {
-            Store().SetInt(_key, value ? 1 : 0);
+            Store().SetInt(key_, value ? 1 : 0);
         } else if constexpr (std::is_same_v<T, std::string>) {
-            Store().SetString(_key, value);
+            Store().SetString(key_, value);
         } else {
             throw NotImplemented();
         }
@@ -54,8 +54,8 @@ class PersistentProperty {
         return engine::GameError("Not implemented for type " + engine::TypeName<T>());
     }
 
-    std::string _key;
-    T _defaultValue;
+    std::string key_;
+    T defaultValue_;
 };
 
 }  // namespace Templates

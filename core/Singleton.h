@@ -17,11 +17,11 @@ class Singleton : public engine::Behaviour {
   public:
     // The live instance of T in the loaded scenes; raises an error when there is none.
     static T& Instance() {
-        if (!_instance) FindInstance();
-        return *_instance;
+        if (!instance_) FindInstance();
+        return *instance_;
     }
     // The instance an earlier Instance() found, while it lives, or null: never searches, never raises.
-    static T* FoundInstance() { return _instance.Get(); }
+    static T* FoundInstance() { return instance_.Get(); }
 
   private:
     static void FindInstance() {
@@ -31,11 +31,11 @@ class Singleton : public engine::Behaviour {
         if (found.empty()) throw engine::ContentError("В сцене не найдено синглтона " + type);
         engine::Log::Info("Set component " + type + " in " + found.front()->gameObject()->name() +
                           " GameObject as " + type + " Singleton.");
-        _instance = found.front();
+        instance_ = found.front();
     }
 
     // A handle, so an instance destroyed with its scene reads as empty and is looked up again.
-    static inline engine::Ref<T> _instance;
+    static inline engine::Ref<T> instance_;
 };
 
 }  // namespace Templates

@@ -28,7 +28,7 @@ class Entity final : public engine::Behaviour {
     // The first held component, in update order, that is a T.
     template <class T>
     T* GetComponent() const {
-        for (const Entry& entry : _componentsSorted)
+        for (const Entry& entry : componentsSorted_)
             if (auto* found = dynamic_cast<T*>(entry.component.Get())) return found;
         throw engine::NoMatchingElement();
     }
@@ -46,7 +46,7 @@ class Entity final : public engine::Behaviour {
     };
 
     // Sorted by priority; equal priorities in the order of adding.
-    std::vector<Entry> _componentsSorted;
+    std::vector<Entry> componentsSorted_;
     unsigned long version_ = 0;
 };
 

@@ -5,11 +5,11 @@
 namespace Templates::EntitySystem {
 
 Entity* EntityComponent::GetEntity() const {
-    return _entity.Get();
+    return entity_.Get();
 }
 
 void EntityComponent::SetEntity(Entity* entity) {
-    _entity = entity;
+    entity_ = entity;
 }
 
 }  // namespace Templates::EntitySystem

@@ -29,7 +29,7 @@ class EntityComponent : public engine::Behaviour {
     virtual void OnEntityUpdate() = 0;
 
   private:
-    engine::Ref<Entity> _entity;
+    engine::Ref<Entity> entity_;
 };
 
 }  // namespace Templates::EntitySystem

@@ -8,14 +8,14 @@ namespace Templates::UpdateManager {
 
 class UpdateManager : public Singleton<UpdateManager> {
   public:
-    static constexpr std::size_t InitialCapacity = 1000;
+    static constexpr std::size_t kInitialCapacity = 1000;
 
     bool lockFrameRate = false;
     int targetFrameRate = 60;
 
-    UpdateList customUpdates{InitialCapacity};
-    UpdateList customFixedUpdates{InitialCapacity};
-    UpdateList customLateUpdates{InitialCapacity};
+    UpdateList customUpdates{kInitialCapacity};
+    UpdateList customFixedUpdates{kInitialCapacity};
+    UpdateList customLateUpdates{kInitialCapacity};
 
     template <class V>
     void Fields(V& v) {
