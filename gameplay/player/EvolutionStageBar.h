@@ -12,7 +12,7 @@ class EvolutionStageBar : public SceneStageProgressBar<EvolutionStageBar> {
   public:
     void Awake() override {
         AnimationHash = progress::kStageCompleteState;
-        HideOnLevelEnd(*this);
+        progress::HideOnLevelEnd(*this);
     }
 };
 

@@ -33,10 +33,10 @@ void GlobalLevelProgressBar::IncreaseGlobalProgress() {
 
 void GlobalLevelProgressBar::Start() {
     Templates::LevelManager& levels = Templates::LevelManager::Instance();
-    if (updateBarProgress.Value() > BlocksInGroup) {
+    if (updateBarProgress.Value() > kBlocksInGroup) {
         // The previous group is complete: the level about to be played opens the next one.
-        updateBarProgress.SetValue(updateBarProgress.Value() - BlocksInGroup);
-        passedLevelsCount.SetValue(passedLevelsCount.Value() + BlocksInGroup);
+        updateBarProgress.SetValue(updateBarProgress.Value() - kBlocksInGroup);
+        passedLevelsCount.SetValue(passedLevelsCount.Value() + kBlocksInGroup);
         firstBlockLevelNumber.SetValue(levels.CurrentDisplayLevelNumber());
     }
     ShowBlocks();
@@ -44,7 +44,7 @@ void GlobalLevelProgressBar::Start() {
 
     Templates::Observer& observer = Templates::Observer::Instance();
     observer.OnStartGame.Join(this, [this] { SetHalfProgress(updateBarProgress.Value()); });
-    HideOnLevelEnd(*this);
+    progress::HideOnLevelEnd(*this);
     // Stays joined while the bar is hidden: going on after a win still counts.
     observer.OnLoadNextScene.Join(this, &GlobalLevelProgressBar::IncreaseGlobalProgress);
 }

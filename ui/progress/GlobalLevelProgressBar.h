@@ -10,7 +10,7 @@
 
 class GlobalLevelProgressBar : public SceneLineProgressBar<GlobalLevelProgressBar> {
   public:
-    static constexpr int BlocksInGroup = 5;
+    static constexpr int kBlocksInGroup = 5;
 
     std::vector<GlobalLevelProgressBarBlock> progressBlocks;
     InitialData<GlobalLevelProgressBar> initialData;

@@ -4,9 +4,13 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 
+namespace progress {
+
 inline void HideOnLevelEnd(engine::Behaviour& owner) {
     auto hide = [&owner] { owner.gameObject()->SetActive(false); };
     Templates::Observer& observer = Templates::Observer::Instance();
     observer.OnLoseLevel.Join(&owner, hide);
     observer.OnWinLevel.Join(&owner, hide);
 }
+
+}  // namespace progress

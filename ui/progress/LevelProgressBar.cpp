@@ -17,5 +17,5 @@ void LevelProgressBar::UpdateProgress(float currentValue) {
 
 void LevelProgressBar::Awake() {
     levelNumber->text = std::to_string(Templates::LevelManager::Instance().CurrentDisplayLevelNumber());
-    HideOnLevelEnd(*this);
+    progress::HideOnLevelEnd(*this);
 }

@@ -71,7 +71,7 @@ class LineProgressBar : public engine::Behaviour, public Interface {
     void CheckProgress() override {
         if (finished_) return;
         if (minValue_ > maxValue_)
-            engine::Log::Error(progress_bar_log::MinAboveMax(FinishSubject(), minValue_, maxValue_));
+            engine::Log::Error(progress::MinAboveMax(FinishSubject(), minValue_, maxValue_));
         const float progress = CurrentProgress();
         // A progress that is not a number never finishes.
         if (decrease_ ? !(progress <= 0) : !(progress >= 1)) return;
@@ -97,8 +97,8 @@ class LineProgressBar : public engine::Behaviour, public Interface {
         // Once initialised at or above full, the bar counts down for the rest of its life.
         if (CurrentProgress() >= 1) decrease_ = true;
         InitializeVisual();
-        engine::Log::Info(progress_bar_log::Initialized(initialized, minValue_, maxValue_, currentValue_,
-                                                        decrease_, visualBehaviour, fillDirection));
+        engine::Log::Info(progress::Initialized(initialized, minValue_, maxValue_, currentValue_, decrease_,
+                                                visualBehaviour, fillDirection));
         UpdateVisual();
     }
 
@@ -129,7 +129,7 @@ class LineProgressBar : public engine::Behaviour, public Interface {
             currentValue_ = MoveTowards(currentValue_, target, AllowedStep(t0));
             CheckProgress();
             UpdateVisual();
-            co_await waitForFixedFrame;
+            co_await waitForFixedFrame_;
         }
     }
 
@@ -142,11 +142,11 @@ class LineProgressBar : public engine::Behaviour, public Interface {
             const float target = std::clamp(CurrentVisualProgress(), 0.0f, 1.0f);
             if (std::isnan(target) || image.fillAmount() == target) co_return;
             image.SetFillAmount(MoveTowards(image.fillAmount(), target, AllowedStep(t0)));
-            co_await waitForFixedFrame;
+            co_await waitForFixedFrame_;
         }
     }
 
-    engine::WaitForFixedUpdate waitForFixedFrame;
+    engine::WaitForFixedUpdate waitForFixedFrame_;
 
   private:
     double Now() const { return runtime().time().time(); }

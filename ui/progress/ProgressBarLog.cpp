@@ -2,7 +2,7 @@
 
 #include "engine/FormatShortest.h"
 
-namespace progress_bar_log {
+namespace progress {
 
 std::string Number(float value) {
     return engine::FormatShortest(value);
@@ -22,4 +22,4 @@ std::string MinAboveMax(const std::string& bar, float minValue, float maxValue) 
     return "MinValue (" + Number(minValue) + ") is greater than MaxValue (" + Number(maxValue) + ") " + bar;
 }
 
-}  // namespace progress_bar_log
+}  // namespace progress

@@ -4,7 +4,7 @@
 
 #include "ui/progress/ProgressBarSettings.h"
 
-namespace progress_bar_log {
+namespace progress {
 
 // A float as the log shows it: the shortest text that reads back as the same float ("0.14", "100").
 std::string Number(float value);
@@ -16,4 +16,4 @@ std::string Initialized(const std::string& bar, float minValue, float maxValue, 
 // `bar` as the finish line names it: "in <type>" or "on GameObject <name>".
 std::string MinAboveMax(const std::string& bar, float minValue, float maxValue);
 
-}  // namespace progress_bar_log
+}  // namespace progress

@@ -69,7 +69,7 @@ class SceneStageProgressBar : public engine::Behaviour, public SceneProgressBar<
         if (!(points >= 1) || !std::isfinite(points) || std::trunc(points) != points)
             throw engine::GameError(
                 "A stage bar needs a whole number of at least 1 stage points as MaxValue: " +
-                engine::TypeName<T>() + " was given " + progress_bar_log::Number(points));
+                engine::TypeName<T>() + " was given " + progress::Number(points));
         finishProgress_ = {};
         finished_ = false;
         minValue_ = initData.MinValue;
@@ -77,9 +77,8 @@ class SceneStageProgressBar : public engine::Behaviour, public SceneProgressBar<
         currentValue_ = initData.CurrentValue;
         // Once initialised at or above full, the bar counts down for the rest of its life.
         if (CurrentProgress() >= 1) decrease_ = true;
-        engine::Log::Info(progress_bar_log::Initialized(engine::TypeName<T>(), minValue_, maxValue_,
-                                                        currentValue_, decrease_, visualBehaviour,
-                                                        fillDirection));
+        engine::Log::Info(progress::Initialized(engine::TypeName<T>(), minValue_, maxValue_, currentValue_,
+                                                decrease_, visualBehaviour, fillDirection));
         InitializeVisual();
     }
 
@@ -155,8 +154,7 @@ class SceneStageProgressBar : public engine::Behaviour, public SceneProgressBar<
     void CheckProgress() override {
         if (finished_) return;
         if (minValue_ > maxValue_)
-            engine::Log::Error(
-                progress_bar_log::MinAboveMax("in " + engine::TypeName<T>(), minValue_, maxValue_));
+            engine::Log::Error(progress::MinAboveMax("in " + engine::TypeName<T>(), minValue_, maxValue_));
         const float progress = CurrentProgress();
         // A progress that is not a number never finishes.
         if (decrease_ ? !(progress <= 0) : !(progress >= 1)) return;
