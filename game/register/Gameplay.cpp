@@ -52,15 +52,15 @@ void RegisterGameplay(engine::TypeRegistry& types) {
     types.AddAsset<Obstacles::SkinLocalHeightsInWater>();
     types.AddComponent<Templates::Finish>();
     types.AddComponent<Level::WinTrigger>();
-    types.AddComponent<Level::SkinRunOnFinish>();
-    types.AddComponent<Level::TutorialHint>();
+    types.AddComponent<gameplay::SkinRunOnFinish>();
+    types.AddComponent<gameplay::TutorialHint>();
     types.AddComponent<Pedestrian>();
     types.AddComponent<RandomCharacters>();
     types.AddComponent<Ejection>();
     types.AddComponent<Stair>();
-    types.AddComponent<Player::SwallowSquash>();
-    types.AddComponent<Player::GameplaySounds>();
-    types.AddComponent<Level::SoundOnTrigger>();
+    types.AddComponent<gameplay::SwallowSquash>();
+    types.AddComponent<gameplay::GameplaySounds>();
+    types.AddComponent<gameplay::SoundOnTrigger>();
 }
 
 }  // namespace game

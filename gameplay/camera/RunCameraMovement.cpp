@@ -11,7 +11,7 @@ constexpr float kFollowFraction = 0.2f;
 
 void CameraMovement::Awake() {
     auto& follower = *_cameraFollower;
-    _currentOffset = follower.motion.offset;
+    currentOffset_ = follower.motion.offset;
     // Path and speed are the player's, stated once on the player: a camera that ran at a pace of
     // its own would fall behind or run ahead.
     const auto& pace = *_playerMovement->_splineFollower;
@@ -23,10 +23,10 @@ void CameraMovement::LateUpdate() {
     const auto& player = *_playerMovement;
     auto& follower = *_cameraFollower;
     const float m = player.MaxSideOffset();
-    _currentOffset.x =
+    currentOffset_.x =
         Templates::MathExtension::Remap(player.CurrentSideOffset(), -m, m, -_maxSideOffset, _maxSideOffset);
     const glm::vec2 applied = follower.motion.offset;
-    follower.motion.offset = applied + (_currentOffset - applied) * kFollowFraction;
+    follower.motion.offset = applied + (currentOffset_ - applied) * kFollowFraction;
 }
 
 }  // namespace CameraLogic

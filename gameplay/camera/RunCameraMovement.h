@@ -25,12 +25,12 @@ class CameraMovement : public engine::Behaviour {
         v("_maxSideOffset", _maxSideOffset);
     }
 
-    glm::vec2 WantedOffset() const { return _currentOffset; }
+    glm::vec2 WantedOffset() const { return currentOffset_; }
     void Awake() override;
     void LateUpdate() override;
 
   private:
-    glm::vec2 _currentOffset{0, 0};
+    glm::vec2 currentOffset_{0, 0};
 };
 
 }  // namespace CameraLogic

@@ -11,17 +11,17 @@ void Ejection::Start() {
 }
 
 void Ejection::OnFinish() {
-    _spawn = true;
+    spawn_ = true;
     StartCoroutine(StairJump());
     animator->SetTrigger("Jump");
     if (tornado) tornado->SetActive(false);
 }
 
 void Ejection::Update() {
-    if (!_spawn) return;
-    _elapsedTime += runtime().time().deltaTime();
-    if (_elapsedTime <= period) return;
-    _elapsedTime = 0;
+    if (!spawn_) return;
+    elapsedTime_ += runtime().time().deltaTime();
+    if (elapsedTime_ <= period) return;
+    elapsedTime_ = 0;
     const engine::Transform& place = *spawnPlace;
     engine::Instantiate(&*spawnTemplate, place.position(), place.rotation(), nullptr);
     inflator->DecreaseFatValue(kFatPerEjection);
@@ -45,7 +45,7 @@ engine::Routine Ejection::StairJump() {
         });
 
     co_await engine::WaitForSeconds{kSpawnSeconds};
-    _spawn = false;
+    spawn_ = false;
     co_await engine::WaitForSeconds{kWinWait};
     Templates::Observer::Instance().CallOnWinLevel();
 }

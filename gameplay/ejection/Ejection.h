@@ -43,7 +43,7 @@ class Ejection : public engine::Behaviour {
         v("tornado", tornado);
     }
 
-    bool Spawning() const { return _spawn; }
+    bool Spawning() const { return spawn_; }
 
     void Start() override;
     void Update() override;
@@ -52,6 +52,6 @@ class Ejection : public engine::Behaviour {
   private:
     engine::Routine StairJump();
 
-    float _elapsedTime = 0;
-    bool _spawn = false;
+    float elapsedTime_ = 0;
+    bool spawn_ = false;
 };

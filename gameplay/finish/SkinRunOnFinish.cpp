@@ -2,14 +2,14 @@
 
 #include "gameplay/finish/WinTrigger.h"
 
-namespace Level {
+namespace gameplay {
 
 void SkinRunOnFinish::Start() {
-    WinTrigger::OnFinish.Join(this, &SkinRunOnFinish::OnFinish);
+    Level::WinTrigger::OnFinish.Join(this, &SkinRunOnFinish::OnFinish);
 }
 
 void SkinRunOnFinish::OnFinish() {
     skinChanger->FinishRun(&*finishPlace);
 }
 
-}  // namespace Level
+}  // namespace gameplay

@@ -7,7 +7,7 @@
 #include "engine/serialize/FieldMark.h"
 #include "gameplay/player/PlayerSkinChanger.h"
 
-namespace Level {
+namespace gameplay {
 
 class SkinRunOnFinish : public engine::Behaviour {
   public:
@@ -24,4 +24,4 @@ class SkinRunOnFinish : public engine::Behaviour {
     void OnFinish();
 };
 
-}  // namespace Level
+}  // namespace gameplay

@@ -6,12 +6,12 @@
 #include "core/Observer.h"
 #include "gameplay/finish/WinTrigger.h"
 
-namespace Level {
+namespace gameplay {
 
 void TutorialHint::Start() {
     hint->SetActive(false);
     Templates::Observer::Instance().OnStartGame.Join(this, &TutorialHint::Show);
-    WinTrigger::OnFinish.Join(this, &TutorialHint::Hide);
+    Level::WinTrigger::OnFinish.Join(this, &TutorialHint::Hide);
 }
 
 void TutorialHint::Show() {
@@ -29,4 +29,4 @@ void TutorialHint::Update() {
     if (dragged_ >= dragPixelsToHide) Hide();
 }
 
-}  // namespace Level
+}  // namespace gameplay

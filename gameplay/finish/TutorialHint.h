@@ -6,7 +6,7 @@
 #include "engine/Object.h"
 #include "engine/serialize/FieldMark.h"
 
-namespace Level {
+namespace gameplay {
 
 class TutorialHint : public engine::Behaviour {
   public:
@@ -31,4 +31,4 @@ class TutorialHint : public engine::Behaviour {
     bool done_ = false;
 };
 
-}  // namespace Level
+}  // namespace gameplay

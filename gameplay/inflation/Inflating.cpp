@@ -25,7 +25,7 @@ engine::Animator& Inflating::Model() const {
 }
 
 void Inflating::Start() {
-    _fatValue = Model().GetFloat(Templates::AnimatorHashes::FatValue);
+    fatValue_ = Model().GetFloat(Templates::AnimatorHashes::FatValue);
     Obstacles::Wall::OnHit.Join(this, &Inflating::DecreaseSize);
     Food::OnAbsorb.Join(this, &Inflating::OnAbsorb);
 }
@@ -33,14 +33,14 @@ void Inflating::Start() {
 void Inflating::UpdateFatValue() {
     engine::Animator& model = Model();
     const float shown = model.GetFloat(Templates::AnimatorHashes::FatValue);
-    const float v = shown + (_fatValue - shown) * engine::Clamp01(runtime().time().deltaTime() * fatSpeed);
+    const float v = shown + (fatValue_ - shown) * engine::Clamp01(runtime().time().deltaTime() * fatSpeed);
     model.SetFloat(Templates::AnimatorHashes::FatValue, std::clamp(v, 0.0f, maxFatValue));
 }
 
 void Inflating::OnAbsorb() {
     particles->Play();
     IncreaseFatValue(increaseValue);
-    if (inPunchScale || _fatValue > kNoPunchAbove) return;
+    if (inPunchScale || fatValue_ > kNoPunchAbove) return;
     inPunchScale = true;
 
     engine::Transform* model = Model().transform();
@@ -61,7 +61,7 @@ void Inflating::OnAbsorb() {
 }
 
 void Inflating::IncreaseFatValue(float value) {
-    _fatValue += value;
+    fatValue_ += value;
     IncreaseSize();
 }
 
@@ -80,7 +80,7 @@ void Inflating::DecreaseSize() {
     currentSize = std::clamp(currentSize - sizeIncreaseDelta * static_cast<float>(hitDecreaseCount), kMinSize,
                              kMaxSize);
     engine::tween::Scale(*root, glm::vec3(currentSize), 0.2f);
-    _fatValue += static_cast<float>(hitDecreaseCount) * -kFatPerLostStep;
+    fatValue_ += static_cast<float>(hitDecreaseCount) * -kFatPerLostStep;
 
     for (int i = 0; i < hitDecreaseCount; ++i) {
         const glm::vec3 from = root->position();

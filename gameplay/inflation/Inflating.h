@@ -39,14 +39,14 @@ class Inflating : public engine::Behaviour {
         v("currentSize", currentSize);
     }
 
-    float FatValue() const { return _fatValue; }
+    float FatValue() const { return fatValue_; }
 
     void Start() override;
     void Update() override { UpdateFatValue(); }
 
     void OnAbsorb();
     void IncreaseFatValue(float value);
-    void DecreaseFatValue(float value) { _fatValue -= value; }
+    void DecreaseFatValue(float value) { fatValue_ -= value; }
     void IncreaseSize();
     void DecreaseSize();
     void SetDefaultSize(float time);
@@ -54,5 +54,5 @@ class Inflating : public engine::Behaviour {
 
   private:
     engine::Animator& Model() const;
-    float _fatValue = 0;
+    float fatValue_ = 0;
 };

@@ -6,7 +6,7 @@
 #include "engine/Runtime.h"
 #include "gameplay/inflation/Food.h"
 
-namespace Player {
+namespace gameplay {
 
 namespace {
 constexpr const char* kSquash = "Squash";
@@ -31,4 +31,4 @@ void SwallowSquash::Update() {
     if (since_ > kSettledAfter * settle) since_ = -1;
 }
 
-}  // namespace Player
+}  // namespace gameplay

@@ -6,7 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/serialize/FieldMark.h"
 
-namespace Player {
+namespace gameplay {
 
 class SwallowSquash : public engine::Behaviour {
   public:
@@ -34,4 +34,4 @@ class SwallowSquash : public engine::Behaviour {
     float since_ = -1;  // seconds since the last swallow; negative while at rest
 };
 
-}  // namespace Player
+}  // namespace gameplay

@@ -39,12 +39,12 @@ Food& FoodOn(const engine::GameObject& object) {
 void Pedestrian::Start() {
     reactionCanvas->SetActive(false);
     if (Inflating* creature = FindCreature(runtime())) {
-        _playerTransform = creature->transform();
+        playerTransform_ = creature->transform();
     } else {
         engine::Log::Error("Player not found");
         gameObject()->SetActive(false);
     }
-    _speed = walkSpeed;
+    speed_ = walkSpeed;
     FoodOn(*gameObject()).OnEat.Join(this, &Pedestrian::Float);
     Templates::Observer::Instance().OnStartGame.Join(this, &Pedestrian::UseCurrentCharacter);
 }
@@ -62,21 +62,21 @@ void Pedestrian::Float() {
 
 void Pedestrian::Update() {
     if (!Templates::Observer::Instance().IsGameLaunched) return;
-    _velocity = moveDirection * _speed;
+    velocity_ = moveDirection * speed_;
     engine::Transform* self = transform();
-    self->SetPosition(self->position() + self->TransformDirection(_velocity * runtime().time().deltaTime()));
-    animator->SetFloat(kSpeed, glm::length(_velocity));
-    if (_isReacted) return;
-    const engine::Transform& player = *_playerTransform;
+    self->SetPosition(self->position() + self->TransformDirection(velocity_ * runtime().time().deltaTime()));
+    animator->SetFloat(kSpeed, glm::length(velocity_));
+    if (isReacted_) return;
+    const engine::Transform& player = *playerTransform_;
     if (glm::distance(self->position(), player.position()) < reactDistance) StartCoroutine(React());
 }
 
 engine::Routine Pedestrian::React() {
-    _isReacted = true;
-    _speed = 0;
+    isReacted_ = true;
+    speed_ = 0;
     engine::Animator& model = *animator;
     engine::Ref<engine::Transform> modelTransform(model.transform());
-    const glm::vec3 creature = _playerTransform->position();
+    const glm::vec3 creature = playerTransform_->position();
     engine::tween::Rotate(*model.transform(), engine::LookRotation(-creature, {0, 1, 0}),
                           kTurnToCreatureSeconds);
     model.SetTrigger(kReact);
@@ -87,12 +87,12 @@ engine::Routine Pedestrian::React() {
     moveDirection.z = 1;
     if (modelTransform)
         engine::tween::Rotate(*modelTransform.Get(), glm::quat(1, 0, 0, 0), kTurnAheadSeconds);
-    _speed = runSpeed;
+    speed_ = runSpeed;
     reactionCanvas->SetActive(false);
 }
 
 void Pedestrian::SetRunaway() {
-    _isReacted = true;
+    isReacted_ = true;
     moveDirection.z = -1;
     animator->SetTrigger(kFloat);
     FoodOn(*gameObject())._isEaten = true;

@@ -37,8 +37,8 @@ class Pedestrian : public engine::Behaviour {
         v("randomCharacters", randomCharacters, engine::kRequired);
     }
 
-    bool IsReacted() const { return _isReacted; }
-    float Speed() const { return _speed; }
+    bool IsReacted() const { return isReacted_; }
+    float Speed() const { return speed_; }
 
     void Start() override;
     void Update() override;
@@ -49,8 +49,8 @@ class Pedestrian : public engine::Behaviour {
     void UseCurrentCharacter();
     void Float();
 
-    engine::Ref<engine::Transform> _playerTransform;
-    glm::vec3 _velocity{0, 0, 0};
-    float _speed = 0;
-    bool _isReacted = false;
+    engine::Ref<engine::Transform> playerTransform_;
+    glm::vec3 velocity_{0, 0, 0};
+    float speed_ = 0;
+    bool isReacted_ = false;
 };

@@ -27,13 +27,13 @@ engine::Transform& MainCamera() {
 }  // namespace
 
 void PlayerSkinChanger::Awake() {
-    _skinsDict.clear();
+    skinsDict_.clear();
     for (const auto& skinRef : _skins) {
         Skin& skin = *skinRef;
-        if (!_skinsDict.emplace(skin.SkinType, skinRef).second)
-            throw engine::DuplicateKeyError(SkinName(skin.SkinType));
+        if (!skinsDict_.emplace(skin.SkinType, skinRef).second)
+            throw engine::DuplicateKeyError(gameplay::SkinName(skin.SkinType));
     }
-    _currentSkin = engine::ValueAt(_skinsDict, SkinType::Fish, SkinName(SkinType::Fish));
+    currentSkin_ = engine::ValueAt(skinsDict_, SkinType::Fish, gameplay::SkinName(SkinType::Fish));
 }
 
 void PlayerSkinChanger::ChangeSkin(SkinType newSkin) {
@@ -42,14 +42,14 @@ void PlayerSkinChanger::ChangeSkin(SkinType newSkin) {
         Skin& skin = *skinRef;
         skin.gameObject()->SetActive(skin.SkinType == newSkin);
     }
-    _currentSkin = engine::ValueAt(_skinsDict, newSkin, SkinName(newSkin));
+    currentSkin_ = engine::ValueAt(skinsDict_, newSkin, gameplay::SkinName(newSkin));
     _evoEffect->Play();
     onSkinChanged.Raise(newSkin);
 }
 
 void PlayerSkinChanger::FinishRun(engine::Transform* finishPlace) {
-    if (_finishRun) return;
-    _finishRun = true;
+    if (finishRun_) return;
+    finishRun_ = true;
     StartCoroutine(SkinRun(engine::Ref<engine::Transform>(finishPlace)));
     StartCoroutine(CameraLock());
 }

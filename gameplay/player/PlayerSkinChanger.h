@@ -41,7 +41,7 @@ class PlayerSkinChanger : public engine::Behaviour {
         v("_skins", _skins, engine::kRequired);
     }
 
-    Skin* CurrentSkin() const { return _currentSkin.Get(); }
+    Skin* CurrentSkin() const { return currentSkin_.Get(); }
 
     void Awake() override;
     void ChangeSkin(SkinType newSkin);
@@ -54,9 +54,9 @@ class PlayerSkinChanger : public engine::Behaviour {
     // Sends the stage reached to the evolution stage bars.
     static void ShowEvolutionStage(std::size_t stage);
 
-    std::map<SkinType, engine::Ref<Skin>> _skinsDict;
-    engine::Ref<Skin> _currentSkin;
-    bool _finishRun = false;
+    std::map<SkinType, engine::Ref<Skin>> skinsDict_;
+    engine::Ref<Skin> currentSkin_;
+    bool finishRun_ = false;
 };
 
 }  // namespace Player

@@ -19,11 +19,11 @@ class RotateTowardsInput : public engine::Behaviour {
         v("_lookSpeed", _lookSpeed);
     }
 
-    glm::vec3 LookDirection() const { return _lookDirection; }
+    glm::vec3 LookDirection() const { return lookDirection_; }
     void Update() override;
 
   private:
-    glm::vec3 _lookDirection{0, 0, 1};
+    glm::vec3 lookDirection_{0, 0, 1};
 };
 
 }  // namespace Player

@@ -30,12 +30,12 @@ struct engine::EnumNames<Player::SkinType> {
     };
 };
 
-namespace Player {
+namespace gameplay {
 
 // The enumerator's name, as files and messages write it; the number for a value outside the ladder.
-inline std::string SkinName(SkinType type) {
+inline std::string SkinName(Player::SkinType type) {
     if (auto name = engine::EnumToName(type)) return std::string(*name);
     return std::to_string(static_cast<std::int32_t>(type));
 }
 
-}  // namespace Player
+}  // namespace gameplay

@@ -13,17 +13,17 @@ float SplineSideMovement::CurrentSideOffset() const {
 }
 
 void SplineSideMovement::Awake() {
-    _currentOffset = _splineFollower->motion.offset;
+    currentOffset_ = _splineFollower->motion.offset;
 }
 
 void SplineSideMovement::Update() {
     auto& follower = *_splineFollower;
     const float drag = Templates::InputManager::Instance().InputDeltaNormalized.x;
-    _currentOffset.x =
-        std::clamp(_currentOffset.x + drag * _offsetStepMultiplier, -_maxSideOffset, _maxSideOffset);
+    currentOffset_.x =
+        std::clamp(currentOffset_.x + drag * _offsetStepMultiplier, -_maxSideOffset, _maxSideOffset);
     const float t = engine::Clamp01(runtime().time().deltaTime() * _sideMovementSpeed);
     const glm::vec2 applied = follower.motion.offset;
-    follower.motion.offset = applied + (_currentOffset - applied) * t;
+    follower.motion.offset = applied + (currentOffset_ - applied) * t;
 }
 
 }  // namespace Player

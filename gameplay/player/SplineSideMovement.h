@@ -27,13 +27,13 @@ class SplineSideMovement : public engine::Behaviour {
     float MaxSideOffset() const { return _maxSideOffset; }
     // The offset applied to the follower now, not the wanted one.
     float CurrentSideOffset() const;
-    glm::vec2 WantedOffset() const { return _currentOffset; }
+    glm::vec2 WantedOffset() const { return currentOffset_; }
 
     void Awake() override;
     void Update() override;
 
   private:
-    glm::vec2 _currentOffset{0, 0};
+    glm::vec2 currentOffset_{0, 0};
 };
 
 }  // namespace Player

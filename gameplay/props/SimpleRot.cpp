@@ -7,5 +7,5 @@
 
 void SimpleRot::Update() {
     const double t = runtime().time().time();
-    transform()->SetRotation(engine::EulerToQuat({0, Amplitude * static_cast<float>(std::sin(t)), 0}));
+    transform()->SetRotation(engine::EulerToQuat({0, kAmplitude * static_cast<float>(std::sin(t)), 0}));
 }

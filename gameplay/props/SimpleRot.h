@@ -4,7 +4,7 @@
 
 class SimpleRot : public engine::Behaviour {
   public:
-    static constexpr float Amplitude = 25;  // degrees
+    static constexpr float kAmplitude = 25;  // degrees
 
     void Update() override;
 };

@@ -6,7 +6,7 @@
 #include "gameplay/inflation/Food.h"
 #include "gameplay/obstacles/Wall.h"
 
-namespace Player {
+namespace gameplay {
 
 void GameplaySounds::Start() {
     Food::OnAbsorb.Join(this, &GameplaySounds::OnSwallow);
@@ -37,8 +37,8 @@ void GameplaySounds::OnLanded() {
     engine::audio::Play(*landing);
 }
 
-void GameplaySounds::OnEvolve(SkinType skin) {
+void GameplaySounds::OnEvolve(Player::SkinType skin) {
     engine::audio::Play(*evolve, 1, 1 + kEvolvePitchStep * static_cast<float>(skin));
 }
 
-}  // namespace Player
+}  // namespace gameplay

@@ -12,14 +12,14 @@
 #include "gameplay/inflation/Inflating.h"
 #include "gameplay/player/PlayerSkinChanger.h"
 
-namespace Player {
+namespace gameplay {
 
 class GameplaySounds : public engine::Behaviour {
   public:
     using Sound = std::shared_ptr<engine::audio::SoundEffect>;
 
     engine::Ref<Inflating> inflating;
-    engine::Ref<PlayerSkinChanger> skinChanger;
+    engine::Ref<Player::PlayerSkinChanger> skinChanger;
     engine::Ref<Ejection> ejection;  // set where the level ends in the jump
     Sound swallow, wallBurst, finish, whoosh, landing, evolve, win, lose;
 
@@ -50,7 +50,7 @@ class GameplaySounds : public engine::Behaviour {
     void OnWallHit();
     void OnFinish();
     void OnLanded();
-    void OnEvolve(SkinType skin);
+    void OnEvolve(Player::SkinType skin);
 };
 
-}  // namespace Player
+}  // namespace gameplay

@@ -4,10 +4,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
 
-namespace Level {
+namespace gameplay {
 
 void SoundOnTrigger::OnTriggerEnter(engine::Collider& other) {
     if (other.gameObject()->tag() == tag) engine::audio::Play(*sound, gain);
 }
 
-}  // namespace Level
+}  // namespace gameplay

@@ -9,7 +9,7 @@
 #include "engine/audio/SoundEffect.h"
 #include "engine/serialize/FieldMark.h"
 
-namespace Level {
+namespace gameplay {
 
 class SoundOnTrigger : public engine::Behaviour {
   public:
@@ -27,4 +27,4 @@ class SoundOnTrigger : public engine::Behaviour {
     void OnTriggerEnter(engine::Collider& other) override;
 };
 
-}  // namespace Level
+}  // namespace gameplay

@@ -151,7 +151,7 @@ class GameplayFixture : public ::testing::Test, public testing_support::RuntimeF
         collider->isTrigger = true;
         std::vector<engine::Ref<Player::Skin>> skins;
         for (Player::SkinType type : types) {
-            engine::GameObject* model = Make(Player::SkinName(type), holder);
+            engine::GameObject* model = Make(gameplay::SkinName(type), holder);
             model->SetActive(skins.empty());
             auto* skin = model->AddComponent<Player::Skin>();
             skin->SkinType = type;

@@ -133,7 +133,7 @@ TEST_F(WaterTest, TheHolderGlidesToItsSkinsHeightLowerWhenScaledAndBackOnLeaving
         Seconds(0.5f);
         Frames(1);
         EXPECT_NEAR(changer->transform()->localPosition().y, c.height, 1e-4f)
-            << Player::SkinName(c.skin) << c.scale;
+            << gameplay::SkinName(c.skin) << c.scale;
         water->OnTriggerExit(HolderBody());
         Seconds(0.5f);
         Frames(1);

@@ -10,7 +10,7 @@ namespace {
 
 class SwallowSquashTest : public gameplay_testing::GameplayFixture {
   protected:
-    Player::SwallowSquash* squash = nullptr;
+    gameplay::SwallowSquash* squash = nullptr;
     engine::Animator* animator = nullptr;
 
     void SetUp() override {
@@ -18,7 +18,7 @@ class SwallowSquashTest : public gameplay_testing::GameplayFixture {
             engine::GameObject* model = Make("Model");
             animator = AddAnimator(model);
             animator->parameters.push_back({"Squash", engine::AnimatorParameterType::Float});
-            squash = model->AddComponent<Player::SwallowSquash>();
+            squash = model->AddComponent<gameplay::SwallowSquash>();
             squash->animator = animator;
         });
         Frames(1);

@@ -8,12 +8,12 @@ namespace {
 
 class TutorialHintTest : public GameplayFixture {
   protected:
-    Level::TutorialHint* tutorial = nullptr;
+    gameplay::TutorialHint* tutorial = nullptr;
 
     void LoadHint() {
         Load([this](engine::Runtime&) {
             engine::GameObject* root = Make("DragHint");
-            tutorial = root->AddComponent<Level::TutorialHint>();
+            tutorial = root->AddComponent<gameplay::TutorialHint>();
             tutorial->hint = Make("Canvas", root);
             tutorial->dragPixelsToHide = 100;
         });
