@@ -13,7 +13,7 @@
 namespace {
 // The tag a pool is listed under once the pooler starts.
 std::string TagOf(const Pool& pool) {
-    return pool.nameAsTag && pool.templateObject ? TemplateName(*pool.templateObject) : pool.poolTag;
+    return pool.nameAsTag && pool.templateObject ? pooling::TemplateName(*pool.templateObject) : pool.poolTag;
 }
 
 template <class Entry, class Tag>
@@ -46,19 +46,19 @@ void ObjectPooler::EnsureInitialized() {
 }
 
 const std::unordered_map<std::string, std::shared_ptr<Pool>>& ObjectPooler::PoolsDictionary() {
-    if (!_poolsDictionary) EnsureInitialized();
-    return *_poolsDictionary;
+    if (!poolsDictionary_) EnsureInitialized();
+    return *poolsDictionary_;
 }
 
 const std::unordered_map<std::string, std::shared_ptr<PoolGroup>>& ObjectPooler::PoolGroupsDictionary() {
-    if (!_poolGroupsDictionary) EnsureInitialized();
-    return *_poolGroupsDictionary;
+    if (!poolGroupsDictionary_) EnsureInitialized();
+    return *poolGroupsDictionary_;
 }
 
 const std::unordered_map<std::string, std::vector<std::string>>&
 ObjectPooler::GroupTagToHisPoolTagsDictionary() {
-    if (!_groupTagToHisPoolTagsDictionary) EnsureInitialized();
-    return *_groupTagToHisPoolTagsDictionary;
+    if (!groupTagToHisPoolTagsDictionary_) EnsureInitialized();
+    return *groupTagToHisPoolTagsDictionary_;
 }
 
 void ObjectPooler::InitializePooler() {
@@ -66,20 +66,20 @@ void ObjectPooler::InitializePooler() {
 }
 
 void ObjectPooler::InitializeSingleObjectPools() {
-    auto& dictionary = _poolsDictionary.emplace();
+    auto& dictionary = poolsDictionary_.emplace();
     for (const auto& pool : pools) {
         if (!pool) continue;  // an empty slot in the list
         pool->poolQueue.clear();
         pool->idleIds.clear();
-        if (pool->nameAsTag) pool->poolTag = TemplateName(*pool->templateObject);
+        if (pool->nameAsTag) pool->poolTag = pooling::TemplateName(*pool->templateObject);
         if (!dictionary.try_emplace(pool->poolTag, pool).second)
             throw engine::DuplicateKeyError(pool->poolTag);
     }
 }
 
 void ObjectPooler::InitializeObjectPoolGroups() {
-    auto& groups = _poolGroupsDictionary.emplace();
-    auto& groupTags = _groupTagToHisPoolTagsDictionary.emplace();
+    auto& groups = poolGroupsDictionary_.emplace();
+    auto& groupTags = groupTagToHisPoolTagsDictionary_.emplace();
     for (const auto& group : poolGroups) {
         if (!group) continue;
         group->CalculateTotalWeight();
@@ -117,7 +117,7 @@ engine::GameObject* ObjectPooler::MakeCopy(Pool& pool, const std::string& poolTa
         pool.parent = container->transform();
     }
     engine::GameObject* copy = engine::Instantiate(*pool.templateObject, pool.parent.Get());
-    copy->SetName(TemplateName(*pool.templateObject));
+    copy->SetName(pooling::TemplateName(*pool.templateObject));
     return copy;
 }
 

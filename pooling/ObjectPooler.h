@@ -64,7 +64,7 @@ class ObjectPooler : public ObjectPoolerSingleton::PoolerSingleton<ObjectPooler>
     engine::GameObject* MakeCopy(Pool& pool, const std::string& poolTag);
     static engine::GameObject* Place(engine::GameObject* object, glm::vec3 position, glm::quat rotation);
 
-    std::optional<std::unordered_map<std::string, std::shared_ptr<Pool>>> _poolsDictionary;
-    std::optional<std::unordered_map<std::string, std::shared_ptr<PoolGroup>>> _poolGroupsDictionary;
-    std::optional<std::unordered_map<std::string, std::vector<std::string>>> _groupTagToHisPoolTagsDictionary;
+    std::optional<std::unordered_map<std::string, std::shared_ptr<Pool>>> poolsDictionary_;
+    std::optional<std::unordered_map<std::string, std::shared_ptr<PoolGroup>>> poolGroupsDictionary_;
+    std::optional<std::unordered_map<std::string, std::vector<std::string>>> groupTagToHisPoolTagsDictionary_;
 };

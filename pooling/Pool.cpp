@@ -2,6 +2,8 @@
 
 #include "engine/serialize/AssetDatabase.h"
 
+namespace pooling {
+
 std::string TemplateName(const engine::Prefab& prefab) {
     const engine::Json& root = prefab.document();
     if (root.contains("name") && root["name"].is_string()) return root["name"].get<std::string>();
@@ -10,6 +12,8 @@ std::string TemplateName(const engine::Prefab& prefab) {
         return TemplateName(*prefab.database().LoadPrefab(root["prefab"].get<std::string>()));
     return "GameObject";
 }
+
+}  // namespace pooling
 
 void Pool::CheckContent(engine::ReadContext& context) const {
     engine::ReadContext::Step step(context, "templateObject");

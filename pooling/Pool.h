@@ -49,5 +49,9 @@ class Pool : public engine::Asset {
     engine::Ref<engine::Transform> parent;
 };
 
+namespace pooling {
+
 // The name of the template's root object, which every copy carries.
 std::string TemplateName(const engine::Prefab& prefab);
+
+}  // namespace pooling
