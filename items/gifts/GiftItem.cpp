@@ -12,21 +12,21 @@ using InventorySystem::Inventory;
 using ShopSystem::Shop;
 
 GiftItem::GiftItem(std::shared_ptr<GiftItemData> giftData)
-    : _giftData(std::move(giftData)),
-      _receiveProgress(Name() + "ReceiveProgress", 0),
-      _isReceived(Name() + "IsReceived", false) {}
+    : giftData_(std::move(giftData)),
+      receiveProgress_(Name() + "ReceiveProgress", 0),
+      isReceived_(Name() + "IsReceived", false) {}
 
 void GiftItem::IncreaseProgress(int value) {
     // Progress is not capped, but it saturates rather than wrapping round to a negative number.
     const std::int64_t sum = std::int64_t{ReceiveProgress()} + value;
-    _receiveProgress.SetValue(static_cast<int>(
+    receiveProgress_.SetValue(static_cast<int>(
         std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
     TryReceive();
 }
 
 void GiftItem::TryReceive() {
     if (ReceiveProgress() < 100) return;
-    _isReceived.SetValue(true);
+    isReceived_.SetValue(true);
     switch (UnlockType()) {
         case UnlockType::UnlockToUse:
             Shop::Instance().GetItem(Name()).UnlockToShop();

@@ -22,15 +22,15 @@ class GiftItem {
 
     explicit GiftItem(std::shared_ptr<GiftItemData> giftData);
 
-    const std::string& Name() const { return _giftData->InventoryData->Name; }
-    const std::string& Icon() const { return _giftData->InventoryData->Icon; }
-    GiftSystem::UnlockType UnlockType() const { return _giftData->UnlockType; }
-    int IncreaseValue() const { return _giftData->IncreaseValue; }
-    bool CanBeBoosted() const { return _giftData->CanBeBoosted; }
-    int BoostValue() const { return _giftData->BoostValue; }
+    const std::string& Name() const { return giftData_->InventoryData->Name; }
+    const std::string& Icon() const { return giftData_->InventoryData->Icon; }
+    GiftSystem::UnlockType UnlockType() const { return giftData_->UnlockType; }
+    int IncreaseValue() const { return giftData_->IncreaseValue; }
+    bool CanBeBoosted() const { return giftData_->CanBeBoosted; }
+    int BoostValue() const { return giftData_->BoostValue; }
 
-    int ReceiveProgress() const { return _receiveProgress.Value(); }
-    bool IsReceived() const { return _isReceived.Value(); }
+    int ReceiveProgress() const { return receiveProgress_.Value(); }
+    bool IsReceived() const { return isReceived_.Value(); }
 
     void IncreaseProgress(int value);
     void IncreaseProgress() { IncreaseProgress(IncreaseValue()); }
@@ -41,9 +41,9 @@ class GiftItem {
     GiftStatus CurrentStatus() const;
 
   private:
-    std::shared_ptr<GiftItemData> _giftData;
-    PersistentProperty<int> _receiveProgress;
-    PersistentProperty<bool> _isReceived;
+    std::shared_ptr<GiftItemData> giftData_;
+    PersistentProperty<int> receiveProgress_;
+    PersistentProperty<bool> isReceived_;
 };
 
 }  // namespace Templates::ItemSystems::GiftSystem

@@ -7,12 +7,12 @@
 namespace Templates::ItemSystems::GiftSystem {
 
 std::vector<GiftItem>& GiftsQueue::Items() {
-    if (!_items) InitializeItems();
-    return *_items;
+    if (!items_) InitializeItems();
+    return *items_;
 }
 
 void GiftsQueue::InitializeItems() {
-    auto& items = _items.emplace();
+    auto& items = items_.emplace();
     items.reserve(_receivingQueue.size());
     for (const auto& data : _receivingQueue) items.emplace_back(data);
 }

@@ -26,7 +26,7 @@ class GiftsQueue : public Singleton<GiftsQueue> {
     bool IsAllReceived();
 
   private:
-    std::optional<std::vector<GiftItem>> _items;
+    std::optional<std::vector<GiftItem>> items_;
 };
 
 }  // namespace Templates::ItemSystems::GiftSystem

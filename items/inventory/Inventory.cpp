@@ -5,14 +5,14 @@
 namespace Templates::ItemSystems::InventorySystem {
 
 std::unordered_map<std::string, InventoryItem>& Inventory::ItemsDictionary() {
-    if (!_itemsDictionary) InitializeItemsDictionary();
-    return *_itemsDictionary;
+    if (!itemsDictionary_) InitializeItemsDictionary();
+    return *itemsDictionary_;
 }
 
 void Inventory::InitializeItemsDictionary() {
     // Stored before it is filled: after a duplicate name the items added so far stay, and the
     // dictionary is not built again in this scene.
-    auto& items = _itemsDictionary.emplace();
+    auto& items = itemsDictionary_.emplace();
     for (const auto& group : _itemsGroups) {
         for (const auto& data : group->Items) {
             InventoryItem item(group->Name, data, [this](const EquippedItemData& equipped) {

@@ -39,7 +39,7 @@ class Inventory : public Singleton<Inventory> {
     bool IsInUse(const std::string& itemName);
 
   private:
-    std::optional<std::unordered_map<std::string, InventoryItem>> _itemsDictionary;
+    std::optional<std::unordered_map<std::string, InventoryItem>> itemsDictionary_;
 };
 
 }  // namespace Templates::ItemSystems::InventorySystem

@@ -4,28 +4,28 @@ namespace Templates::ItemSystems::InventorySystem {
 
 InventoryItem::InventoryItem(const std::string& groupName, std::shared_ptr<InventoryItemData> itemData,
                              OnEquipped onEquipped)
-    : _itemData(std::move(itemData)),
-      _isUnlockedToUse(_itemData->Name + "IsUnlockedToUse", false),
-      _equipStatus(_itemData->Name + "IsEquipped", false),
-      _equippedItemData(groupName, _itemData->Name),
-      _onEquipped(std::move(onEquipped)) {}
+    : itemData_(std::move(itemData)),
+      isUnlockedToUse_(itemData_->Name + "IsUnlockedToUse", false),
+      equipStatus_(itemData_->Name + "IsEquipped", false),
+      equippedItemData_(groupName, itemData_->Name),
+      onEquipped_(std::move(onEquipped)) {}
 
 void InventoryItem::UnlockToUse() {
-    _isUnlockedToUse.SetValue(true);
+    isUnlockedToUse_.SetValue(true);
 }
 
 bool InventoryItem::IsUnlockedToUse() const {
     // Owned from the start needs no stored key.
-    return _itemData->UnlockedToUseByDefault || _isUnlockedToUse.Value();
+    return itemData_->UnlockedToUseByDefault || isUnlockedToUse_.Value();
 }
 
 void InventoryItem::SetAsEquipped() {
-    _equipStatus.SetValue(true);
-    if (_onEquipped) _onEquipped(_equippedItemData);
+    equipStatus_.SetValue(true);
+    if (onEquipped_) onEquipped_(equippedItemData_);
 }
 
 void InventoryItem::ResetEquipStatus() {
-    _equipStatus.SetValue(false);
+    equipStatus_.SetValue(false);
 }
 
 }  // namespace Templates::ItemSystems::InventorySystem

@@ -17,25 +17,25 @@ class InventoryItem {
     InventoryItem(const std::string& groupName, std::shared_ptr<InventoryItemData> itemData,
                   OnEquipped onEquipped);
 
-    const std::string& Name() const { return _itemData->Name; }
-    const std::string& Icon() const { return _itemData->Icon; }
-    const std::string& GroupName() const { return _equippedItemData.GroupName; }
+    const std::string& Name() const { return itemData_->Name; }
+    const std::string& Icon() const { return itemData_->Icon; }
+    const std::string& GroupName() const { return equippedItemData_.GroupName; }
 
     void UnlockToUse();
     bool IsUnlockedToUse() const;
-    bool IsUnlockedToUseByDefault() const { return _itemData->UnlockedToUseByDefault; }
+    bool IsUnlockedToUseByDefault() const { return itemData_->UnlockedToUseByDefault; }
 
     // Does not test ownership: callers equip only what the player owns.
     void SetAsEquipped();
     void ResetEquipStatus();
-    bool IsEquipped() const { return _equipStatus.Value(); }
+    bool IsEquipped() const { return equipStatus_.Value(); }
 
   private:
-    std::shared_ptr<InventoryItemData> _itemData;
-    PersistentProperty<bool> _isUnlockedToUse;
-    PersistentProperty<bool> _equipStatus;
-    EquippedItemData _equippedItemData;
-    OnEquipped _onEquipped;
+    std::shared_ptr<InventoryItemData> itemData_;
+    PersistentProperty<bool> isUnlockedToUse_;
+    PersistentProperty<bool> equipStatus_;
+    EquippedItemData equippedItemData_;
+    OnEquipped onEquipped_;
 };
 
 }  // namespace Templates::ItemSystems::InventorySystem

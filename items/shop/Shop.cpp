@@ -5,8 +5,8 @@
 namespace Templates::ItemSystems::ShopSystem {
 
 std::unordered_map<std::string, ShopItem>& Shop::ItemsDictionary() {
-    if (!_itemsDictionary) InitializeItemsDictionary();
-    return *_itemsDictionary;
+    if (!itemsDictionary_) InitializeItemsDictionary();
+    return *itemsDictionary_;
 }
 
 void Shop::InitializeItemsDictionary() {
@@ -17,7 +17,7 @@ void Shop::InitializeItemsDictionary() {
             const std::string& name = entry->InventoryData->Name;
             if (!items.try_emplace(name, entry).second) throw engine::DuplicateKeyError(name);
         }
-    _itemsDictionary = std::move(items);
+    itemsDictionary_ = std::move(items);
 }
 
 ShopItemsGroup& Shop::GetItemsGroup(const std::string& groupName) {

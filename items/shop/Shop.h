@@ -33,7 +33,7 @@ class Shop : public Singleton<Shop> {
     const std::string& GetCurrencySprite(CurrencyType currencyType) const;
 
   private:
-    std::optional<std::unordered_map<std::string, ShopItem>> _itemsDictionary;
+    std::optional<std::unordered_map<std::string, ShopItem>> itemsDictionary_;
 };
 
 }  // namespace Templates::ItemSystems::ShopSystem

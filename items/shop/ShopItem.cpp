@@ -3,26 +3,26 @@
 namespace Templates::ItemSystems::ShopSystem {
 
 ShopItem::ShopItem(std::shared_ptr<ShopItemData> shopData)
-    : _shopData(std::move(shopData)),
-      _isUnlockedToShop(Name() + "IsUnlockedToShop", false),
-      _isFreshInShop(Name() + "IsFreshInShop", false),
-      _priceAmount(Name() + "PriceAmount", _shopData->PriceAmount) {}
+    : shopData_(std::move(shopData)),
+      isUnlockedToShop_(Name() + "IsUnlockedToShop", false),
+      isFreshInShop_(Name() + "IsFreshInShop", false),
+      priceAmount_(Name() + "PriceAmount", shopData_->PriceAmount) {}
 
 void ShopItem::UnlockToShop() {
-    _isUnlockedToShop.SetValue(true);
-    _isFreshInShop.SetValue(true);
+    isUnlockedToShop_.SetValue(true);
+    isFreshInShop_.SetValue(true);
 }
 
 bool ShopItem::IsUnlockedToShop() const {
-    return IsUnlockedToShopByDefault() || _isUnlockedToShop.Value();
+    return IsUnlockedToShopByDefault() || isUnlockedToShop_.Value();
 }
 
 bool ShopItem::IsUnlockedToShopByDefault() const {
-    return _shopData->UnlockedToShopByDefault || _shopData->InventoryData->UnlockedToUseByDefault;
+    return shopData_->UnlockedToShopByDefault || shopData_->InventoryData->UnlockedToUseByDefault;
 }
 
 bool ShopItem::IsPriceEqualsOneVideo() const {
-    return _shopData->currencyType == Templates::CurrencyType::Video && PriceAmount() == 1;
+    return shopData_->currencyType == Templates::CurrencyType::Video && PriceAmount() == 1;
 }
 
 }  // namespace Templates::ItemSystems::ShopSystem

@@ -12,12 +12,12 @@ class ShopItem {
   public:
     explicit ShopItem(std::shared_ptr<ShopItemData> shopData);
 
-    const std::string& Name() const { return _shopData->InventoryData->Name; }
-    const std::string& Icon() const { return _shopData->InventoryData->Icon; }
-    Templates::CurrencyType CurrencyType() const { return _shopData->currencyType; }
+    const std::string& Name() const { return shopData_->InventoryData->Name; }
+    const std::string& Icon() const { return shopData_->InventoryData->Icon; }
+    Templates::CurrencyType CurrencyType() const { return shopData_->currencyType; }
 
-    int PriceAmount() const { return _priceAmount.Value(); }
-    void SetPriceAmount(int value) { _priceAmount.SetValue(value); }
+    int PriceAmount() const { return priceAmount_.Value(); }
+    void SetPriceAmount(int value) { priceAmount_.SetValue(value); }
 
     // Always makes the item fresh again, also when it was on offer already.
     void UnlockToShop();
@@ -27,14 +27,14 @@ class ShopItem {
     // The remaining price counts, not the initial one.
     bool IsPriceEqualsOneVideo() const;
 
-    void MarkAsViewedInShop() { _isFreshInShop.SetValue(false); }
-    bool IsFreshInShop() const { return _isFreshInShop.Value(); }
+    void MarkAsViewedInShop() { isFreshInShop_.SetValue(false); }
+    bool IsFreshInShop() const { return isFreshInShop_.Value(); }
 
   private:
-    std::shared_ptr<ShopItemData> _shopData;
-    PersistentProperty<bool> _isUnlockedToShop;
-    PersistentProperty<bool> _isFreshInShop;
-    PersistentProperty<int> _priceAmount;
+    std::shared_ptr<ShopItemData> shopData_;
+    PersistentProperty<bool> isUnlockedToShop_;
+    PersistentProperty<bool> isFreshInShop_;
+    PersistentProperty<int> priceAmount_;
 };
 
 }  // namespace Templates::ItemSystems::ShopSystem

@@ -12,12 +12,12 @@ void PlayerWallet::Awake() {
 }
 
 std::unordered_map<std::string, Currency>& PlayerWallet::Currencies() {
-    if (!_currencies) InitializeCurrencies();
-    return *_currencies;
+    if (!currencies_) InitializeCurrencies();
+    return *currencies_;
 }
 
 void PlayerWallet::InitializeCurrencies() {
-    _currencies.emplace();
+    currencies_.emplace();
     AddNewCurrencyType("Coin", defaultCoins);
     AddNewCurrencyType("Gem", 0);
 }

@@ -46,7 +46,7 @@ class PlayerWallet : public Singleton<PlayerWallet> {
     // Signed change in a wider type, so that decreasing by the smallest int cannot overflow.
     void Change(const std::string& type, std::int64_t value);
 
-    std::optional<std::unordered_map<std::string, Currency>> _currencies;
+    std::optional<std::unordered_map<std::string, Currency>> currencies_;
 };
 
 }  // namespace Templates
