@@ -34,7 +34,7 @@ std::string GeneralNumber(float value) {
 
 }  // namespace
 
-AdsManager::AdsManager() : _impl(CreateAdsImpl()) {
+AdsManager::AdsManager() : impl_(CreateAdsImpl()) {
     JoinLogging(onInterAdShowedOrFailed, kInterShowedOrFailed);
     JoinLogging(onRewardedAdFailedOrDiscarded, kRewardedFailedOrDiscarded);
     JoinLogging(onRewardedAdRewarded, kRewarded);
@@ -65,11 +65,11 @@ bool AdsManager::AdsEnabled() const {
 
 void AdsManager::DisableInterAndBannerAds() {
     runtime().settings().SetString(PrefsIsAdsEnabled, "ads is disabled");
-    _impl->DestroyBanner();
+    impl_->DestroyBanner();
 }
 
 void AdsManager::InitializeAds() {
-    _impl->Initialize();
+    impl_->Initialize();
     if (AdsEnabled()) {
         LoadBanner();
         LoadInterstitial();
@@ -77,15 +77,15 @@ void AdsManager::InitializeAds() {
 }
 
 void AdsManager::LoadBanner() {
-    _impl->LoadBanner();
+    impl_->LoadBanner();
 }
 
 void AdsManager::LoadInterstitial() {
-    _impl->LoadInterstitial();
+    impl_->LoadInterstitial();
 }
 
 void AdsManager::ShowInterstitialAd() {
-    if (!_impl->IsInterstitialAvailable()) {
+    if (!impl_->IsInterstitialAvailable()) {
         DebugAdError("INTERSTITIAL AD NOT AVAILABLE");
         CallInterShownOrFailedAndClearEvents();
         LoadInterstitial();
@@ -99,7 +99,7 @@ void AdsManager::ShowInterstitialAd() {
     }
     if (AdsEnabled() && !isInterFreezed) {
         DebugAdSuccess("SHOW INTERSTITIAL AD");
-        _impl->ShowInterstitial();
+        impl_->ShowInterstitial();
         return;
     }
     if (isInterFreezed)
@@ -111,7 +111,7 @@ void AdsManager::ShowInterstitialAd() {
 void AdsManager::ShowRewardedAd(const std::string& placementName) {
     if (IsRewardedReady()) {
         DebugAdSuccess("SHOW REWARDED VIDEO AD");
-        _impl->ShowRewardedVideo(placementName);
+        impl_->ShowRewardedVideo(placementName);
         return;
     }
     DebugAdError("REWARDED VIDEO AD NOT READY");
@@ -119,7 +119,7 @@ void AdsManager::ShowRewardedAd(const std::string& placementName) {
 }
 
 bool AdsManager::IsRewardedReady() {
-    return _impl->IsRewardedVideoAvailable();
+    return impl_->IsRewardedVideoAvailable();
 }
 
 void AdsManager::ClearAdEvents() {
@@ -193,7 +193,7 @@ void AdsManager::OnRewardedVideoAdRewardedEvent() {
 }
 
 void AdsManager::SubscribeToHandleInterstitialAd() {
-    _impl->SubscribeToHandleInterstitialAd(
+    impl_->SubscribeToHandleInterstitialAd(
         [this] { interRetryAttempt = 0; },
         [this](const std::string& error) { OnInterstitialAdLoadFailedEvent(error); },
         [this](const std::string& error) { OnInterstitialAdFailedToDisplayEvent(error); },
@@ -201,14 +201,14 @@ void AdsManager::SubscribeToHandleInterstitialAd() {
 }
 
 void AdsManager::SubscribeToHandleRewardedAd() {
-    _impl->SubscribeToHandleRewardedAd(
+    impl_->SubscribeToHandleRewardedAd(
         [this](bool available) { OnRewardedVideoAvailabilityChangedEvent(available); },
         [this](const std::string& error) { OnRewardedVideoAdShowFailedEvent(error); },
         [this] { OnRewardedVideoAdClosedEvent(); }, [this] { OnRewardedVideoAdRewardedEvent(); });
 }
 
 void AdsManager::SubscribeToHandleBannerAd() {
-    _impl->SubscribeToHandleBannerAd([this](const std::string& error) { OnBannerAdLoadFailed(error); });
+    impl_->SubscribeToHandleBannerAd([this](const std::string& error) { OnBannerAdLoadFailed(error); });
 }
 
 void AdsManager::FreezeInterShow() {

@@ -74,7 +74,7 @@ class AdsManager : public Singleton<AdsManager> {
     static void DebugAdError(const std::string& message = "");
     static void DebugAdSuccess(const std::string& message = "");
 
-    IAdsImpl& impl() { return *_impl; }
+    IAdsImpl& impl() { return *impl_; }
 
   private:
     engine::Routine FreezeRoutine(unsigned id);
@@ -82,7 +82,7 @@ class AdsManager : public Singleton<AdsManager> {
     void RetryLater(int& attempt, void (AdsManager::*load)());
     void RaiseFailedOrDiscardedAndClear();
 
-    std::unique_ptr<IAdsImpl> _impl;
+    std::unique_ptr<IAdsImpl> impl_;
     unsigned freezesStarted_ = 0;
     // The manager kept alive across scene loads.
     static inline engine::Ref<AdsManager> kept_;
