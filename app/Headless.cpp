@@ -20,9 +20,9 @@ int RunHeadless(const Options& options) {
         session = MakeSession(options, game::RunMode::Headless);
         session->Start();
         if (options.autoplay) {
-            game::AutoplayOptions autoplay = AutoplayFor(options);
+            game::autoplay::AutoplayOptions autoplay = AutoplayFor(options);
             autoplay.afterFrame = [&] { return !session->failed(); };
-            int status = game::RunAutoplay(session->runtime(), autoplay);
+            int status = game::autoplay::RunAutoplay(session->runtime(), autoplay);
             session->Quit();
             session->ThrowContentFailure();  // broken content met on the way is a bad file, not a loss
             return status;

@@ -20,8 +20,8 @@ std::unique_ptr<game::Session> MakeSession(const Options& options, game::RunMode
     return std::make_unique<game::Session>(std::move(session));
 }
 
-game::AutoplayOptions AutoplayFor(const Options& options) {
-    game::AutoplayOptions autoplay;
+game::autoplay::AutoplayOptions AutoplayFor(const Options& options) {
+    game::autoplay::AutoplayOptions autoplay;
     autoplay.levels = options.levels;
     autoplay.steer = !options.noSteering;
     autoplay.shop = options.shop;

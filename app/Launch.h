@@ -17,7 +17,7 @@ namespace app {
 std::unique_ptr<game::Session> MakeSession(const Options& options, game::RunMode mode);
 
 // The bot as the command line sets it up: levels, steering, skill and seed.
-game::AutoplayOptions AutoplayFor(const Options& options);
+game::autoplay::AutoplayOptions AutoplayFor(const Options& options);
 
 // Prints "swell: <problem>" as one line on standard error and returns exit status 2.
 int Refuse(const std::string& problem);

@@ -265,9 +265,9 @@ int RunWindowed(const Options& options) {
         bool going = !framesDone();
         if (options.autoplay && going) {
             // The bot plays in the window; afterwards the last level's screens stay on until the end.
-            game::AutoplayOptions autoplay = AutoplayFor(options);
+            game::autoplay::AutoplayOptions autoplay = AutoplayFor(options);
             autoplay.afterFrame = [&] { return present() && !session->failed(); };
-            game::PlayLevels(runtime, autoplay, std::cout);
+            game::autoplay::PlayLevels(runtime, autoplay, std::cout);
             session->ThrowContentFailure();
             going = !framesDone() && !glfwWindowShouldClose(window) && !StopOnSignals::Requested();
             last = Clock::now();

@@ -13,18 +13,17 @@
 
 namespace game {
 
-namespace fs = std::filesystem;
-
 namespace {
 constexpr int kFramesPerScene = 3;
 
 // Every *.json below folder as an id: the path below it without ".json".
-std::vector<std::string> IdsBelow(const fs::path& folder) {
+std::vector<std::string> IdsBelow(const std::filesystem::path& folder) {
     std::vector<std::string> ids;
     std::error_code ec;
-    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
         if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
-        fs::path id = fs::relative(it->path(), folder, ec);
+        std::filesystem::path id = std::filesystem::relative(it->path(), folder, ec);
         id.replace_extension();
         ids.push_back(id.generic_string());
     }
@@ -54,7 +53,7 @@ class Problems : public engine::LogSink {
 };
 }  // namespace
 
-AssetCheckReport CheckAssets(const fs::path& assetsDir) {
+AssetCheckReport CheckAssets(const std::filesystem::path& assetsDir) {
     AssetCheckReport report;
     Problems problems(report);
     engine::AssetDatabase assets(assetsDir, RegisterGameTypes());

@@ -43,7 +43,7 @@ struct PageGame {
     std::unique_ptr<PageStorage> storage;
     // The page's sound through the browser's audio; it may start suspended until the first touch.
     std::unique_ptr<audio::OpenAlOutput> sound;
-    std::vector<game::LevelResult> botResults;
+    std::vector<game::autoplay::LevelResult> botResults;
     bool botPending = false;
     bool stopped = false;
     long frames = 0;
@@ -63,11 +63,11 @@ void Stop(const std::string& problem) {
 // The bot plays in one go, without drawing: a page cannot show frames before it gets control back.
 // The level-end screens it stops at are then shown as usual.
 void PlayBot(PageGame& game) {
-    game::AutoplayOptions autoplay = AutoplayFor(game.options);
+    game::autoplay::AutoplayOptions autoplay = AutoplayFor(game.options);
     engine::Runtime& runtime = game.session->runtime();
     auto draw = std::move(runtime.onRender);
     runtime.onRender = nullptr;
-    game.botResults = game::PlayLevels(runtime, autoplay, std::cout);
+    game.botResults = game::autoplay::PlayLevels(runtime, autoplay, std::cout);
     runtime.onRender = std::move(draw);
     game.session->ThrowContentFailure();
     TellThePage("swellAutoplayDone", std::to_string(game.botResults.size()).c_str());

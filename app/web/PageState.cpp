@@ -7,7 +7,8 @@
 
 namespace app {
 
-std::string DescribeState(engine::Runtime& runtime, const std::vector<game::LevelResult>& botResults) {
+std::string DescribeState(engine::Runtime& runtime,
+                          const std::vector<game::autoplay::LevelResult>& botResults) {
     nlohmann::json state;
     state["frame"] = runtime.time().frameCount();
     state["scene"] = runtime.activeScene() ? runtime.activeScene()->name() : "";
@@ -19,7 +20,8 @@ std::string DescribeState(engine::Runtime& runtime, const std::vector<game::Leve
     for (const auto& [key, value] : runtime.settings().values())
         std::visit([&, &k = key](const auto& v) { settings[k] = v; }, value);
     nlohmann::json& bot = state["autoplay"] = nlohmann::json::array();
-    for (const game::LevelResult& result : botResults) bot.push_back(game::FormatResult(result));
+    for (const game::autoplay::LevelResult& result : botResults)
+        bot.push_back(game::autoplay::FormatResult(result));
     return state.dump();
 }
 

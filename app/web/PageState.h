@@ -9,6 +9,7 @@
 
 namespace app {
 
-std::string DescribeState(engine::Runtime& runtime, const std::vector<game::LevelResult>& botResults);
+std::string DescribeState(engine::Runtime& runtime,
+                          const std::vector<game::autoplay::LevelResult>& botResults);
 
 }  // namespace app

@@ -19,13 +19,9 @@
 #include "items/wallet/CurrencyType.h"
 #include "items/wallet/PlayerWallet.h"
 
-namespace game {
+namespace game::autoplay {
 
 namespace {
-
-using autoplay::Finger;
-using autoplay::kTouch;
-using autoplay::Stepper;
 
 constexpr float kLaneTolerance = 0.07f;
 constexpr int kMaxWaitFrames = 600;
@@ -68,7 +64,7 @@ LevelResult PlayOne(engine::Runtime& runtime, Stepper& stepper, const AutoplayOp
     } leave{runtime, observer, token};
 
     Finger finger(runtime.input());
-    autoplay::Aim aim(options.skill, seed);
+    Aim aim(options.skill, seed);
     for (int i = 0; i < 10; ++i) stepper.Step();
     finger.Tap(stepper, kTouch);
     const double start = runtime.time().time();
@@ -77,7 +73,7 @@ LevelResult PlayOne(engine::Runtime& runtime, Stepper& stepper, const AutoplayOp
             ::Inflating* creature = runtime.FindObjectOfType<::Inflating>();
             auto* side = creature ? creature->GetComponent<Player::SplineSideMovement>() : nullptr;
             if (side) {
-                const float gap = aim.Next(ChooseLane(runtime), autoplay::kFrame) - side->WantedOffset().x;
+                const float gap = aim.Next(ChooseLane(runtime), kFrame) - side->WantedOffset().x;
                 finger.Drag(gap > kLaneTolerance ? 1 : gap < -kLaneTolerance ? -1 : 0);
             }
         } else {
@@ -111,7 +107,7 @@ std::string FormatResult(const LevelResult& r) {
 std::vector<LevelResult> PlayLevels(engine::Runtime& runtime, const AutoplayOptions& options,
                                     std::ostream& out) {
     Stepper stepper(runtime, options.beforeFrame, options.afterFrame);
-    autoplay::ShopVisit shop(runtime, stepper, out);
+    ShopVisit shop(runtime, stepper, out);
     std::vector<LevelResult> results;
     try {
         for (int level = 0; level < options.levels; ++level) {
@@ -129,7 +125,7 @@ std::vector<LevelResult> PlayLevels(engine::Runtime& runtime, const AutoplayOpti
             LevelResult& result = results.back();
             if (result.won && options.answerLevelEnd) {
                 const int before = Coins();
-                result.ledOn = autoplay::AnswerLevelEnd(runtime, stepper, options.levelEndTimeLimit);
+                result.ledOn = AnswerLevelEnd(runtime, stepper, options.levelEndTimeLimit);
                 result.balance = Coins();
                 result.coins = result.balance - before;
             }
@@ -142,7 +138,7 @@ std::vector<LevelResult> PlayLevels(engine::Runtime& runtime, const AutoplayOpti
             if (!result.won) break;
             while (runtime.LoadPending()) stepper.Step();
         }
-    } catch (const autoplay::PlayEnded&) {
+    } catch (const PlayEnded&) {
     }
     return results;
 }
@@ -154,4 +150,4 @@ int RunAutoplay(engine::Runtime& runtime, const AutoplayOptions& options) {
     return allWon ? 0 : 3;
 }
 
-}  // namespace game
+}  // namespace game::autoplay

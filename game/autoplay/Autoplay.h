@@ -14,7 +14,7 @@
 #include "engine/Runtime.h"
 #include "game/autoplay/Skill.h"
 
-namespace game {
+namespace game::autoplay {
 
 struct AutoplayOptions {
     int levels = 1;
@@ -61,4 +61,4 @@ std::vector<LevelResult> PlayLevels(engine::Runtime& runtime, const AutoplayOpti
 // 3 otherwise.
 int RunAutoplay(engine::Runtime& runtime, const AutoplayOptions& options);
 
-}  // namespace game
+}  // namespace game::autoplay

@@ -6,14 +6,12 @@
 
 #include "engine/Random.h"
 
-namespace game {
+namespace game::autoplay {
 
 struct BotSkill {
     float reactionDelay = 0;  // seconds from seeing a lane to steering for it
     float aimNoise = 0;       // world units: the largest miss of the lane aimed for
 };
-
-namespace autoplay {
 
 // The lane the bot's hand goes for, frame by frame: the lanes it chose, each taken `reactionDelay`
 // later, off by an error that drifts to a new draw every kSteadySeconds.
@@ -33,5 +31,4 @@ class Aim {
     float error_ = 0, nextError_ = 0, sinceDraw_ = 0;
 };
 
-}  // namespace autoplay
-}  // namespace game
+}  // namespace game::autoplay

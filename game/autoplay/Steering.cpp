@@ -10,7 +10,7 @@
 #include "gameplay/obstacles/Wall.h"
 #include "gameplay/player/SplineSideMovement.h"
 
-namespace game {
+namespace game::autoplay {
 
 namespace {
 constexpr float kLookAhead = 28;         // people further ahead than this do not count yet
@@ -102,4 +102,4 @@ float ChooseLane(engine::Runtime& runtime) {
     return std::clamp(best, -limit, limit);
 }
 
-}  // namespace game
+}  // namespace game::autoplay

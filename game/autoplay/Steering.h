@@ -3,9 +3,9 @@
 // wall ahead blocks.
 #include "engine/Runtime.h"
 
-namespace game {
+namespace game::autoplay {
 
 // The wanted sideways offset for the creature now, within its limit.
 float ChooseLane(engine::Runtime& runtime);
 
-}  // namespace game
+}  // namespace game::autoplay

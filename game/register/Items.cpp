@@ -13,17 +13,17 @@
 namespace game {
 
 void RegisterItems(engine::TypeRegistry& types) {
-    namespace items = Templates::ItemSystems;
+    using namespace Templates::ItemSystems;
     types.AddComponent<Templates::PlayerWallet>();
     types.AddComponent<Templates::SpecialLevelGems>();
-    types.AddComponent<items::ShopSystem::Shop>();
-    types.AddComponent<items::InventorySystem::Inventory>();
-    types.AddComponent<items::GiftSystem::GiftsQueue>();
-    types.AddAsset<items::InventorySystem::InventoryItemData>();
-    types.AddAsset<items::InventorySystem::InventoryItemsGroup>();
-    types.AddAsset<items::ShopSystem::ShopItemData>();
-    types.AddAsset<items::ShopSystem::ShopItemsGroup>();
-    types.AddAsset<items::GiftSystem::GiftItemData>();
+    types.AddComponent<ShopSystem::Shop>();
+    types.AddComponent<InventorySystem::Inventory>();
+    types.AddComponent<GiftSystem::GiftsQueue>();
+    types.AddAsset<InventorySystem::InventoryItemData>();
+    types.AddAsset<InventorySystem::InventoryItemsGroup>();
+    types.AddAsset<ShopSystem::ShopItemData>();
+    types.AddAsset<ShopSystem::ShopItemsGroup>();
+    types.AddAsset<GiftSystem::GiftItemData>();
 }
 
 }  // namespace game

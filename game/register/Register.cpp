@@ -3,7 +3,7 @@
 namespace game {
 
 engine::TypeRegistry& RegisterGameTypes() {
-    static const bool registered = [] {
+    static const bool kRegistered = [] {
         engine::TypeRegistry& types = engine::Types();
         RegisterEngine(types);
         RegisterCore(types);
@@ -14,7 +14,7 @@ engine::TypeRegistry& RegisterGameTypes() {
         RegisterUi(types);
         return true;
     }();
-    (void)registered;
+    (void)kRegistered;
     return engine::Types();
 }
 

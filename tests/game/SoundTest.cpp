@@ -18,7 +18,7 @@ class SoundTest : public ::testing::Test {
   protected:
     testing_support::RecordingAudio audio;
 
-    std::vector<game::LevelResult> Play(const std::string& scene, bool steer, bool soundOn = true) {
+    std::vector<game::autoplay::LevelResult> Play(const std::string& scene, bool steer, bool soundOn = true) {
         engine::ManualClock clock;
         game::SessionOptions options;
         options.ads = "simulated";
@@ -28,10 +28,10 @@ class SoundTest : public ::testing::Test {
         game::Session session(options);
         if (!soundOn) session.runtime().settings().SetInt("IsSoundOn", 0);
         session.Start();
-        game::AutoplayOptions autoplay;
+        game::autoplay::AutoplayOptions autoplay;
         autoplay.steer = steer;
         std::ostringstream out;
-        return game::PlayLevels(session.runtime(), autoplay, out);
+        return game::autoplay::PlayLevels(session.runtime(), autoplay, out);
     }
 };
 

@@ -47,7 +47,7 @@ inline SteadyFrames CountSteadyFrameAllocations(long first, long end) {
     long frame = 0;
     std::size_t before = 0;
     bool inWindow = false;
-    game::AutoplayOptions play;
+    game::autoplay::AutoplayOptions play;
     result.levels = session.assets().Load<Templates::LevelsQueue>("LevelsQueue")->levels.size();
     play.levels = static_cast<int>(result.levels);
     play.beforeFrame = [&] {
@@ -68,7 +68,7 @@ inline SteadyFrames CountSteadyFrameAllocations(long first, long end) {
         return true;
     };
     std::ostringstream out;
-    game::PlayLevels(runtime, play, out);
+    game::autoplay::PlayLevels(runtime, play, out);
     return result;
 }
 

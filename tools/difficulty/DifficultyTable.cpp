@@ -28,7 +28,7 @@ namespace {
 struct Skill {
     const char* name;
     bool steer;
-    game::BotSkill skill;
+    game::autoplay::BotSkill skill;
 };
 
 // From the perfect bot down to one that never steers.
@@ -55,13 +55,13 @@ Outcome Play(const std::filesystem::path& assets, const std::string& scene, cons
     options.clock = &clock;
     game::Session session(options);
     session.Start();
-    game::AutoplayOptions autoplay;
+    game::autoplay::AutoplayOptions autoplay;
     autoplay.steer = skill.steer;
     autoplay.skill = skill.skill;
     autoplay.seed = options.seed;
     autoplay.answerLevelEnd = false;
     std::ostringstream quiet;
-    const auto results = game::PlayLevels(session.runtime(), autoplay, quiet);
+    const auto results = game::autoplay::PlayLevels(session.runtime(), autoplay, quiet);
     if (results.empty()) return {};
     return {results.front().won, results.front().size};
 }

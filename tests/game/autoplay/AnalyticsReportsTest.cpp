@@ -22,10 +22,10 @@ TEST(AnalyticsReportsTest, TwoPlayedLevelsAreReportedInOrderInTheDataFolder) {
         options.clock = &clock;
         game::Session session(options);
         session.Start();
-        game::AutoplayOptions autoplay;
+        game::autoplay::AutoplayOptions autoplay;
         autoplay.levels = 2;
         std::ostringstream out;
-        auto results = game::PlayLevels(session.runtime(), autoplay, out);
+        auto results = game::autoplay::PlayLevels(session.runtime(), autoplay, out);
         ASSERT_EQ(results.size(), 2u) << out.str();
         session.Quit();
     }

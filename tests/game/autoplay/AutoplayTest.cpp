@@ -15,7 +15,7 @@
 namespace {
 
 struct Played {
-    std::vector<game::LevelResult> results;
+    std::vector<game::autoplay::LevelResult> results;
     std::string output;
 };
 
@@ -26,12 +26,12 @@ Played Play(bool steer, int levels) {
     options.clock = &clock;
     game::Session session(options);
     session.Start();
-    game::AutoplayOptions autoplay;
+    game::autoplay::AutoplayOptions autoplay;
     autoplay.levels = levels;
     autoplay.steer = steer;
     std::ostringstream out;
     Played played;
-    played.results = game::PlayLevels(session.runtime(), autoplay, out);
+    played.results = game::autoplay::PlayLevels(session.runtime(), autoplay, out);
     played.output = out.str();
     return played;
 }
@@ -85,11 +85,11 @@ TEST(AutoplayTest, TheBotThatDoesNotSteerLosesMoreOfTheLaterLevelsAndNoBonusLeve
         options.clock = &clock;
         game::Session session(options);
         session.Start();
-        game::AutoplayOptions autoplay;
+        game::autoplay::AutoplayOptions autoplay;
         autoplay.steer = false;
         autoplay.answerLevelEnd = false;
         std::ostringstream out;
-        const auto results = game::PlayLevels(session.runtime(), autoplay, out);
+        const auto results = game::autoplay::PlayLevels(session.runtime(), autoplay, out);
         ASSERT_EQ(results.size(), 1u) << out.str();
         lost.push_back(!results[0].won);
         if (level.find("Bonus") != std::string::npos) {
@@ -106,11 +106,11 @@ TEST(AutoplayTest, TheBotThatDoesNotSteerLosesMoreOfTheLaterLevelsAndNoBonusLeve
 }
 
 TEST(AutoplayTest, ResultLineReadsAsTheExecutablePrintsIt) {
-    game::LevelResult r{4, "Level4Boss", true, 23.34f, 3, 31, 0, 500, 1125};
-    EXPECT_EQ(game::FormatResult(r),
+    game::autoplay::LevelResult r{4, "Level4Boss", true, 23.34f, 3, 31, 0, 500, 1125};
+    EXPECT_EQ(game::autoplay::FormatResult(r),
               "level 4 Level4Boss won 23.3s size 3.00 eaten 31 coins +500 (balance 1125)");
     r.won = false;
-    EXPECT_EQ(game::FormatResult(r), "level 4 Level4Boss lost 23.3s size 3.00 eaten 31");
+    EXPECT_EQ(game::autoplay::FormatResult(r), "level 4 Level4Boss lost 23.3s size 3.00 eaten 31");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 namespace {
 
 struct Played {
-    std::vector<game::LevelResult> results;
+    std::vector<game::autoplay::LevelResult> results;
     std::string output;
 };
 
@@ -40,12 +40,12 @@ class LevelEndTest : public ::testing::Test {
         options.scene = scene;
         session_.emplace(options);
         session_->Start();
-        game::AutoplayOptions autoplay;
+        game::autoplay::AutoplayOptions autoplay;
         autoplay.levels = levels;
         autoplay.steer = steer;
         std::ostringstream out;
         Played run;
-        run.results = game::PlayLevels(session_->runtime(), autoplay, out);
+        run.results = game::autoplay::PlayLevels(session_->runtime(), autoplay, out);
         run.output = out.str();
         return run;
     }
@@ -96,7 +96,7 @@ TEST_F(LevelEndTest, SixLevelsWithVideosAddUpInTheStoredBalanceAndTheNextLaunchS
     const Played first = Play("simulated", 6);
     ASSERT_EQ(first.results.size(), 6u) << first.output;
     int sum = 0;
-    for (const game::LevelResult& r : first.results) {
+    for (const game::autoplay::LevelResult& r : first.results) {
         EXPECT_TRUE(r.won) << first.output;
         EXPECT_GT(r.coins, 0) << first.output;
         sum += r.coins;
@@ -114,7 +114,7 @@ TEST_F(LevelEndTest, SixLevelsWithVideosAddUpInTheStoredBalanceAndTheNextLaunchS
 TEST_F(LevelEndTest, ABotThatDoesNotSteerLosesALevelWhichShowsOnlyTheLostPanelWithItsRestart) {
     const Played run = Play("dummy", 6, false);
     ASSERT_FALSE(run.results.empty());
-    const game::LevelResult& lost = run.results.back();
+    const game::autoplay::LevelResult& lost = run.results.back();
     EXPECT_FALSE(lost.won) << run.output;
     EXPECT_NE(run.output.find("level " + std::to_string(lost.displayNumber) + " " + lost.scene + " lost "),
               std::string::npos)

@@ -31,11 +31,11 @@ struct Shopper {
         options.clock = &clock;
         session = std::make_unique<game::Session>(options);
         session->Start();
-        game::AutoplayOptions autoplay;
+        game::autoplay::AutoplayOptions autoplay;
         autoplay.levels = levels;
         autoplay.shop = true;
         std::ostringstream out;
-        game::PlayLevels(session->runtime(), autoplay, out);
+        game::autoplay::PlayLevels(session->runtime(), autoplay, out);
         output = out.str();
     }
     ~Shopper() { session->Quit(); }

@@ -11,7 +11,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-std::vector<float> Aims(const game::BotSkill& skill, std::uint64_t seed, const std::vector<float>& lanes) {
+std::vector<float> Aims(const game::autoplay::BotSkill& skill, std::uint64_t seed,
+                        const std::vector<float>& lanes) {
     game::autoplay::Aim aim(skill, seed);
     std::vector<float> out;
     for (float lane : lanes) out.push_back(aim.Next(lane, kFrame));
