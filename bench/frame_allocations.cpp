@@ -11,8 +11,8 @@
 namespace {
 
 void SteadyFrameAllocations(benchmark::State& state) {
-    std::map<std::string, testing_support::LevelAllocations> counts;
-    for (auto _ : state) counts = testing_support::CountSteadyFrameAllocations(300, 600).counts;
+    std::map<std::string, test_support::LevelAllocations> counts;
+    for (auto _ : state) counts = test_support::CountSteadyFrameAllocations(300, 600).counts;
     double worst = 0;
     for (const auto& [scene, count] : counts) {
         state.counters[scene] = count.perFrame();

@@ -19,7 +19,7 @@
 
 namespace {
 
-const std::filesystem::path kAssets = testing_support::AssetsDir();
+const std::filesystem::path kAssets = test_support::AssetsDir();
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kSide = 3.2f;
 constexpr int kLanes = 7;

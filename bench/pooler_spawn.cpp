@@ -16,7 +16,7 @@
 
 namespace {
 
-using testing_support::AssetsDir;
+using test_support::AssetsDir;
 
 struct PoolerScene {
     PoolerScene() : assets(AssetsDir(), game::RegisterGameTypes()) {

@@ -27,7 +27,7 @@
 
 namespace {
 
-const std::filesystem::path kAssets = testing_support::AssetsDir();
+const std::filesystem::path kAssets = test_support::AssetsDir();
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr glm::ivec2 kScreen{540, 960};
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-using testing_support::AssetsDir;
+using test_support::AssetsDir;
 
 int CountObjects(const engine::GameObject& object) {
     int count = 1;

@@ -26,9 +26,9 @@ template <class Start, class End>
 double AllocationsPerTween(int count, Start start, End end) {
     start(count);
     end();
-    const std::size_t before = testing_support::AllocationCount();
+    const std::size_t before = test_support::AllocationCount();
     start(count);
-    const std::size_t made = testing_support::AllocationCount() - before;
+    const std::size_t made = test_support::AllocationCount() - before;
     end();
     return static_cast<double>(made) / count;
 }

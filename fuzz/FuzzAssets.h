@@ -10,7 +10,7 @@
 
 #include "support/SourceTree.h"
 
-namespace fuzz_support {
+namespace test_support {
 
 class FuzzAssets {
   public:
@@ -18,8 +18,7 @@ class FuzzAssets {
         : root_(std::filesystem::temp_directory_path() / ("swell-fuzz-" + std::to_string(::getpid()))) {
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
-        std::filesystem::copy(testing_support::AssetsDir(), root_, std::filesystem::copy_options::recursive,
-                              ec);
+        std::filesystem::copy(test_support::AssetsDir(), root_, std::filesystem::copy_options::recursive, ec);
     }
     ~FuzzAssets() {
         std::error_code ec;
@@ -39,8 +38,8 @@ class FuzzAssets {
 
 // The one copy of this process.
 inline const FuzzAssets& Assets() {
-    static const FuzzAssets assets;
-    return assets;
+    static const FuzzAssets kAssets;
+    return kAssets;
 }
 
-}  // namespace fuzz_support
+}  // namespace test_support

@@ -7,7 +7,7 @@
 #include "engine/serialize/AssetDatabase.h"
 #include "game/register/Register.h"
 
-using fuzz_support::Assets;
+using test_support::Assets;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

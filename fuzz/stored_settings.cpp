@@ -13,13 +13,13 @@
 
 namespace {
 std::filesystem::path Folder() {
-    static const std::filesystem::path folder = [] {
+    static const std::filesystem::path kFolder = [] {
         auto path =
             std::filesystem::temp_directory_path() / ("swell-fuzz-settings-" + std::to_string(::getpid()));
         std::filesystem::create_directories(path);
         return path;
     }();
-    return folder;
+    return kFolder;
 }
 }  // namespace
 

@@ -17,7 +17,7 @@
 #include "engine/Clock.h"
 #include "support/RuntimeFixture.h"
 
-namespace ads_tests {
+namespace test_support {
 
 using Templates::Ads::AdsManager;
 using Templates::Ads::IAdsImpl;
@@ -87,24 +87,24 @@ class FakeAdsImpl : public IAdsImpl {
     int& initializations_;
 };
 
-class AdsFixture : public ::testing::Test, public testing_support::RuntimeFixture {
+class AdsFixture : public ::testing::Test, public RuntimeFixture {
   protected:
     // The first manager's implementation: the one that lives on.
-    FakeAdsImpl* fake = nullptr;
-    int initializations = 0;
-    float freezeTime = 10;
-    int minLevel = 1;
-    int changes = 0;
-    int interCalls = 0, failedCalls = 0, rewardedCalls = 0;
+    FakeAdsImpl* fake_ = nullptr;
+    int initializations_ = 0;
+    float freezeTime_ = 10;
+    int minLevel_ = 1;
+    int changes_ = 0;
+    int interCalls_ = 0, failedCalls_ = 0, rewardedCalls_ = 0;
     // What a test puts under the ads manager's object.
-    std::function<void(engine::Runtime&, engine::GameObject&)> addToAds;
+    std::function<void(engine::Runtime&, engine::GameObject&)> addToAds_;
 
     void TearDown() override { Templates::Ads::SetAdsImplFactory(nullptr); }
 
     void UseFake() {
         Templates::Ads::SetAdsImplFactory([this] {
-            auto impl = std::make_unique<FakeAdsImpl>(clock, initializations);
-            if (!fake) fake = impl.get();
+            auto impl = std::make_unique<FakeAdsImpl>(clock, initializations_);
+            if (!fake_) fake_ = impl.get();
             return impl;
         });
     }
@@ -118,9 +118,9 @@ class AdsFixture : public ::testing::Test, public testing_support::RuntimeFixtur
             services->AddComponent<Templates::DelayHandler>();
             engine::GameObject* adsObject = rt.CreateGameObject("Ads");
             auto* ads = adsObject->AddComponent<AdsManager>();
-            ads->interFreezeTime = freezeTime;
-            ads->minLevelToShowInter = minLevel;
-            if (addToAds) addToAds(rt, *adsObject);
+            ads->interFreezeTime = freezeTime_;
+            ads->minLevelToShowInter = minLevel_;
+            if (addToAds_) addToAds_(rt, *adsObject);
         });
         Frames(1);
     }
@@ -128,9 +128,9 @@ class AdsFixture : public ::testing::Test, public testing_support::RuntimeFixtur
 
     // Joins counters to the three lists, as a screen asking for an ad does.
     void JoinCounters() {
-        ads().onInterAdShowedOrFailed.Join(this, [this] { ++interCalls; });
-        ads().onRewardedAdFailedOrDiscarded.Join(this, [this] { ++failedCalls; });
-        ads().onRewardedAdRewarded.Join(this, [this] { ++rewardedCalls; });
+        ads().onInterAdShowedOrFailed.Join(this, [this] { ++interCalls_; });
+        ads().onRewardedAdFailedOrDiscarded.Join(this, [this] { ++failedCalls_; });
+        ads().onRewardedAdRewarded.Join(this, [this] { ++rewardedCalls_; });
     }
     std::size_t ListedCallbacks() {
         return ads().onInterAdShowedOrFailed.Count() + ads().onRewardedAdFailedOrDiscarded.Count() +
@@ -144,4 +144,4 @@ class AdsFixture : public ::testing::Test, public testing_support::RuntimeFixtur
     }
 };
 
-}  // namespace ads_tests
+}  // namespace test_support

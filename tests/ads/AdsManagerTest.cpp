@@ -1,6 +1,7 @@
 #include "AdsFixture.h"
 
-namespace ads_tests {
+using namespace test_support;
+
 namespace {
 
 class AdsManagerTest : public AdsFixture {};
@@ -9,7 +10,7 @@ TEST_F(AdsManagerTest, StartingUpSubscribesAndLoadsWhileAdsAreEnabled) {
     UseFake();
     LoadLevel();
     std::vector<std::string> order;
-    for (const auto& call : fake->calls) order.push_back(call.what);
+    for (const auto& call : fake_->calls) order.push_back(call.what);
     EXPECT_EQ(order, (std::vector<std::string>{"SubscribeToHandleRewardedAd", "SubscribeToHandleBannerAd",
                                                "SubscribeToHandleInterstitialAd", "Initialize", "LoadBanner",
                                                "LoadInterstitial"}));
@@ -20,7 +21,7 @@ TEST_F(AdsManagerTest, AStoredSwitchOfAnyValueTurnsInterstitialsAndTheBannerOff)
     runtime.settings().SetString("IsAdsEnabled", "");
     LoadLevel();
     std::vector<std::string> order;
-    for (const auto& call : fake->calls) order.push_back(call.what);
+    for (const auto& call : fake_->calls) order.push_back(call.what);
     EXPECT_EQ(order, (std::vector<std::string>{"SubscribeToHandleRewardedAd", "Initialize"}));
     EXPECT_FALSE(ads().AdsEnabled());
 }
@@ -30,11 +31,11 @@ TEST_F(AdsManagerTest, DisablingStoresTheSwitchAndDestroysTheBanner) {
     LoadLevel();
     ads().DisableInterAndBannerAds();
     EXPECT_EQ(runtime.settings().GetString("IsAdsEnabled"), "ads is disabled");
-    EXPECT_EQ(fake->Count("DestroyBanner"), 1);
+    EXPECT_EQ(fake_->Count("DestroyBanner"), 1);
     JoinCounters();
     ads().ShowInterstitialAd();
     EXPECT_TRUE(log.Contains("INTERSTITIAL AD DISABLED"));
-    EXPECT_EQ(interCalls, 1);
+    EXPECT_EQ(interCalls_, 1);
 }
 
 TEST_F(AdsManagerTest, WithTheDummyAShownRewardedVideoRaisesNothingAndTheCallbacksStay) {
@@ -43,7 +44,7 @@ TEST_F(AdsManagerTest, WithTheDummyAShownRewardedVideoRaisesNothingAndTheCallbac
     ads().ShowRewardedAd("CoinMultiplicator");
     EXPECT_TRUE(log.Contains("SHOW REWARDED VIDEO AD"));
     Frames(600, 0.1f);
-    EXPECT_EQ(interCalls + failedCalls + rewardedCalls, 0);
+    EXPECT_EQ(interCalls_ + failedCalls_ + rewardedCalls_, 0);
     EXPECT_EQ(ListedCallbacks(), 6u);  // three logging callbacks and ours
 }
 
@@ -52,7 +53,7 @@ TEST_F(AdsManagerTest, WithTheDummyAnAllowedInterstitialShowsAndRaisesNothing) {
     JoinCounters();
     ads().ShowInterstitialAd();
     EXPECT_TRUE(log.Contains("SHOW INTERSTITIAL AD"));
-    EXPECT_EQ(interCalls, 0);
+    EXPECT_EQ(interCalls_, 0);
     EXPECT_EQ(ListedCallbacks(), 6u);
 }
 
@@ -80,8 +81,8 @@ TEST_F(AdsManagerTest, ARefusedInterstitialEndsAtOnce) {
          false},
     };
     UseFake();
-    freezeTime = 2.5f;
-    minLevel = 3;
+    freezeTime_ = 2.5f;
+    minLevel_ = 3;
     LoadLevel();
     Templates::LevelManager::Instance();  // found once, before the lines are read
     for (const Case& c : cases) {
@@ -91,26 +92,26 @@ TEST_F(AdsManagerTest, ARefusedInterstitialEndsAtOnce) {
         runtime.settings().SetInt("CurrentDisplayLevelNumber", c.displayedLevel);
         if (c.disabled) runtime.settings().SetString("IsAdsEnabled", "ads is disabled");
         ads().isInterFreezed = c.frozen;
-        fake->interstitialAvailable = c.available;
-        fake->calls.clear();
-        interCalls = 0;
+        fake_->interstitialAvailable = c.available;
+        fake_->calls.clear();
+        interCalls_ = 0;
         JoinCounters();
         log.Clear();
 
         ads().ShowInterstitialAd();
         EXPECT_EQ(log.Texts(), c.lines);
-        EXPECT_EQ(interCalls, 1);
+        EXPECT_EQ(interCalls_, 1);
         EXPECT_EQ(ListedCallbacks(), 0u);
-        EXPECT_EQ(fake->Count("LoadInterstitial"), c.loads ? 1 : 0);
-        EXPECT_EQ(fake->Count("ShowInterstitial"), 0);
+        EXPECT_EQ(fake_->Count("LoadInterstitial"), c.loads ? 1 : 0);
+        EXPECT_EQ(fake_->Count("ShowInterstitial"), 0);
     }
     // The minimum itself passes.
     runtime.settings().DeleteAll();
     runtime.settings().SetInt("CurrentDisplayLevelNumber", 3);
     ads().isInterFreezed = false;
-    fake->interstitialAvailable = true;
+    fake_->interstitialAvailable = true;
     ads().ShowInterstitialAd();
-    EXPECT_EQ(fake->Count("ShowInterstitial"), 1);
+    EXPECT_EQ(fake_->Count("ShowInterstitial"), 1);
 }
 
 TEST_F(AdsManagerTest, RewardedOutcomesRaiseAtMostOneListAndEmptyAllThree) {
@@ -146,15 +147,15 @@ TEST_F(AdsManagerTest, RewardedOutcomesRaiseAtMostOneListAndEmptyAllThree) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ads().ClearAdEvents();
-        rewardedCalls = failedCalls = interCalls = 0;
+        rewardedCalls_ = failedCalls_ = interCalls_ = 0;
         JoinCounters();
-        fake->rewardedAvailable = std::string(c.what) != "not ready";
+        fake_->rewardedAvailable = std::string(c.what) != "not ready";
         log.Clear();
         ads().ShowRewardedAd("Shop_Coins");
-        c.outcome(*fake);
-        EXPECT_EQ(rewardedCalls, c.rewarded);
-        EXPECT_EQ(failedCalls, c.failed);
-        EXPECT_EQ(interCalls, 0);
+        c.outcome(*fake_);
+        EXPECT_EQ(rewardedCalls_, c.rewarded);
+        EXPECT_EQ(failedCalls_, c.failed);
+        EXPECT_EQ(interCalls_, 0);
         EXPECT_EQ(ListedCallbacks(), 0u);
         EXPECT_EQ(log.Texts(), c.lines);
     }
@@ -170,13 +171,13 @@ TEST_F(AdsManagerTest, TheLoggingCallbacksRunUntilTheFirstOutcome) {
          {"onInterAdShowedOrFailed", "onRewardedAdFailedOrDiscarded", "onRewardedAdRewarded"})
         EXPECT_EQ(log.Count(line), 1) << line;
 
-    fake->interClosed();
+    fake_->interClosed();
     EXPECT_EQ(log.Count("onInterAdShowedOrFailed"), 2);  // raised by the outcome itself
     EXPECT_EQ(ListedCallbacks(), 0u);
     JoinCounters();
-    fake->rewardedRewarded();
+    fake_->rewardedRewarded();
     EXPECT_EQ(log.Count("onRewardedAdRewarded"), 1);
-    EXPECT_EQ(rewardedCalls, 1);
+    EXPECT_EQ(rewardedCalls_, 1);
 }
 
 TEST_F(AdsManagerTest, AnInterstitialOutcomeDropsAPendingRewardedRequest) {
@@ -184,11 +185,11 @@ TEST_F(AdsManagerTest, AnInterstitialOutcomeDropsAPendingRewardedRequest) {
     LoadLevel();
     JoinCounters();
     ads().ShowRewardedAd("CoinMultiplicator");
-    fake->interFailedToDisplay("gone");
+    fake_->interFailedToDisplay("gone");
     EXPECT_TRUE(log.Contains("Interstitial SHOW failed.Description = gone "));
-    EXPECT_EQ(interCalls, 1);
-    fake->rewardedRewarded();
-    EXPECT_EQ(rewardedCalls, 0);
+    EXPECT_EQ(interCalls_, 1);
+    fake_->rewardedRewarded();
+    EXPECT_EQ(rewardedCalls_, 0);
 }
 
 // The pauses between a failed load and the next one, for both kinds of ad.
@@ -213,11 +214,11 @@ TEST_F(AdsManagerTest, FailedLoadsAreRetriedAfterGrowingPauses) {
         std::vector<int> pauses;
         for (int failure = 0; failure < 8; ++failure) {
             log.Clear();
-            (fake->*kind.fail)("no fill");
+            (fake_->*kind.fail)("no fill");
             EXPECT_EQ(log.Texts(), std::vector<std::string>{kind.line});
-            const int loadsBefore = fake->Count(kind.load);
+            const int loadsBefore = fake_->Count(kind.load);
             int waited = 0;
-            while (fake->Count(kind.load) == loadsBefore && waited < 100000) {
+            while (fake_->Count(kind.load) == loadsBefore && waited < 100000) {
                 WallClock(100);
                 waited += 100;
             }
@@ -228,11 +229,11 @@ TEST_F(AdsManagerTest, FailedLoadsAreRetriedAfterGrowingPauses) {
     }
 
     // An interstitial that becomes ready starts the pauses over; the banner's count never does.
-    fake->interReady();
+    fake_->interReady();
     EXPECT_EQ(ads().interRetryAttempt, 0);
-    fake->interLoadFailed("no fill");
+    fake_->interLoadFailed("no fill");
     EXPECT_EQ(ads().interRetryAttempt, 1);
-    fake->interClosed();
+    fake_->interClosed();
     EXPECT_EQ(ads().interRetryAttempt, 0);
     EXPECT_EQ(ads().bannerRetryAttempt, 8);
 }
@@ -240,21 +241,21 @@ TEST_F(AdsManagerTest, FailedLoadsAreRetriedAfterGrowingPauses) {
 TEST_F(AdsManagerTest, ARetryRunsEvenAfterTheSceneThatAskedWasUnloaded) {
     UseFake();
     LoadLevel();
-    fake->interLoadFailed("no fill");
+    fake_->interLoadFailed("no fill");
     LoadLevel();  // a new level scene; the manager stays
-    const int loads = fake->Count("LoadInterstitial");
+    const int loads = fake_->Count("LoadInterstitial");
     WallClock(2000);
-    EXPECT_EQ(fake->Count("LoadInterstitial"), loads + 1);
+    EXPECT_EQ(fake_->Count("LoadInterstitial"), loads + 1);
 }
 
 TEST_F(AdsManagerTest, EachNewFreezeRestartsTheFullWaitOnRealTime) {
     UseFake();
     LoadLevel();
     runtime.time().SetTimeScale(0);  // game time stands still; the freeze runs on real time
-    fake->rewardedRewarded();
+    fake_->rewardedRewarded();
     EXPECT_TRUE(ads().isInterFreezed);
     Frames(60, 0.1f);  // 6 s
-    fake->interClosed();
+    fake_->interClosed();
     Frames(95, 0.1f);  // 15.5 s after the first freeze, 9.5 s after the second
     EXPECT_TRUE(ads().isInterFreezed);
     Frames(10, 0.1f);
@@ -273,9 +274,8 @@ TEST_F(AdsManagerTest, TheFirstManagerAndItsStateOutliveSceneLoadsAndLaterOnesSt
     EXPECT_EQ(&ads(), first);
     EXPECT_EQ(ads().bannerRetryAttempt, 3);
     EXPECT_EQ(ListedCallbacks(), 6u);
-    EXPECT_EQ(initializations, 1);  // the later managers never started their own
+    EXPECT_EQ(initializations_, 1);  // the later managers never started their own
     EXPECT_FALSE(log.Contains("В сцене найдено несколько синглтонов."));
 }
 
 }  // namespace
-}  // namespace ads_tests

@@ -21,10 +21,9 @@
 #include "support/RuntimeFixture.h"
 #include "support/SourceTree.h"
 
-namespace ads_tests {
 namespace {
 
-struct ServicePrefabsTest : ::testing::Test, testing_support::RuntimeFixture {
+struct ServicePrefabsTest : ::testing::Test, test_support::RuntimeFixture {
     ServicePrefabsTest() {
         engine::TypeRegistry& types = engine::Types();
         types.AddComponent<Templates::Ads::AdsManager>();
@@ -56,7 +55,7 @@ struct ServicePrefabsTest : ::testing::Test, testing_support::RuntimeFixture {
         runtime.Step(0.02f);
     }
 
-    engine::AssetDatabase assets{testing_support::AssetsDir()};
+    engine::AssetDatabase assets{test_support::AssetsDir()};
 };
 
 TEST_F(ServicePrefabsTest, TheAdsManagerAndTheAnalyticsSenderComeUpFromTheirFiles) {
@@ -104,4 +103,3 @@ TEST_F(ServicePrefabsTest, TheStandInAdGoesTheMomentTheVideoEndsSoTheNextTapReac
 }
 
 }  // namespace
-}  // namespace ads_tests

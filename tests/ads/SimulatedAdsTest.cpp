@@ -3,7 +3,8 @@
 #include "ads/StandInAdScreen.h"
 #include "engine/ui/Text.h"
 
-namespace ads_tests {
+using namespace test_support;
+
 namespace {
 
 using Templates::Ads::SimulatedAdsImpl;
@@ -13,8 +14,8 @@ class SimulatedAdsTest : public AdsFixture {
     void Start(const std::string& mode) {
         ASSERT_TRUE(Templates::Ads::SelectAdsImpl(mode));
         LoadLevel();
-        simulated = dynamic_cast<SimulatedAdsImpl*>(&ads().impl());
-        ASSERT_NE(simulated, nullptr);
+        simulated_ = dynamic_cast<SimulatedAdsImpl*>(&ads().impl());
+        ASSERT_NE(simulated_, nullptr);
         ads().ClearAdEvents();
         JoinCounters();
     }
@@ -24,39 +25,39 @@ class SimulatedAdsTest : public AdsFixture {
         while (!done() && runtime.time().realtimeSinceStartup() - start < seconds) Frames(1, 0.1f);
         return runtime.time().realtimeSinceStartup() - start;
     }
-    SimulatedAdsImpl* simulated = nullptr;
+    SimulatedAdsImpl* simulated_ = nullptr;
 };
 
 TEST_F(SimulatedAdsTest, ARewardedVideoPlaysForAFewSecondsThenPaysOnceAndEmptiesTheLists) {
     Start("simulated");
     ads().ShowRewardedAd("CoinMultiplicator");
-    EXPECT_TRUE(simulated->showing());
+    EXPECT_TRUE(simulated_->showing());
     EXPECT_FALSE(ads().IsRewardedReady());  // one video at a time
-    const double took = RunUntil([&] { return rewardedCalls + failedCalls > 0; });
-    EXPECT_NEAR(took, simulated->options.rewardedMs / 1000.0, 0.15);
-    EXPECT_EQ(rewardedCalls, 1);
-    EXPECT_EQ(failedCalls, 0);
+    const double took = RunUntil([&] { return rewardedCalls_ + failedCalls_ > 0; });
+    EXPECT_NEAR(took, simulated_->options.rewardedMs / 1000.0, 0.15);
+    EXPECT_EQ(rewardedCalls_, 1);
+    EXPECT_EQ(failedCalls_, 0);
     EXPECT_EQ(ListedCallbacks(), 0u);
     EXPECT_TRUE(ads().isInterFreezed);
     Frames(10, 0.1f);
-    EXPECT_EQ(rewardedCalls + failedCalls, 1);  // the close after the reward found the lists empty
+    EXPECT_EQ(rewardedCalls_ + failedCalls_, 1);  // the close after the reward found the lists empty
 }
 
 TEST_F(SimulatedAdsTest, ASkippedVideoClosesWithoutReward) {
     Start("simulated:skip");
     ads().ShowRewardedAd("Shop_Coins");
-    RunUntil([&] { return rewardedCalls + failedCalls > 0; });
-    EXPECT_EQ(rewardedCalls, 0);
-    EXPECT_EQ(failedCalls, 1);
+    RunUntil([&] { return rewardedCalls_ + failedCalls_ > 0; });
+    EXPECT_EQ(rewardedCalls_, 0);
+    EXPECT_EQ(failedCalls_, 1);
     EXPECT_FALSE(ads().isInterFreezed);
 }
 
 TEST_F(SimulatedAdsTest, AFailedShowIsReportedOnALaterFrame) {
     Start("simulated:fail-shows");
     ads().ShowRewardedAd("Shop_Coins");
-    EXPECT_EQ(failedCalls, 0);  // events come from the main-thread queue, never inside the request
+    EXPECT_EQ(failedCalls_, 0);  // events come from the main-thread queue, never inside the request
     Frames(1);
-    EXPECT_EQ(failedCalls, 1);
+    EXPECT_EQ(failedCalls_, 1);
     EXPECT_TRUE(log.Contains("Rewarded video SHOW failed.Description = simulated show failure "));
 }
 
@@ -65,25 +66,25 @@ TEST_F(SimulatedAdsTest, NoFillMakesLoadsFailAndBeRetriedAndNoVideoReady) {
     EXPECT_FALSE(ads().IsRewardedReady());
     ads().ShowRewardedAd("Shop_Coins");
     EXPECT_TRUE(log.Contains("REWARDED VIDEO AD NOT READY"));
-    EXPECT_EQ(failedCalls, 1);
+    EXPECT_EQ(failedCalls_, 1);
 
     RunUntil([&] { return ads().interRetryAttempt == 2; });
     EXPECT_EQ(log.Count("Interstitial LOAD failed.Description = simulated no fill "), 2);
     EXPECT_EQ(log.Count("Banner LOAD failed.Description = simulated no fill "), 2);
 
-    simulated->options.failLoads = false;  // the network recovers
+    simulated_->options.failLoads = false;  // the network recovers
     RunUntil([&] { return ads().interRetryAttempt == 0; });
     EXPECT_EQ(ads().interRetryAttempt, 0);
-    EXPECT_TRUE(simulated->IsInterstitialAvailable());
+    EXPECT_TRUE(simulated_->IsInterstitialAvailable());
 }
 
 TEST_F(SimulatedAdsTest, AnInterstitialClosesAfterAFewSecondsAndFreezesTheNext) {
     Start("simulated");
-    RunUntil([&] { return simulated->IsInterstitialAvailable(); });
+    RunUntil([&] { return simulated_->IsInterstitialAvailable(); });
     ads().ShowInterstitialAd();
     EXPECT_TRUE(log.Contains("SHOW INTERSTITIAL AD"));
-    const double took = RunUntil([&] { return interCalls > 0; });
-    EXPECT_NEAR(took, simulated->options.interstitialMs / 1000.0, 0.15);
+    const double took = RunUntil([&] { return interCalls_ > 0; });
+    EXPECT_NEAR(took, simulated_->options.interstitialMs / 1000.0, 0.15);
     EXPECT_TRUE(log.Contains("Interstitial ad showed."));
     EXPECT_TRUE(ads().isInterFreezed);
 }
@@ -91,29 +92,29 @@ TEST_F(SimulatedAdsTest, AnInterstitialClosesAfterAFewSecondsAndFreezesTheNext) 
 TEST_F(SimulatedAdsTest, ClosingAVideoEarlyPaysNothingAndItDoesNotEndAgainAtItsTime) {
     Start("simulated");
     ads().ShowRewardedAd("CoinMultiplicator");
-    ASSERT_TRUE(simulated->onScreen());
-    EXPECT_TRUE(simulated->onScreen()->rewarded);
-    EXPECT_EQ(simulated->onScreen()->placement, "CoinMultiplicator");
-    EXPECT_EQ(simulated->onScreen()->endsAtMs, clock.NowMs() + simulated->options.rewardedMs);
+    ASSERT_TRUE(simulated_->onScreen());
+    EXPECT_TRUE(simulated_->onScreen()->rewarded);
+    EXPECT_EQ(simulated_->onScreen()->placement, "CoinMultiplicator");
+    EXPECT_EQ(simulated_->onScreen()->endsAtMs, clock.NowMs() + simulated_->options.rewardedMs);
     Frames(10, 0.1f);
-    simulated->CloseEarly();
-    EXPECT_FALSE(simulated->showing());
-    EXPECT_EQ(failedCalls, 0) << "the close is answered on a later frame";
+    simulated_->CloseEarly();
+    EXPECT_FALSE(simulated_->showing());
+    EXPECT_EQ(failedCalls_, 0) << "the close is answered on a later frame";
     Frames(1, 0.1f);
-    EXPECT_EQ(failedCalls, 1);
-    EXPECT_EQ(rewardedCalls, 0);
+    EXPECT_EQ(failedCalls_, 1);
+    EXPECT_EQ(rewardedCalls_, 0);
     // A new video while the first one's time is still running out plays its full time.
     JoinCounters();
     ads().ShowRewardedAd("CoinMultiplicator");
-    const double took = RunUntil([&] { return rewardedCalls + failedCalls > 1; });
-    EXPECT_NEAR(took, simulated->options.rewardedMs / 1000.0, 0.15);
-    EXPECT_EQ(rewardedCalls, 1);
+    const double took = RunUntil([&] { return rewardedCalls_ + failedCalls_ > 1; });
+    EXPECT_NEAR(took, simulated_->options.rewardedMs / 1000.0, 0.15);
+    EXPECT_EQ(rewardedCalls_, 1);
 }
 
 TEST_F(SimulatedAdsTest, TheStandInScreenShowsTheAdOnScreenAndItsCloseButtonSkipsIt) {
     Templates::Ads::StandInAdScreen* standIn = nullptr;
     engine::ui::Text *kind = nullptr, *countdown = nullptr, *close = nullptr;
-    addToAds = [&](engine::Runtime& rt, engine::GameObject& adsObject) {
+    addToAds_ = [&](engine::Runtime& rt, engine::GameObject& adsObject) {
         engine::GameObject* object = rt.CreateGameObject("StandInAd", &adsObject);
         standIn = object->AddComponent<Templates::Ads::StandInAdScreen>();
         standIn->screen = rt.CreateGameObject("Screen", object);
@@ -137,13 +138,13 @@ TEST_F(SimulatedAdsTest, TheStandInScreenShowsTheAdOnScreenAndItsCloseButtonSkip
     standIn->CloseAd();
     Frames(2, 0.1f);
     EXPECT_FALSE(standIn->screen->activeSelf());
-    EXPECT_EQ(failedCalls, 1);
-    EXPECT_EQ(rewardedCalls, 0);
+    EXPECT_EQ(failedCalls_, 1);
+    EXPECT_EQ(rewardedCalls_, 0);
 }
 
 TEST_F(SimulatedAdsTest, TheStandInScreenStaysHiddenWithTheDummy) {
     Templates::Ads::StandInAdScreen* standIn = nullptr;
-    addToAds = [&](engine::Runtime& rt, engine::GameObject& adsObject) {
+    addToAds_ = [&](engine::Runtime& rt, engine::GameObject& adsObject) {
         engine::GameObject* object = rt.CreateGameObject("StandInAd", &adsObject);
         standIn = object->AddComponent<Templates::Ads::StandInAdScreen>();
         standIn->screen = rt.CreateGameObject("Screen", object);
@@ -169,4 +170,3 @@ TEST_F(SimulatedAdsTest, SelectionKnowsItsNames) {
 }
 
 }  // namespace
-}  // namespace ads_tests

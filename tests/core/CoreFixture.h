@@ -10,9 +10,9 @@
 
 #include "support/RuntimeFixture.h"
 
-namespace core_tests {
+namespace test_support {
 
-class CoreFixture : public ::testing::Test, public testing_support::RuntimeFixture {
+class CoreFixture : public ::testing::Test, public RuntimeFixture {
   protected:
     // A settings file of this test's own, removed afterwards.
     std::filesystem::path TempFile(const std::string& name) {
@@ -41,4 +41,4 @@ struct Trace {
     }
 };
 
-}  // namespace core_tests
+}  // namespace test_support

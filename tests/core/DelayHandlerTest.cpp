@@ -3,14 +3,15 @@
 #include "CoreFixture.h"
 #include "core/DelayHandler.h"
 
-namespace core_tests {
+using namespace test_support;
+
 namespace {
 
 using Templates::DelayHandler;
 
 class DelayHandlerTest : public CoreFixture {
   protected:
-    Trace trace;
+    Trace trace_;
 
     void SetUp() override {
         AddScene("Level",
@@ -22,7 +23,7 @@ class DelayHandlerTest : public CoreFixture {
     DelayHandler& Delays() { return DelayHandler::Instance(); }
     long Frame() { return runtime.time().frameCount(); }
     std::function<void()> RecordFrame(const std::string& what) {
-        return [this, what] { trace.events.push_back(what + " @" + std::to_string(Frame())); };
+        return [this, what] { trace_.events.push_back(what + " @" + std::to_string(Frame())); };
     }
 };
 
@@ -45,7 +46,7 @@ TEST_F(DelayHandlerTest, AGameOrRealTimeCallNeverFiresInTheFrameOfTheRequest) {
     for (const Case& c :
          {Case{"zero", 0, false}, Case{"negative", -1, false}, Case{"zero, real time", 0, true}}) {
         SCOPED_TRACE(c.name);
-        trace.events.clear();
+        trace_.events.clear();
         const long requestFrame = Frame() + 1;
         asker->ask = [&] {
             if (c.realtime)
@@ -54,7 +55,7 @@ TEST_F(DelayHandlerTest, AGameOrRealTimeCallNeverFiresInTheFrameOfTheRequest) {
                 Delays().DelayedCallCoroutine(c.delay, RecordFrame("call"));
         };
         Frames(3);
-        EXPECT_EQ(trace.events, std::vector<std::string>{"call @" + std::to_string(requestFrame + 1)});
+        EXPECT_EQ(trace_.events, std::vector<std::string>{"call @" + std::to_string(requestFrame + 1)});
     }
 }
 
@@ -63,18 +64,18 @@ TEST_F(DelayHandlerTest, GameTimeStandsStillAtTimeScaleZeroWhileRealTimeGoesOn) 
     Delays().DelayedCallCoroutineRealtime(0.5f, RecordFrame("real"));
     runtime.time().SetTimeScale(0);
     Frames(10, 0.1f);
-    EXPECT_EQ(trace.events, std::vector<std::string>{"real @5"});
+    EXPECT_EQ(trace_.events, std::vector<std::string>{"real @5"});
 
     runtime.time().SetTimeScale(1);
     Frames(5, 0.1f);
-    EXPECT_EQ(trace.events, (std::vector<std::string>{"real @5", "game @15"}));
+    EXPECT_EQ(trace_.events, (std::vector<std::string>{"real @5", "game @15"}));
 }
 
 TEST_F(DelayHandlerTest, AHalfSpeedClockTakesTwiceAsLong) {
     runtime.time().SetTimeScale(0.5f);
     Delays().DelayedCallCoroutine(0.2f, RecordFrame("game"));
     Frames(4, 0.1f);
-    EXPECT_EQ(trace.events, std::vector<std::string>{"game @4"});
+    EXPECT_EQ(trace_.events, std::vector<std::string>{"game @4"});
 }
 
 TEST_F(DelayHandlerTest, AnEmptyActionIsSkippedOnGameAndRealTime) {
@@ -97,7 +98,7 @@ TEST_F(DelayHandlerTest, AWallClockCallThatRoundsToZeroRunsBeforeTheCallReturns)
 TEST_F(DelayHandlerTest, AWallClockCallRunsInALaterFrameOnceItsTimeHasCome) {
     Delays().DelayedCallAsync(0.1f, RecordFrame("async"));  // 100 ms
     Frames(5, 0.02f);                                       // 100 ms of wall clock
-    EXPECT_EQ(trace.events, std::vector<std::string>{"async @5"});
+    EXPECT_EQ(trace_.events, std::vector<std::string>{"async @5"});
 }
 
 TEST_F(DelayHandlerTest, AWallClockCallDueWithinTheFrameOfTheRequestWaitsForTheNextFrame) {
@@ -109,7 +110,7 @@ TEST_F(DelayHandlerTest, AWallClockCallDueWithinTheFrameOfTheRequestWaitsForTheN
     runtime.CreateGameObject("Clock")->AddComponent<AdvancesTheClock>()->clock = &clock;
     asker->ask = [&] { Delays().DelayedCallAsync(0.005f, RecordFrame("async")); };
     Frames(2);
-    EXPECT_EQ(trace.events, std::vector<std::string>{"async @2"});
+    EXPECT_EQ(trace_.events, std::vector<std::string>{"async @2"});
 }
 
 TEST_F(DelayHandlerTest, ASceneLoadDropsGameAndRealTimeCallsButNotWallClockOnes) {
@@ -120,7 +121,7 @@ TEST_F(DelayHandlerTest, ASceneLoadDropsGameAndRealTimeCallsButNotWallClockOnes)
     Frames(1);
     ASSERT_EQ(runtime.activeScene()->name(), "Next");
     Frames(5);
-    EXPECT_EQ(trace.events, std::vector<std::string>{"async @4"});
+    EXPECT_EQ(trace_.events, std::vector<std::string>{"async @4"});
 }
 
 TEST_F(DelayHandlerTest, ADeactivatedServiceDropsItsPendingCalls) {
@@ -129,7 +130,7 @@ TEST_F(DelayHandlerTest, ADeactivatedServiceDropsItsPendingCalls) {
     Frames(5);
     Delays().gameObject()->SetActive(true);
     Frames(5);
-    EXPECT_TRUE(trace.events.empty());
+    EXPECT_TRUE(trace_.events.empty());
 }
 
 TEST_F(DelayHandlerTest, AnErrorFromOneCallIsLoggedAndTheOthersStillRun) {
@@ -139,7 +140,7 @@ TEST_F(DelayHandlerTest, AnErrorFromOneCallIsLoggedAndTheOthersStillRun) {
     Delays().DelayedCallAsync(0.01f, RecordFrame("async"));
     Frames(1);
     EXPECT_EQ(Lines(engine::LogLevel::Error), (std::vector<std::string>{"game failed", "async failed"}));
-    EXPECT_EQ(trace.events, (std::vector<std::string>{"game @1", "async @1"}));
+    EXPECT_EQ(trace_.events, (std::vector<std::string>{"game @1", "async @1"}));
 }
 
 TEST_F(DelayHandlerTest, AWallClockCallNeedsAnAction) {
@@ -148,4 +149,3 @@ TEST_F(DelayHandlerTest, AWallClockCallNeedsAnAction) {
 }
 
 }  // namespace
-}  // namespace core_tests

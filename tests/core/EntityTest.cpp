@@ -5,7 +5,8 @@
 #include "core/EntitySystem/Test/LogCall.h"
 #include "core/EntitySystem/Test/UpdateCounter.h"
 
-namespace core_tests {
+using namespace test_support;
+
 namespace {
 
 using Templates::EntitySystem::Entity;
@@ -27,7 +28,7 @@ struct Probe : EntityComponent {
 
 class EntityTest : public CoreFixture {
   protected:
-    Trace trace;
+    Trace trace_;
 
     template <class T>
     static T* Add(engine::GameObject* object, UpdatePriorityEnum priority, int custom = 0) {
@@ -40,7 +41,7 @@ class EntityTest : public CoreFixture {
                     int custom = 0) {
         auto* p = Add<Probe>(object, priority, custom);
         p->name = name;
-        p->trace = &trace;
+        p->trace = &trace_;
         return p;
     }
     // The entity goes last on its object, so the components are there when it is created.
@@ -90,7 +91,7 @@ TEST_F(EntityTest, ComponentsUpdateByPriorityAndByOrderOfAddingWithinOne) {
         entity->_components = {listedLow, listedMedium, both};
     });
     Frames(1);
-    EXPECT_EQ(trace.events,
+    EXPECT_EQ(trace_.events,
               (std::vector<std::string>{"custom -10", "high", "listed medium", "medium 1", "medium 2",
                                         "custom 250", "listed low", "listed and attached"}));
 }
@@ -110,14 +111,14 @@ TEST_F(EntityTest, AddingLaterJoinsTheOrderAtOnceAndAPriorityChangeKeepsThePlace
     entity->AddComponent(late);  // the same component is held once
     EXPECT_EQ(late->GetEntity(), entity);
     Frames(1);
-    EXPECT_EQ(trace.events, (std::vector<std::string>{"late high", "a", "b"}));
+    EXPECT_EQ(trace_.events, (std::vector<std::string>{"late high", "a", "b"}));
 
     EXPECT_TRUE(entity->RemoveComponent(a));
     EXPECT_FALSE(entity->RemoveComponent(a));
     EXPECT_EQ(a->GetEntity(), entity) << "removal leaves the component's entity as it was";
-    trace.events.clear();
+    trace_.events.clear();
     Frames(1);
-    EXPECT_EQ(trace.events, (std::vector<std::string>{"late high", "b"}));
+    EXPECT_EQ(trace_.events, (std::vector<std::string>{"late high", "b"}));
 }
 
 TEST_F(EntityTest, GetComponentFindsTheFirstInUpdateOrderOrRaises) {
@@ -173,10 +174,10 @@ TEST_F(EntityTest, ChangingTheSetDuringAPassEndsItWithTheModifiedError) {
     });
     first->once = [&] { entity->RemoveComponent(first); };
     Frames(1);
-    EXPECT_EQ(trace.events, std::vector<std::string>{"first"});
+    EXPECT_EQ(trace_.events, std::vector<std::string>{"first"});
     EXPECT_EQ(log.Count("Collection was modified; enumeration operation may not execute."), 1);
     Frames(1);
-    EXPECT_EQ(trace.events, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(trace_.events, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST_F(EntityTest, ADestroyedComponentIsNoLongerUpdated) {
@@ -190,9 +191,8 @@ TEST_F(EntityTest, ADestroyedComponentIsNoLongerUpdated) {
     });
     runtime.Destroy(doomed->gameObject());
     Frames(2);
-    EXPECT_EQ(trace.events, (std::vector<std::string>{"doomed", "kept", "kept"}));
+    EXPECT_EQ(trace_.events, (std::vector<std::string>{"doomed", "kept", "kept"}));
     EXPECT_TRUE(Lines(engine::LogLevel::Error).empty());
 }
 
 }  // namespace
-}  // namespace core_tests

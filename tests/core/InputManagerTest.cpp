@@ -5,17 +5,18 @@
 #include "CoreFixture.h"
 #include "core/InputManager.h"
 
-namespace core_tests {
+using namespace test_support;
+
 namespace {
 
 using Templates::InputManager;
 
 class InputManagerTest : public CoreFixture {
   protected:
-    InputManager* input = nullptr;
+    InputManager* input_ = nullptr;
     void SetUp() override {
         LoadScene("Level", [&](engine::Runtime& rt) {
-            input = rt.CreateGameObject("Input")->AddComponent<InputManager>();
+            input_ = rt.CreateGameObject("Input")->AddComponent<InputManager>();
         });
         Frames(1);
     }
@@ -34,23 +35,23 @@ TEST_F(InputManagerTest, TheDeltaIsTheMovementSinceThePreviousFrameWhileHeld) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        input->invertVertical = c.invertVertical;
+        input_->invertVertical = c.invertVertical;
         pointer().PointerPressed({100, 200});
         Frames(1);
-        EXPECT_EQ(input->InputDelta, glm::vec2(0, 0)) << "the touch-down frame";
+        EXPECT_EQ(input_->InputDelta, glm::vec2(0, 0)) << "the touch-down frame";
         Frames(1);
-        EXPECT_EQ(input->InputDelta, glm::vec2(0, 0)) << "held still";
+        EXPECT_EQ(input_->InputDelta, glm::vec2(0, 0)) << "held still";
 
         pointer().PointerMoved({112, 205});
         Frames(1);
-        EXPECT_EQ(input->InputDelta, c.delta);
-        EXPECT_FLOAT_EQ(input->InputDeltaNormalized.x, c.normalized.x);
-        EXPECT_FLOAT_EQ(input->InputDeltaNormalized.y, c.normalized.y);
+        EXPECT_EQ(input_->InputDelta, c.delta);
+        EXPECT_FLOAT_EQ(input_->InputDeltaNormalized.x, c.normalized.x);
+        EXPECT_FLOAT_EQ(input_->InputDeltaNormalized.y, c.normalized.y);
 
         pointer().PointerReleased({150, 300});
         Frames(1);
-        EXPECT_EQ(input->InputDelta, glm::vec2(0, 0)) << "released";
-        EXPECT_EQ(input->InputDeltaNormalized, glm::vec2(0, 0));
+        EXPECT_EQ(input_->InputDelta, glm::vec2(0, 0)) << "released";
+        EXPECT_EQ(input_->InputDeltaNormalized, glm::vec2(0, 0));
     }
 }
 
@@ -61,10 +62,10 @@ TEST_F(InputManagerTest, ANewTouchStartsFromItsOwnPositionNotTheLastHeldOne) {
     Frames(1);
     pointer().PointerPressed({500, 900});
     Frames(1);
-    EXPECT_EQ(input->InputDelta, glm::vec2(0, 0));
+    EXPECT_EQ(input_->InputDelta, glm::vec2(0, 0));
     pointer().PointerMoved({503, 896});
     Frames(1);
-    EXPECT_EQ(input->InputDelta, glm::vec2(3, -4));
+    EXPECT_EQ(input_->InputDelta, glm::vec2(3, -4));
 }
 
 // A finger held while a new scene comes up, or while the manager is off, moves nothing at first.
@@ -81,9 +82,9 @@ TEST_F(InputManagerTest, ATouchBegunBeforeTheManagerSawItStartsWhereThePointerIs
          }},
         {"disabled and enabled",
          [&] {
-             input->SetEnabled(false);
+             input_->SetEnabled(false);
              Frames(1);
-             input->SetEnabled(true);
+             input_->SetEnabled(true);
          }},
     };
     for (const Case& c : cases) {
@@ -93,10 +94,10 @@ TEST_F(InputManagerTest, ATouchBegunBeforeTheManagerSawItStartsWhereThePointerIs
         c.interrupt();
         pointer().PointerMoved({400, 900});
         Frames(1);
-        EXPECT_EQ(input->InputDelta, glm::vec2(0, 0)) << "the first frame the manager sees the touch";
+        EXPECT_EQ(input_->InputDelta, glm::vec2(0, 0)) << "the first frame the manager sees the touch";
         pointer().PointerMoved({406, 908});
         Frames(1);
-        EXPECT_EQ(input->InputDelta, glm::vec2(6, 8));
+        EXPECT_EQ(input_->InputDelta, glm::vec2(6, 8));
         pointer().PointerReleased({406, 908});
         Frames(1);
     }
@@ -107,9 +108,8 @@ TEST_F(InputManagerTest, ATinyDragKeepsItsDeltaButHasNoDirection) {
     Frames(1);
     pointer().PointerMoved({0.000006f, 0.000008f});  // 0.00001 long: not above the threshold
     Frames(1);
-    EXPECT_EQ(input->InputDelta, glm::vec2(0.000006f, 0.000008f));
-    EXPECT_EQ(input->InputDeltaNormalized, glm::vec2(0, 0));
+    EXPECT_EQ(input_->InputDelta, glm::vec2(0.000006f, 0.000008f));
+    EXPECT_EQ(input_->InputDeltaNormalized, glm::vec2(0, 0));
 }
 
 }  // namespace
-}  // namespace core_tests

@@ -13,7 +13,7 @@
 #include "core/Preloader.h"
 #include "core/StartOnClick.h"
 
-namespace core_tests {
+namespace test_support {
 
 // What every level scene and the start-up scene are made from; a fresh runtime can reuse it.
 struct LevelSetup {
@@ -55,13 +55,13 @@ struct LevelSetup {
 
 class LevelFlowFixture : public CoreFixture {
   protected:
-    LevelSetup setup;
+    LevelSetup setup_;
 
     void Levels(const std::vector<Templates::PlayableLevel>& levels,
                 Templates::ScenesLoadType type = Templates::ScenesLoadType::Linear) {
-        setup.SetLevels(levels);
-        setup.loadType = type;
-        setup.Register(runtime);
+        setup_.SetLevels(levels);
+        setup_.loadType = type;
+        setup_.Register(runtime);
     }
     Templates::LevelManager& Manager() { return Templates::LevelManager::Instance(); }
     Templates::Observer& Hub() { return Templates::Observer::Instance(); }
@@ -94,4 +94,4 @@ class LevelFlowFixture : public CoreFixture {
     }
 };
 
-}  // namespace core_tests
+}  // namespace test_support

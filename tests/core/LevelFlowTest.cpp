@@ -3,7 +3,8 @@
 #include "LevelFlowFixture.h"
 #include "core/DelayHandler.h"
 
-namespace core_tests {
+using namespace test_support;
+
 namespace {
 
 using Templates::ScenesLoadType;
@@ -23,26 +24,26 @@ struct NextLevelWitness : engine::Behaviour {
 
 class LevelFlowTest : public LevelFlowFixture, public testing::WithParamInterface<ScenesLoadType> {
   protected:
-    std::vector<std::string> witnessed;
+    std::vector<std::string> witnessed_;
 
     void SetUp() override {
-        setup.extra = [this](engine::Runtime& rt) {
-            rt.CreateGameObject("Witness")->AddComponent<NextLevelWitness>()->seen = &witnessed;
+        setup_.extra = [this](engine::Runtime& rt) {
+            rt.CreateGameObject("Witness")->AddComponent<NextLevelWitness>()->seen = &witnessed_;
         };
-        setup.loadType = GetParam();
-        setup.SetLevels({{"A", true}, {"B", true}, {"C", true}});
+        setup_.loadType = GetParam();
+        setup_.SetLevels({{"A", true}, {"B", true}, {"C", true}});
     }
     int StartCount() const { return log.Count("OnStartGame"); }
 
     // Checks a step from `from` to `to` against the load type, given the step number (1-based).
     void ExpectNextChoice(const std::string& from, const std::string& to, int step) const {
-        static const std::string linear[] = {"A", "B", "C"};
+        static const std::string kLinear[] = {"A", "B", "C"};
         const bool random = GetParam() == ScenesLoadType::Random ||
                             (GetParam() == ScenesLoadType::RandomAfterLinear && step > 3);
         if (random) {
             EXPECT_NE(to, from) << "step " << step;
         } else {
-            EXPECT_EQ(to, linear[step % 3]) << "step " << step;
+            EXPECT_EQ(to, kLinear[step % 3]) << "step " << step;
         }
     }
 };
@@ -54,7 +55,7 @@ TEST_P(LevelFlowTest, TheWholeLoopCarriesOverToAFreshRuntime) {
     bool circle = false;
     {
         engine::Runtime app{engine::RuntimeOptions{file, &clock, 7}};
-        setup.Register(app);
+        setup_.Register(app);
         auto frame = [&] {
             clock.Advance(16);
             app.Step(1.0f / 60);
@@ -89,10 +90,10 @@ TEST_P(LevelFlowTest, TheWholeLoopCarriesOverToAFreshRuntime) {
             EXPECT_EQ(log.Count("OnWinLevel"), wins + 1);
 
             // The next level is stored before the scene changes, and the change waits for the raise to end.
-            witnessed.clear();
+            witnessed_.clear();
             Hub().OnLoadNextScene.Raise();
-            ASSERT_EQ(witnessed.size(), 1u);
-            EXPECT_EQ(witnessed[0],
+            ASSERT_EQ(witnessed_.size(), 1u);
+            EXPECT_EQ(witnessed_[0],
                       previous + " index " + std::to_string(Manager().CurrentLevelIndex()) + " load pending");
             EXPECT_EQ(app.activeScene()->name(), previous);
             frame();
@@ -120,7 +121,7 @@ TEST_P(LevelFlowTest, TheWholeLoopCarriesOverToAFreshRuntime) {
 
     // The next launch opens the stored level with the stored number.
     engine::Runtime relaunched{engine::RuntimeOptions{file, &clock, 8}};
-    setup.Register(relaunched);
+    setup_.Register(relaunched);
     relaunched.LoadSceneNow("Startup");
     relaunched.Step(1.0f / 60);
     EXPECT_EQ(relaunched.activeScene()->name(), scene);
@@ -153,4 +154,3 @@ INSTANTIATE_TEST_SUITE_P(EachLoadType, LevelFlowTest,
                          });
 
 }  // namespace
-}  // namespace core_tests

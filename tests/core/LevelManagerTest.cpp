@@ -5,7 +5,8 @@
 
 #include "LevelFlowFixture.h"
 
-namespace core_tests {
+using namespace test_support;
+
 namespace {
 
 using Templates::PlayableLevel;
@@ -167,7 +168,7 @@ TEST_F(LevelManagerTest, AnEmptyListLoadsNothingAndSaysSo) {
     Levels({});
     runtime.scenes().Add("Lonely", [this](engine::Runtime& rt, engine::Scene&) {
         rt.CreateGameObject("Observer")->AddComponent<Templates::Observer>();
-        setup.AddManager(rt);
+        setup_.AddManager(rt);
     });
     StartApp();
     runtime.LoadSceneNow("Lonely");
@@ -242,4 +243,3 @@ TEST_F(LevelManagerTest, APreloaderWithoutAManagerLoadsNothing) {
 }
 
 }  // namespace
-}  // namespace core_tests

@@ -6,7 +6,8 @@
 #include "core/LevelManager.h"
 #include "core/Observer.h"
 
-namespace core_tests {
+using namespace test_support;
+
 namespace {
 
 using Templates::Observer;
@@ -34,13 +35,13 @@ struct StartSubscriber : engine::Behaviour {
 
 class ObserverTest : public CoreFixture {
   protected:
-    Trace trace;
+    Trace trace_;
 
     void AddSubscriber(engine::Runtime& rt, const std::string& name, StartSubscriber::When when) {
         auto* s = rt.CreateGameObject(name)->AddComponent<StartSubscriber>();
         s->when = when;
         s->name = name;
-        s->trace = &trace;
+        s->trace = &trace_;
     }
     Observer& Hub() { return Observer::Instance(); }
 };
@@ -56,13 +57,13 @@ TEST_F(ObserverTest, EachListLogsItsLineBeforeAnySubscriberRuns) {
           Case{&Observer::OnLoseLevel, "OnLoseLevel"}, Case{&Observer::OnLoadNextScene, "OnLoadNextLevel"},
           Case{&Observer::OnRestartScene, "OnRestart"}}) {
         engine::Event<>& list = Hub().*c.list;
-        list.Join(&trace, [&] {
+        list.Join(&trace_, [&] {
             const auto lines = log.Texts();
-            trace.events.push_back("log so far: " + (lines.empty() ? std::string("nothing") : lines.back()));
+            trace_.events.push_back("log so far: " + (lines.empty() ? std::string("nothing") : lines.back()));
         });
         log.Clear();
         list.Raise();
-        EXPECT_EQ(trace.events.back(), std::string("log so far: ") + c.line);
+        EXPECT_EQ(trace_.events.back(), std::string("log so far: ") + c.line);
         EXPECT_EQ(log.lines.at(0).level, engine::LogLevel::Info);
     }
 }
@@ -82,23 +83,23 @@ TEST_F(ObserverTest, CreationAndEnableJoinersRunBeforeFirstFrameJoinersAndTheLau
     Hub().OnStartGame.Raise();
     EXPECT_EQ(log.Texts().front(), "OnStartGame");
     // First-frame joiners follow the engine's order of first frames; the hub's flag is among them.
-    EXPECT_EQ(trace.events, (std::vector<std::string>{"awake waiting", "enable waiting",
-                                                      "early-start waiting", "late-start launched"}));
+    EXPECT_EQ(trace_.events, (std::vector<std::string>{"awake waiting", "enable waiting",
+                                                       "early-start waiting", "late-start launched"}));
     EXPECT_TRUE(Hub().IsGameLaunched);
 }
 
 TEST_F(ObserverTest, ARaiseCallsTheEntriesAsTheyStoodWhenItBegan) {
     LoadScene("Level", [](engine::Runtime& rt) { rt.CreateGameObject("Hub")->AddComponent<Observer>(); });
     int other = 0;
-    Hub().OnWinLevel.Join(&trace, [&] {
-        trace.events.push_back("first");
+    Hub().OnWinLevel.Join(&trace_, [&] {
+        trace_.events.push_back("first");
         Hub().OnWinLevel.Leave(&other);
-        Hub().OnWinLevel.Join(&trace, trace.Record("joined during the raise"));
+        Hub().OnWinLevel.Join(&trace_, trace_.Record("joined during the raise"));
     });
-    Hub().OnWinLevel.Join(&other, trace.Record("second"));
+    Hub().OnWinLevel.Join(&other, trace_.Record("second"));
 
     Hub().OnWinLevel.Raise();
-    EXPECT_EQ(trace.events, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(trace_.events, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST_F(ObserverTest, LeavingRemovesTheMostRecentEntryWithTheSameObjectAndOperationOnly) {
@@ -109,20 +110,20 @@ TEST_F(ObserverTest, LeavingRemovesTheMostRecentEntryWithTheSameObjectAndOperati
         void B() { trace->events.push_back(name + ".B"); }
     };
     LoadScene("Level", [](engine::Runtime& rt) { rt.CreateGameObject("Hub")->AddComponent<Observer>(); });
-    Listener x{&trace, "x"}, y{&trace, "y"};
+    Listener x{&trace_, "x"}, y{&trace_, "y"};
     engine::Event<>& list = Hub().OnRestartScene;
     list.Join(&x, &Listener::A);
     list.Join(&y, &Listener::A);
     list.Join(&x, &Listener::B);
     list.Join(&x, &Listener::A);
-    list.Join(&y, trace.Record("y lambda"));
+    list.Join(&y, trace_.Record("y lambda"));
     list.Leave(&x, &Listener::A);
     list.Leave(&y, &Listener::B);  // never joined: nothing happens
     list.Leave(&y);                // the lambda's token, not y's member function
     log.Clear();
     list.Raise();
     EXPECT_EQ(log.Texts(), std::vector<std::string>{"OnRestart"});
-    EXPECT_EQ(trace.events, (std::vector<std::string>{"x.A", "y.A", "x.B"}));
+    EXPECT_EQ(trace_.events, (std::vector<std::string>{"x.A", "y.A", "x.B"}));
 }
 
 TEST_F(ObserverTest, WinAndLossAreLetThroughOncePerStartedLevel) {
@@ -156,14 +157,14 @@ TEST_F(ObserverTest, AnnouncingAgainFromInsideTheWinAchievesNothing) {
     LoadScene("Level", [](engine::Runtime& rt) { rt.CreateGameObject("Hub")->AddComponent<Observer>(); });
     Frames(1);
     Hub().OnStartGame.Raise();
-    Hub().OnWinLevel.Join(&trace, [&] {
-        trace.events.push_back("win");
+    Hub().OnWinLevel.Join(&trace_, [&] {
+        trace_.events.push_back("win");
         Hub().CallOnWinLevel();
         Hub().CallOnLoseLevel();
     });
     log.Clear();
     Hub().CallOnWinLevel();
-    EXPECT_EQ(trace.events, std::vector<std::string>{"win"});
+    EXPECT_EQ(trace_.events, std::vector<std::string>{"win"});
     EXPECT_EQ(log.Texts(), std::vector<std::string>{"OnWinLevel"});
 }
 
@@ -175,8 +176,8 @@ TEST_F(ObserverTest, ADisabledLevelManagerLeavesOnlyItsOwnEntries) {
         manager->levelsQueue = std::make_shared<Templates::LevelsQueue>();
         manager->levelsQueue->levels = {{"Level", true}};
     });
-    Hub().OnLoadNextScene.Join(&trace, trace.Record("next"));
-    Hub().OnRestartScene.Join(&trace, trace.Record("restart"));
+    Hub().OnLoadNextScene.Join(&trace_, trace_.Record("next"));
+    Hub().OnRestartScene.Join(&trace_, trace_.Record("restart"));
     ASSERT_EQ(Hub().OnLoadNextScene.Count(), 3u);
 
     manager->SetEnabled(false);
@@ -186,7 +187,7 @@ TEST_F(ObserverTest, ADisabledLevelManagerLeavesOnlyItsOwnEntries) {
     Hub().OnLoadNextScene.Raise();
     Hub().OnRestartScene.Raise();
     EXPECT_EQ(log.Texts(), (std::vector<std::string>{"OnLoadNextLevel", "OnRestart"}));
-    EXPECT_EQ(trace.events, (std::vector<std::string>{"next", "restart"}));
+    EXPECT_EQ(trace_.events, (std::vector<std::string>{"next", "restart"}));
     EXPECT_FALSE(runtime.LoadPending());
 
     manager->SetEnabled(true);
@@ -205,4 +206,3 @@ TEST_F(ObserverTest, UnloadingASceneWhoseHubGoesFirstLogsNoError) {
 }
 
 }  // namespace
-}  // namespace core_tests

@@ -5,7 +5,8 @@
 #include "CoreFixture.h"
 #include "core/PersistentProperty.h"
 
-namespace core_tests {
+using namespace test_support;
+
 namespace {
 
 using Templates::PersistentProperty;
@@ -104,4 +105,3 @@ TEST_F(PersistentPropertyTest, ValuesSurviveARestartOfTheApp) {
 }
 
 }  // namespace
-}  // namespace core_tests

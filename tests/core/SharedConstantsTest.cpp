@@ -11,11 +11,9 @@
 #include "engine/Hash.h"
 #include "engine/animation/Animator.h"
 
-namespace core_tests {
-namespace {
+using namespace test_support;
 
-namespace MathExtension = Templates::MathExtension;
-namespace AnimatorHashes = Templates::AnimatorHashes;
+namespace {
 
 TEST(MathExtension, RemapIsLinearAndUnclamped) {
     struct Case {
@@ -28,8 +26,8 @@ TEST(MathExtension, RemapIsLinearAndUnclamped) {
         {2, 0, 4, 10, 0, 5},  // a falling target range
     };
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(MathExtension::Remap(c.value, c.from1, c.to1, c.from2, c.to2), c.expected);
-    EXPECT_FALSE(std::isfinite(MathExtension::Remap(1, 2, 2, 0, 1)));
+        EXPECT_FLOAT_EQ(Templates::MathExtension::Remap(c.value, c.from1, c.to1, c.from2, c.to2), c.expected);
+    EXPECT_FALSE(std::isfinite(Templates::MathExtension::Remap(1, 2, 2, 0, 1)));
 }
 
 TEST(MathExtension, IsInRangeIncludesBothBoundsAndNeverNaN) {
@@ -39,7 +37,8 @@ TEST(MathExtension, IsInRangeIncludesBothBoundsAndNeverNaN) {
     };
     const Case cases[] = {{1, true},     {2, true},       {1.5f, true},
                           {2.5f, false}, {0.999f, false}, {std::numeric_limits<float>::quiet_NaN(), false}};
-    for (const Case& c : cases) EXPECT_EQ(MathExtension::IsInRange(c.value, 1, 2), c.inRange) << c.value;
+    for (const Case& c : cases)
+        EXPECT_EQ(Templates::MathExtension::IsInRange(c.value, 1, 2), c.inRange) << c.value;
 }
 
 TEST(SharedConstants, TagsAndLayers) {
@@ -49,9 +48,9 @@ TEST(SharedConstants, TagsAndLayers) {
 }
 
 // Fixed when compiled: any code, a static initialiser included, reads the final ids.
-static_assert(AnimatorHashes::Idle == engine::StringToHash("Idle"));
-static_assert(AnimatorHashes::FinishStarPopup == engine::StringToHash("FinishStarPopup"));
-static_assert(AnimatorHashes::FatValue == engine::StringToHash("FatValue"));
+static_assert(Templates::AnimatorHashes::Idle == engine::StringToHash("Idle"));
+static_assert(Templates::AnimatorHashes::FinishStarPopup == engine::StringToHash("FinishStarPopup"));
+static_assert(Templates::AnimatorHashes::FatValue == engine::StringToHash("FatValue"));
 
 struct AnimatorHashesTest : CoreFixture {};
 
@@ -59,8 +58,8 @@ TEST_F(AnimatorHashesTest, AddressTheParametersOfTheirNamesFromTheFirstHookOn) {
     struct UsesHashesOnAwake : engine::Behaviour {
         engine::Animator* animator = nullptr;
         void Awake() override {
-            animator->SetFloat(AnimatorHashes::FatValue, 0.5f);
-            animator->SetBool(AnimatorHashes::FinishStarPopup, true);
+            animator->SetFloat(Templates::AnimatorHashes::FatValue, 0.5f);
+            animator->SetBool(Templates::AnimatorHashes::FinishStarPopup, true);
         }
     };
     engine::Animator* animator = nullptr;
@@ -77,4 +76,3 @@ TEST_F(AnimatorHashesTest, AddressTheParametersOfTheirNamesFromTheFirstHookOn) {
 }
 
 }  // namespace
-}  // namespace core_tests

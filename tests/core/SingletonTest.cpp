@@ -6,7 +6,8 @@
 #include "core/Observer.h"
 #include "core/Singleton.h"
 
-namespace core_tests {
+using namespace test_support;
+
 namespace {
 
 using Templates::DelayHandler;
@@ -112,4 +113,3 @@ TEST_F(SingletonTest, AMissingServiceAskedForInAHookIsReportedOncePerScene) {
 }
 
 }  // namespace
-}  // namespace core_tests

@@ -4,7 +4,8 @@
 #include "core/Observer.h"
 #include "core/StartOnClick.h"
 
-namespace core_tests {
+using namespace test_support;
+
 namespace {
 
 // Stands in for the UI: takes the frame's press before any Update runs.
@@ -17,14 +18,14 @@ struct TakesThePress : engine::Behaviour {
 
 class StartOnClickTest : public CoreFixture {
   protected:
-    TakesThePress* ui = nullptr;
-    engine::GameObject* start = nullptr;
+    TakesThePress* ui_ = nullptr;
+    engine::GameObject* start_ = nullptr;
     void SetUp() override {
         LoadScene("Level", [&](engine::Runtime& rt) {
             rt.CreateGameObject("Observer")->AddComponent<Templates::Observer>();
-            ui = rt.CreateGameObject("UI")->AddComponent<TakesThePress>();
-            start = rt.CreateGameObject("StartOnClick");
-            start->AddComponent<Templates::StartOnClick>();
+            ui_ = rt.CreateGameObject("UI")->AddComponent<TakesThePress>();
+            start_ = rt.CreateGameObject("StartOnClick");
+            start_->AddComponent<Templates::StartOnClick>();
         });
         Frames(1, 0.02f);
     }
@@ -38,18 +39,17 @@ TEST_F(StartOnClickTest, TheFirstTapStartsTheLevelOnceAndTheObjectGoes) {
     TapFrames();
     EXPECT_EQ(log.Count("OnStartGame"), 1);
     EXPECT_TRUE(Templates::Observer::Instance().IsGameLaunched);
-    EXPECT_FALSE(start->activeSelf());
+    EXPECT_FALSE(start_->activeSelf());
 }
 
 TEST_F(StartOnClickTest, APressTheUiTookIsNotAStart) {
-    ui->take = true;
+    ui_->take = true;
     TapFrames();
     EXPECT_EQ(log.Count("OnStartGame"), 0);
-    EXPECT_TRUE(start->activeSelf());
-    ui->take = false;
+    EXPECT_TRUE(start_->activeSelf());
+    ui_->take = false;
     TapFrames();
     EXPECT_EQ(log.Count("OnStartGame"), 1);
 }
 
 }  // namespace
-}  // namespace core_tests

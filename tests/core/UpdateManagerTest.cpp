@@ -5,7 +5,8 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 
-namespace core_tests {
+using namespace test_support;
+
 namespace {
 
 using Templates::UpdateManager::UpdateCallback;
@@ -20,21 +21,21 @@ struct Ticker {
 
 class UpdateManagerTest : public CoreFixture {
   protected:
-    Trace trace;
-    UpdateManager* manager = nullptr;
+    Trace trace_;
+    UpdateManager* manager_ = nullptr;
 
     void SetUp() override {
         LoadScene("Level", [&](engine::Runtime& rt) {
-            manager = rt.CreateGameObject("Updates")->AddComponent<UpdateManager>();
+            manager_ = rt.CreateGameObject("Updates")->AddComponent<UpdateManager>();
         });
     }
     // 0.02 s frames: exactly one physics step each.
     void Frame() { Frames(1, 0.02f); }
-    std::vector<std::string> TakeEvents() { return std::exchange(trace.events, {}); }
+    std::vector<std::string> TakeEvents() { return std::exchange(trace_.events, {}); }
 };
 
 TEST_F(UpdateManagerTest, EachListRunsAtItsPointOfTheFrameUntilStopped) {
-    Ticker a{&trace, "a"};
+    Ticker a{&trace_, "a"};
     struct Case {
         const char* list;
         void (UpdateManager::*start)(UpdateCallback);
@@ -45,46 +46,46 @@ TEST_F(UpdateManagerTest, EachListRunsAtItsPointOfTheFrameUntilStopped) {
                           {"late", &UpdateManager::StartLateUpdate, &UpdateManager::StopLateUpdate}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
-        (manager->*c.start)({&a, &Ticker::Tick});
-        (manager->*c.start)({&a, &Ticker::Tick});  // joined twice: runs twice per pass
+        (manager_->*c.start)({&a, &Ticker::Tick});
+        (manager_->*c.start)({&a, &Ticker::Tick});  // joined twice: runs twice per pass
         Frame();
         EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"a.Tick", "a.Tick"}));
-        (manager->*c.stop)({&a, &Ticker::Tick});
+        (manager_->*c.stop)({&a, &Ticker::Tick});
         Frame();
         EXPECT_EQ(TakeEvents(), std::vector<std::string>{"a.Tick"});
-        (manager->*c.stop)({&a, &Ticker::Tick});
-        (manager->*c.stop)({&a, &Ticker::Tick});  // nothing left to stop
+        (manager_->*c.stop)({&a, &Ticker::Tick});
+        (manager_->*c.stop)({&a, &Ticker::Tick});  // nothing left to stop
         Frame();
         EXPECT_TRUE(TakeEvents().empty());
     }
 }
 
 TEST_F(UpdateManagerTest, PassesRunInJoiningOrderAndTheLateListAfterTheFrame) {
-    Ticker a{&trace, "a"}, b{&trace, "b"};
+    Ticker a{&trace_, "a"}, b{&trace_, "b"};
     int token = 0;
-    manager->StartLateUpdate({&token, trace.Record("late")});
-    manager->StartUpdate({&b, &Ticker::Tick});
-    manager->StartFixedUpdate({&a, &Ticker::Tock});
-    manager->StartUpdate({&a, &Ticker::Tick});
+    manager_->StartLateUpdate({&token, trace_.Record("late")});
+    manager_->StartUpdate({&b, &Ticker::Tick});
+    manager_->StartFixedUpdate({&a, &Ticker::Tock});
+    manager_->StartUpdate({&a, &Ticker::Tick});
     Frame();
     EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"a.Tock", "b.Tick", "a.Tick", "late"}));
 }
 
 TEST_F(UpdateManagerTest, StopRemovesOnlyTheFirstEntryWithTheSameObjectAndOperation) {
-    Ticker a{&trace, "a"}, b{&trace, "b"};
+    Ticker a{&trace_, "a"}, b{&trace_, "b"};
     int token = 0;
-    manager->StartUpdate({&a, &Ticker::Tick});
-    manager->StartUpdate({&a, &Ticker::Tock});
-    manager->StartUpdate({&b, &Ticker::Tick});
-    manager->StartUpdate({&token, trace.Record("lambda")});
-    manager->StartUpdate({&a, &Ticker::Tick});
+    manager_->StartUpdate({&a, &Ticker::Tick});
+    manager_->StartUpdate({&a, &Ticker::Tock});
+    manager_->StartUpdate({&b, &Ticker::Tick});
+    manager_->StartUpdate({&token, trace_.Record("lambda")});
+    manager_->StartUpdate({&a, &Ticker::Tick});
 
-    manager->StopUpdate({&a, &Ticker::Tick});
-    manager->StopUpdate({&b, &Ticker::Tock});  // not in the list
+    manager_->StopUpdate({&a, &Ticker::Tick});
+    manager_->StopUpdate({&b, &Ticker::Tock});  // not in the list
     Frame();
     EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"a.Tock", "b.Tick", "lambda", "a.Tick"}));
 
-    manager->StopUpdate({&token, [] {}});  // a lambda is stopped by its token
+    manager_->StopUpdate({&token, [] {}});  // a lambda is stopped by its token
     Frame();
     EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"a.Tock", "b.Tick", "a.Tick"}));
 }
@@ -102,14 +103,14 @@ TEST_F(UpdateManagerTest, ChangingAListDuringItsOwnPassEndsThePassWithTheModifie
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int changer = 0, after = 0, added = 0;
-        manager->StartUpdate({&changer, [&, c] {
-                                  trace.events.push_back("changer");
-                                  if (c.stopSelf)
-                                      manager->StopUpdate({&changer, [] {}});
-                                  else
-                                      manager->StartUpdate({&added, trace.Record("added")});
-                              }});
-        manager->StartUpdate({&after, trace.Record("after")});
+        manager_->StartUpdate({&changer, [&, c] {
+                                   trace_.events.push_back("changer");
+                                   if (c.stopSelf)
+                                       manager_->StopUpdate({&changer, [] {}});
+                                   else
+                                       manager_->StartUpdate({&added, trace_.Record("added")});
+                               }});
+        manager_->StartUpdate({&after, trace_.Record("after")});
         log.Clear();
 
         Frame();
@@ -119,27 +120,27 @@ TEST_F(UpdateManagerTest, ChangingAListDuringItsOwnPassEndsThePassWithTheModifie
             std::vector<std::string>{"Collection was modified; enumeration operation may not execute."});
 
         // The change itself took effect; the next pass is clean once nothing changes the list.
-        if (!c.stopSelf) manager->StopUpdate({&changer, [] {}});
+        if (!c.stopSelf) manager_->StopUpdate({&changer, [] {}});
         Frame();
         std::vector<std::string> second = TakeEvents();
         if (!c.stopSelf) second.insert(second.begin(), "changer");  // stopped before this frame
         EXPECT_EQ(second, c.secondFrame);
 
-        manager->StopUpdate({&after, [] {}});
-        manager->StopUpdate({&added, [] {}});
+        manager_->StopUpdate({&after, [] {}});
+        manager_->StopUpdate({&added, [] {}});
         TakeEvents();
     }
 }
 
 TEST_F(UpdateManagerTest, ChangingAnotherListDuringAPassIsNoError) {
     int token = 0;
-    manager->StartFixedUpdate({&token, [&] {
-                                   manager->StartUpdate(
-                                       {&token, [&] {
-                                            trace.events.push_back("update");
-                                            manager->StartLateUpdate({&token, trace.Record("late")});
-                                        }});
-                               }});
+    manager_->StartFixedUpdate({&token, [&] {
+                                    manager_->StartUpdate(
+                                        {&token, [&] {
+                                             trace_.events.push_back("update");
+                                             manager_->StartLateUpdate({&token, trace_.Record("late")});
+                                         }});
+                                }});
     Frame();
     EXPECT_TRUE(Lines(engine::LogLevel::Error).empty());
     EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"update", "late"}));
@@ -147,14 +148,14 @@ TEST_F(UpdateManagerTest, ChangingAnotherListDuringAPassIsNoError) {
 
 TEST_F(UpdateManagerTest, AnErrorFromACallbackEndsItsPassForThatFrameOnly) {
     int thrower = 0, next = 0;
-    manager->StartUpdate({&thrower, [] { throw engine::GameError("boom"); }});
-    manager->StartUpdate({&next, trace.Record("next")});
+    manager_->StartUpdate({&thrower, [] { throw engine::GameError("boom"); }});
+    manager_->StartUpdate({&next, trace_.Record("next")});
     Frames(2, 0.02f);
     EXPECT_EQ(log.Count("boom"), 2);
-    EXPECT_TRUE(trace.events.empty());
-    manager->StopUpdate({&thrower, [] {}});
+    EXPECT_TRUE(trace_.events.empty());
+    manager_->StopUpdate({&thrower, [] {}});
     Frame();
-    EXPECT_EQ(trace.events, std::vector<std::string>{"next"});
+    EXPECT_EQ(trace_.events, std::vector<std::string>{"next"});
 }
 
 // A behaviour that never stops its update.
@@ -166,8 +167,8 @@ class Ticking : public engine::Behaviour {
 
 TEST_F(UpdateManagerTest, AnEntryOfADestroyedBehaviourIsNeverCalled) {
     auto* ticking = runtime.CreateGameObject("Ticking")->AddComponent<Ticking>();
-    ticking->trace = &trace;
-    manager->StartUpdate({ticking, &Ticking::Tick});
+    ticking->trace = &trace_;
+    manager_->StartUpdate({ticking, &Ticking::Tick});
     Frame();
     EXPECT_EQ(TakeEvents(), std::vector<std::string>{"tick"});
     runtime.DestroyImmediate(ticking->gameObject());
@@ -177,9 +178,9 @@ TEST_F(UpdateManagerTest, AnEntryOfADestroyedBehaviourIsNeverCalled) {
 }
 
 TEST_F(UpdateManagerTest, TheListsHoldRoomForAThousandCallbacks) {
-    EXPECT_GE(manager->customUpdates.Capacity(), 1000u);
-    EXPECT_GE(manager->customFixedUpdates.Capacity(), 1000u);
-    EXPECT_GE(manager->customLateUpdates.Capacity(), 1000u);
+    EXPECT_GE(manager_->customUpdates.Capacity(), 1000u);
+    EXPECT_GE(manager_->customFixedUpdates.Capacity(), 1000u);
+    EXPECT_GE(manager_->customLateUpdates.Capacity(), 1000u);
 }
 
 TEST(UpdateManagerFrameRate, TheTargetFrameRateIsSetOnlyWhenLocked) {
@@ -197,4 +198,3 @@ TEST(UpdateManagerFrameRate, TheTargetFrameRateIsSetOnlyWhenLocked) {
 }
 
 }  // namespace
-}  // namespace core_tests

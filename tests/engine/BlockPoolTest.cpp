@@ -34,9 +34,9 @@ TEST(BlockPool, AChurningMapStopsAllocatingOnceGrown) {
         for (std::uint64_t i = 0; i < 50; ++i) map.erase(i);
     };
     churn();
-    const std::size_t before = testing_support::AllocationCount();
+    const std::size_t before = test_support::AllocationCount();
     for (int round = 0; round < 10; ++round) churn();
-    EXPECT_EQ(testing_support::AllocationCount() - before, 0u);
+    EXPECT_EQ(test_support::AllocationCount() - before, 0u);
 }
 
 TEST(BlockPool, MapsOnOnePoolSwap) {

@@ -6,7 +6,7 @@
 #include "engine/Behaviour.h"
 #include "support/RuntimeFixture.h"
 
-namespace testing_engine {
+namespace test_support {
 
 class Recorder {
   public:
@@ -34,6 +34,6 @@ class HookProbe : public engine::Behaviour {
     void OnDestroy() override { Record("OnDestroy"); }
 };
 
-using EngineFixture = testing_support::RuntimeFixture;
+using EngineFixture = RuntimeFixture;
 
-}  // namespace testing_engine
+}  // namespace test_support

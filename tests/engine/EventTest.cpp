@@ -189,9 +189,9 @@ TEST(Event, ARaiseAllocatesNothing) {
     });
     e.Join(&b, &Counted::Hit);
     e.Join(doomed.get(), &Counted::Hit);
-    const std::size_t before = testing_support::AllocationCount();
+    const std::size_t before = test_support::AllocationCount();
     e.Raise(1);
-    EXPECT_EQ(testing_support::AllocationCount() - before, 0u);
+    EXPECT_EQ(test_support::AllocationCount() - before, 0u);
     EXPECT_EQ(sum, 3);
     EXPECT_EQ(a.calls, 2);
     EXPECT_EQ(b.calls, 1);  // left before the inner raise began
@@ -215,36 +215,36 @@ class Subscriber : public engine::Behaviour {
     void Called() { ++*calls; }
 };
 
-class SubscriberLifetime : public ::testing::Test, public testing_engine::EngineFixture {
+class SubscriberLifetime : public ::testing::Test, public test_support::EngineFixture {
   protected:
-    Hub* hub = nullptr;
-    Subscriber* subscriber = nullptr;
-    int calls = 0;
+    Hub* hub_ = nullptr;
+    Subscriber* subscriber_ = nullptr;
+    int calls_ = 0;
     std::function<void()> onFirstEntry;  // what the first entry of both lists does
 
     void SetUp() override {
         LoadScene("Level", [&](engine::Runtime& rt) {
-            hub = rt.CreateGameObject("Hub")->AddComponent<Hub>();
-            subscriber = rt.CreateGameObject("Subscriber")->AddComponent<Subscriber>();
-            subscriber->hub = hub;
-            subscriber->calls = &calls;
+            hub_ = rt.CreateGameObject("Hub")->AddComponent<Hub>();
+            subscriber_ = rt.CreateGameObject("Subscriber")->AddComponent<Subscriber>();
+            subscriber_->hub = hub_;
+            subscriber_->calls = &calls_;
         });
         auto first = [this] {
             if (onFirstEntry) onFirstEntry();
         };
-        hub->onPing.Join(hub, first);
-        Subscriber::everywhere.Join(hub, first);
+        hub_->onPing.Join(hub_, first);
+        Subscriber::everywhere.Join(hub_, first);
         Frames(1);  // the subscriber joins on its first frame, after the hub's entries
     }
     void RaiseBoth() {
-        hub->onPing.Raise();
+        hub_->onPing.Raise();
         Subscriber::everywhere.Raise();
     }
 };
 
 TEST_F(SubscriberLifetime, ADestroyedSubscriberIsNeverCalled) {
     RaiseBoth();
-    ASSERT_EQ(calls, 2);
+    ASSERT_EQ(calls_, 2);
     using Destroy = void (*)(engine::Runtime&, Subscriber&);
     const Destroy object = [](engine::Runtime& rt, Subscriber& s) { rt.Destroy(s.gameObject()); };
     const Destroy component = [](engine::Runtime& rt, Subscriber& s) { rt.Destroy(&s); };
@@ -265,8 +265,8 @@ TEST_F(SubscriberLifetime, ADestroyedSubscriberIsNeverCalled) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();  // a fresh scene; the static list still holds the entries of the one before
-        engine::Ref<Subscriber> handle(subscriber);
-        calls = 0;
+        engine::Ref<Subscriber> handle(subscriber_);
+        calls_ = 0;
         if (c.duringRaise) {
             onFirstEntry = [&] {
                 if (handle) c.destroy(runtime, *handle);
@@ -274,14 +274,14 @@ TEST_F(SubscriberLifetime, ADestroyedSubscriberIsNeverCalled) {
             RaiseBoth();
             onFirstEntry = nullptr;
         } else {
-            c.destroy(runtime, *subscriber);
+            c.destroy(runtime, *subscriber_);
         }
-        EXPECT_EQ(calls, c.heardThatRaise);
+        EXPECT_EQ(calls_, c.heardThatRaise);
         Frames(1);
         ASSERT_FALSE(handle);
-        calls = 0;
+        calls_ = 0;
         RaiseBoth();
-        EXPECT_EQ(calls, 0);
+        EXPECT_EQ(calls_, 0);
     }
 }
 

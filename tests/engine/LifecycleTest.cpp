@@ -7,7 +7,7 @@
 
 #include "EngineFixture.h"
 
-using namespace testing_engine;
+using namespace test_support;
 using engine::GameObject;
 
 namespace {

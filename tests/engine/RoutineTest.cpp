@@ -2,7 +2,7 @@
 
 #include "EngineFixture.h"
 
-using namespace testing_engine;
+using namespace test_support;
 
 namespace {
 

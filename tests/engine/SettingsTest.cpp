@@ -14,26 +14,24 @@
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 struct StoredSettings : ::testing::Test {
-    fs::path dir;
-    fs::path file;
+    std::filesystem::path dir;
+    std::filesystem::path file;
     void SetUp() override {
-        dir = fs::temp_directory_path() /
+        dir = std::filesystem::temp_directory_path() /
               ("swell-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
         file = dir / "settings.json";
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
     void Write(const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
-    std::vector<fs::path> SetAside() {
-        std::vector<fs::path> found;
-        for (auto& e : fs::directory_iterator(dir))
+    std::vector<std::filesystem::path> SetAside() {
+        std::vector<std::filesystem::path> found;
+        for (auto& e : std::filesystem::directory_iterator(dir))
             if (e.path().filename().string().find(".damaged-") != std::string::npos)
                 found.push_back(e.path());
         return found;
@@ -63,7 +61,7 @@ TEST_F(StoredSettings, ADamagedFileIsKeptAsideAndTheDefaultsAreUsed) {
         R"([1, 2, 3])",                               // not an object
     };
     for (const auto& text : cases) {
-        for (auto& p : SetAside()) fs::remove(p);
+        for (auto& p : SetAside()) std::filesystem::remove(p);
         Write(text);
         engine::CaptureLog log;
         engine::Settings settings(file);
@@ -87,7 +85,7 @@ TEST_F(StoredSettings, ASaveInterruptedBeforeTheRenameLeavesThePreviousGoodFile)
         settings.Save();
     }
     // A process killed mid-save leaves at most a partial temporary file beside the good one.
-    fs::path temporary = file;
+    std::filesystem::path temporary = file;
     temporary += ".tmp";
     std::ofstream(temporary) << R"({"ints": {"CurrentLevel)";
     engine::CaptureLog log;
@@ -101,7 +99,7 @@ TEST_F(StoredSettings, NothingIsWrittenUntilAValueChanges) {
         engine::Runtime runtime(engine::RuntimeOptions{file});
         EXPECT_EQ(runtime.settings().GetInt("CoinAmount", 50), 50);
     }
-    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(StoredSettings, EverySaveThatWritesTheFileIsAnnouncedOnce) {
@@ -114,12 +112,12 @@ TEST_F(StoredSettings, EverySaveThatWritesTheFileIsAnnouncedOnce) {
     settings.SetInt("CoinAmount", 20);
     settings.Save();
     EXPECT_EQ(saves, 1);
-    ASSERT_TRUE(fs::exists(file));  // the file is complete when the news comes
+    ASSERT_TRUE(std::filesystem::exists(file));  // the file is complete when the news comes
     settings.SetInt("CoinAmount", 20);
     settings.Save();
     EXPECT_EQ(saves, 1);  // the same value is no change
-    fs::remove_all(dir);
-    fs::create_directories(dir / "settings.json");  // a folder where the file should be: no save
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "settings.json");  // a folder where the file should be: no save
     settings.SetInt("CoinAmount", 30);
     engine::CaptureLog log;
     settings.Save();
@@ -127,7 +125,7 @@ TEST_F(StoredSettings, EverySaveThatWritesTheFileIsAnnouncedOnce) {
     EXPECT_EQ(log.lines.size(), 1u);
 }
 
-std::string Read(const fs::path& path) {
+std::string Read(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -152,7 +150,7 @@ TEST_F(StoredSettings, ValuesThatCannotBeStoredAreRefusedWhenWritten) {
          "Stored setting 'Volume' is not changed: a float must be finite"},
     };
     for (const Case& c : cases) {
-        fs::remove(file);
+        std::filesystem::remove(file);
         engine::Settings settings(file);
         settings.SetString("Name", "Fish");
         settings.SetFloat("Volume", 0.5f);
@@ -192,7 +190,7 @@ TEST_F(StoredSettings, AnUnreadableValueIsLeftOutAndTheRestIsKept) {
         {R"("ints": {"Keep": 7}, "floats": {"Keep": 2})", "'floats/Keep' is stored under another type too"},
     };
     for (const Case& c : cases) {
-        for (auto& p : SetAside()) fs::remove(p);
+        for (auto& p : SetAside()) std::filesystem::remove(p);
         const std::string text = std::string("{") + c.entry + "}";
         Write(text);
         engine::CaptureLog log;
@@ -214,26 +212,30 @@ TEST_F(StoredSettings, AnUnreadableValueIsLeftOutAndTheRestIsKept) {
 TEST_F(StoredSettings, APathThatIsNoSettingsFileIsSetAsideWithoutWaiting) {
     struct Case {
         const char* name;
-        std::function<void(const fs::path&)> make;
+        std::function<void(const std::filesystem::path&)> make;
         std::string why;
     };
     const Case cases[] = {
-        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
-        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+        {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
          "not a regular file"},
-        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "not a regular file"},
+        {"a link to /dev/zero",
+         [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         "not a regular file"},
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+         "not a regular file"},
         {"too large",
-         [](const fs::path& p) {
+         [](const std::filesystem::path& p) {
              std::ofstream(p) << R"({"strings": {"A": ")" << std::string(engine::Settings::kMaxFileBytes, 'a')
                               << "\"}}";
          },
          "larger than 4194304 bytes"},
-        {"nested without end", [](const fs::path& p) { std::ofstream(p) << std::string(100000, '['); },
+        {"nested without end",
+         [](const std::filesystem::path& p) { std::ofstream(p) << std::string(100000, '['); },
          "nested deeper than 128 levels"},
     };
     for (const Case& c : cases) {
-        for (auto& p : SetAside()) fs::remove_all(p);
-        fs::remove_all(file);
+        for (auto& p : SetAside()) std::filesystem::remove_all(p);
+        std::filesystem::remove_all(file);
         c.make(file);
         engine::CaptureLog log;
         engine::Settings settings(file);
@@ -263,9 +265,9 @@ TEST_F(StoredSettings, TwoFilesSetAsideInOneSecondAreBothKept) {
 // A save that fails says so once, keeps the progress in memory and is tried again after the next
 // change; the first save that works says so too.
 TEST_F(StoredSettings, FailedSavesLogOnceAndKeepTheProgress) {
-    fs::path temporary = file;
+    std::filesystem::path temporary = file;
     temporary += ".tmp";
-    fs::create_directories(temporary / "in the way");  // the temporary file cannot be made
+    std::filesystem::create_directories(temporary / "in the way");  // the temporary file cannot be made
     engine::CaptureLog log;
     engine::Settings settings(file);
     settings.SetInt("CurrentLevelIndex", 1);
@@ -279,14 +281,14 @@ TEST_F(StoredSettings, FailedSavesLogOnceAndKeepTheProgress) {
               0u);
     EXPECT_EQ(settings.GetInt("CurrentLevelIndex"), 2) << "kept in memory";
 
-    fs::remove_all(temporary);
+    std::filesystem::remove_all(temporary);
     EXPECT_TRUE(settings.Save(/*retry=*/true));
     EXPECT_EQ(log.Texts().back(), "Stored settings saved to " + file.string() + " again.");
     EXPECT_EQ(engine::Settings(file).GetInt("CurrentLevelIndex"), 2);
 }
 
 // Runs check in a process that cannot write dir (root writes anywhere, so it becomes nobody).
-int InAFolderItCannotChange(const fs::path& dir, const std::function<bool()>& check) {
+int InAFolderItCannotChange(const std::filesystem::path& dir, const std::function<bool()>& check) {
     const pid_t pid = fork();
     if (pid == 0) {
         if (geteuid() == 0 && setuid(65534) != 0) _exit(3);
@@ -302,9 +304,13 @@ int InAFolderItCannotChange(const fs::path& dir, const std::function<bool()>& ch
 // overwritten, and no save is tried frame after frame.
 TEST_F(StoredSettings, ADamagedFileInAReadOnlyFolderStaysAsItIs) {
     Write("damaged");
-    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    std::filesystem::permissions(
+        dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                 std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                 std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
     const int status = InAFolderItCannotChange(dir, [&] {
         engine::CaptureLog log;
         engine::Settings settings(file);
@@ -317,7 +323,7 @@ TEST_F(StoredSettings, ADamagedFileInAReadOnlyFolderStaysAsItIs) {
                log.lines[0].text.find("cannot be kept aside") != std::string::npos &&
                log.lines[0].text.ends_with("starting from defaults, and nothing is saved this run");
     });
-    fs::permissions(dir, fs::perms::owner_all);
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(Read(file), "damaged");
     EXPECT_TRUE(SetAside().empty());

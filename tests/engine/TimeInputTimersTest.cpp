@@ -4,7 +4,7 @@
 #include "engine/Random.h"
 #include "engine/TypeName.h"
 
-using namespace testing_engine;
+using namespace test_support;
 
 namespace Templates {
 struct Observer {};

@@ -3,10 +3,11 @@
 
 #include <fstream>
 
-#include "GameTestSupport.h"
 #include "game/AssetCheck.h"
+#include "support/SourceTree.h"
 
-namespace testing_game {
+using namespace test_support;
+
 namespace {
 
 TEST(AssetCheck, TheGamesAssetsHaveNoProblem) {
@@ -43,4 +44,3 @@ TEST(AssetCheck, ListsEveryProblemWithItsFileAndPointer) {
 }
 
 }  // namespace
-}  // namespace testing_game

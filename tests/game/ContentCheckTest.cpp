@@ -6,12 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "GameTestSupport.h"
 #include "engine/Log.h"
 #include "engine/serialize/LoadError.h"
 #include "game/Session.h"
+#include "support/SourceTree.h"
 
-namespace testing_game {
+using namespace test_support;
+
 namespace {
 
 struct Case {
@@ -23,18 +24,18 @@ struct Case {
 class ContentCheckTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::filesystem::copy(AssetsDir(), assets.path(), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(AssetsDir(), assets_.path(), std::filesystem::copy_options::recursive);
         Write("scenes/SceneList.json", R"({"scenes": ["Startup", "Level1", "Case"]})");
     }
     void Write(const std::string& relative, const std::string& text) {
-        std::filesystem::create_directories((assets.path() / relative).parent_path());
-        std::ofstream(assets.path() / relative) << text;
+        std::filesystem::create_directories((assets_.path() / relative).parent_path());
+        std::ofstream(assets_.path() / relative) << text;
     }
     // The line the session ends with when it opens the scene Case and runs a few frames.
     std::string RunCase(const Case& c) {
         for (const auto& [file, text] : c.files) Write(file, text);
         game::SessionOptions options;
-        options.assetsDir = assets.path();
+        options.assetsDir = assets_.path();
         options.scene = "Case";
         try {
             game::Session session(options);
@@ -48,10 +49,10 @@ class ContentCheckTest : public ::testing::Test {
     std::string Expected(std::string text) const {
         const std::string marker = "{root}";
         for (auto at = text.find(marker); at != std::string::npos; at = text.find(marker))
-            text.replace(at, marker.size(), assets.path().string());
+            text.replace(at, marker.size(), assets_.path().string());
         return text;
     }
-    ScratchDir assets;
+    ScratchDir assets_;
 };
 
 std::string PoolerScene(const std::string& fields) {
@@ -108,4 +109,3 @@ TEST_F(ContentCheckTest, BrokenContentEndsTheRunWithItsFileAndPointer) {
 }
 
 }  // namespace
-}  // namespace testing_game

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "GameTestSupport.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "game/Session.h"
+#include "support/SourceTree.h"
 #include "ui/progress/examples/ExampleController.h"
 #include "ui/progress/examples/ExampleGOWithHealth.h"
 #include "ui/progress/examples/ExampleProgressBars.h"
@@ -21,7 +21,8 @@
 #include "ui/progress/examples/NextExample.h"
 #include "ui/progress/examples/StageController.h"
 
-namespace testing_game {
+using namespace test_support;
+
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -208,4 +209,3 @@ TEST_F(ExampleScene, TheEntitiesLogTheirUpdateOrderEveryFrame) {
 }
 
 }  // namespace
-}  // namespace testing_game

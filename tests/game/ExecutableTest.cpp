@@ -10,9 +10,10 @@
 #include <sstream>
 #include <vector>
 
-#include "GameTestSupport.h"
+#include "support/SourceTree.h"
 
-namespace testing_game {
+using namespace test_support;
+
 namespace {
 
 std::filesystem::path SwellBinary() {
@@ -83,11 +84,11 @@ class ExecutableTest : public ::testing::Test {
     void SetUp() override {
         if (!std::filesystem::exists(SwellBinary())) GTEST_SKIP() << "build the swell target first";
     }
-    ScratchDir data;
+    ScratchDir data_;
 };
 
 TEST_F(ExecutableTest, RunsFramesHeadlessAndExitsZero) {
-    Outcome run = RunSwell({"--headless", "--frames", "10", "--data-dir", data.path().string()});
+    Outcome run = RunSwell({"--headless", "--frames", "10", "--data-dir", data_.path().string()});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_NE(
@@ -152,7 +153,7 @@ TEST_F(ExecutableTest, BadArgumentsExitTwoWithOneLine) {
 
 TEST_F(ExecutableTest, AnUnknownSceneExitsTwo) {
     Outcome run =
-        RunSwell({"--headless", "--frames", "1", "--data-dir", data.path().string(), "--scene", "Nope"});
+        RunSwell({"--headless", "--frames", "1", "--data-dir", data_.path().string(), "--scene", "Nope"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "swell: " + (AssetsDir() / "scenes" / "SceneList.json").string() +
                            ": /scenes: no scene 'Nope' in the scene list\n");
@@ -164,7 +165,7 @@ TEST_F(ExecutableTest, ABadFileExitsTwoWithItsLine) {
     std::filesystem::copy(AssetsDir(), assets.path(), std::filesystem::copy_options::recursive);
     const auto startup = assets.path() / "scenes" / "Startup.json";
     std::ofstream(startup) << R"({"objects": [{"name": "Preloader", "components": [{"Preloadr": {}}]}]})";
-    Outcome run = RunSwell({"--headless", "--frames", "5", "--data-dir", data.path().string(), "--assets",
+    Outcome run = RunSwell({"--headless", "--frames", "5", "--data-dir", data_.path().string(), "--assets",
                             assets.path().string()});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "swell: " + startup.string() +
@@ -181,15 +182,15 @@ TEST_F(ExecutableTest, ABadFileExitsTwoWithItsLine) {
     const std::string first = list.substr(nameAt, list.find('"', nameAt) - nameAt);
     const auto level = assets.path() / "scenes" / (first + ".json");
     std::ofstream(level) << "{ \"objects\": [ }";
-    run = RunSwell({"--headless", "--frames", "5", "--data-dir", data.path().string(), "--assets",
+    run = RunSwell({"--headless", "--frames", "5", "--data-dir", data_.path().string(), "--assets",
                     assets.path().string()});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err.rfind("swell: " + level.string() + ": /: not valid JSON: parse error at line 1", 0), 0u)
         << run.err;
     EXPECT_EQ(Lines(run.err), 1);
     // The bot meets the same file: a bad file, not a lost level.
-    run = RunSwell(
-        {"--headless", "--autoplay", "--data-dir", data.path().string(), "--assets", assets.path().string()});
+    run = RunSwell({"--headless", "--autoplay", "--data-dir", data_.path().string(), "--assets",
+                    assets.path().string()});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err.rfind("swell: " + level.string() + ": /: not valid JSON", 0), 0u) << run.err;
 }
@@ -212,8 +213,8 @@ TEST_F(ExecutableTest, AnEmptyRequiredReferenceExitsTwoNamingTheFileAndPointer) 
     };
     for (const auto& c : cases) {
         std::ofstream(startup) << c.scene;
-        Outcome run = RunSwell({"--headless", "--frames", "5", "--data-dir", data.path().string(), "--assets",
-                                assets.path().string()});
+        Outcome run = RunSwell({"--headless", "--frames", "5", "--data-dir", data_.path().string(),
+                                "--assets", assets.path().string()});
         EXPECT_EQ(run.status, 2) << c.line;
         EXPECT_EQ(run.err, "swell: " + startup.string() + c.line + "\n");
     }
@@ -237,8 +238,8 @@ TEST_F(ExecutableTest, AShopEntryWithoutItsItemExitsTwo) {
         std::filesystem::copy(AssetsDir(), assets.path(), std::filesystem::copy_options::recursive);
         const auto file = assets.path() / "data" / c.file;
         std::ofstream(file) << c.text;
-        Outcome run = RunSwell({"--headless", "--frames", "5", "--data-dir", data.path().string(), "--assets",
-                                assets.path().string()});
+        Outcome run = RunSwell({"--headless", "--frames", "5", "--data-dir", data_.path().string(),
+                                "--assets", assets.path().string()});
         EXPECT_EQ(run.status, 2) << c.file;
         EXPECT_EQ(run.err, "swell: " + file.string() + ": " + c.line + "\n");
     }
@@ -262,7 +263,7 @@ TEST_F(ExecutableTest, CheckAssetsExitsZeroForTheGameAndTwoForABrokenCopy) {
 // Without --frames the game runs until a signal ends it; it then saves and exits 0.
 TEST_F(ExecutableTest, ATerminationSignalEndsTheRunCleanly) {
     int outFd = -1, errFd = -1;
-    pid_t pid = Spawn({"--headless", "--data-dir", data.path().string()}, outFd, errFd);
+    pid_t pid = Spawn({"--headless", "--data-dir", data_.path().string()}, outFd, errFd);
     ASSERT_GT(pid, 0);
     // Wait until the level is up (its first log line), then ask the game to stop.
     std::string seen;
@@ -286,4 +287,3 @@ TEST_F(ExecutableTest, ATerminationSignalEndsTheRunCleanly) {
 }
 
 }  // namespace
-}  // namespace testing_game

@@ -3,14 +3,15 @@
 
 #include <algorithm>
 
-#include "GameTestSupport.h"
 #include "core/Observer.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "game/Session.h"
+#include "support/SourceTree.h"
 #include "ui/levelend/FinishPanel.h"
 
-namespace testing_game {
+using namespace test_support;
+
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -47,4 +48,3 @@ TEST(FinishStarsTest, EachStarGrowsInPastItsSizeAndSettles) {
 }
 
 }  // namespace
-}  // namespace testing_game

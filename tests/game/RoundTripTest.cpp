@@ -4,13 +4,14 @@
 
 #include <cmath>
 
-#include "GameTestSupport.h"
 #include "engine/Log.h"
 #include "engine/serialize/SceneWriter.h"
 #include "game/SceneList.h"
 #include "game/register/Register.h"
+#include "support/SourceTree.h"
 
-namespace testing_game {
+using namespace test_support;
+
 namespace {
 
 // Equal documents, numbers within a small tolerance (Euler angles pass through a rotation).
@@ -68,4 +69,3 @@ TEST(RoundTripTest, EverySceneOfTheGameReadsBackAsWritten) {
 }
 
 }  // namespace
-}  // namespace testing_game

@@ -3,14 +3,15 @@
 
 #include <fstream>
 
-#include "GameTestSupport.h"
 #include "core/LevelManager.h"
 #include "core/LevelsQueue.h"
 #include "core/Observer.h"
 #include "engine/Log.h"
 #include "game/Session.h"
+#include "support/SourceTree.h"
 
-namespace testing_game {
+using namespace test_support;
+
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -120,4 +121,3 @@ TEST(SessionTest, AnUnknownSceneOrABadSceneListIsRefused) {
 }
 
 }  // namespace
-}  // namespace testing_game

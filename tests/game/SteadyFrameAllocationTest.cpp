@@ -13,7 +13,7 @@ constexpr long kFirstFrame = 300, kEndFrame = 600;
 constexpr long kGrowthsAllowed = 5;  // frames of the 300 in which a container may grow
 
 TEST(SteadyFrameAllocationTest, NoLevelAllocatesInItsSteadyFrames) {
-    const auto played = testing_support::CountSteadyFrameAllocations(kFirstFrame, kEndFrame);
+    const auto played = test_support::CountSteadyFrameAllocations(kFirstFrame, kEndFrame);
     EXPECT_EQ(played.counts.size(), played.levels) << "every level lasts past its 600th frame";
     for (const auto& [scene, count] : played.counts) {
         EXPECT_EQ(count.frames, kEndFrame - kFirstFrame) << scene;

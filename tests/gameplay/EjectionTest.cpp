@@ -8,35 +8,36 @@
 #include "gameplay/ejection/Stair.h"
 #include "gameplay/finish/WinTrigger.h"
 
-namespace gameplay_testing {
+using namespace test_support;
+
 namespace {
 
 class EjectionTest : public GameplayFixture {
   protected:
-    Creature creature{};
-    Ejection* ejection = nullptr;
-    engine::Transform* jumpPoint = nullptr;
-    int wins = 0;
+    Creature creature_{};
+    Ejection* ejection_ = nullptr;
+    engine::Transform* jumpPoint_ = nullptr;
+    int wins_ = 0;
 
     void LoadJump() {
         Load([this](engine::Runtime&) {
-            creature = MakeCreature({0, 0, 100});
-            ejection = creature.root->AddComponent<Ejection>();
-            ejection->inflator = creature.inflating;
+            creature_ = MakeCreature({0, 0, 100});
+            ejection_ = creature_.root->AddComponent<Ejection>();
+            ejection_->inflator = creature_.inflating;
             engine::GameObject* templates = Make("EjectTemplates");
             templates->SetActive(false);
-            ejection->spawnTemplate = Make("Coin", templates);
-            ejection->spawnPlace = Make("Tail", creature.root, {0, 0.2f, -0.8f})->transform();
-            ejection->period = 0.25f;
-            jumpPoint = Make("JumpPoint", nullptr, {0, 4, 140})->transform();
-            ejection->jumpPoint = jumpPoint;
-            ejection->animator = creature.animator;
-            ejection->trail = Make("Trail");
-            ejection->tornado = Make("Tornado", creature.root);
+            ejection_->spawnTemplate = Make("Coin", templates);
+            ejection_->spawnPlace = Make("Tail", creature_.root, {0, 0.2f, -0.8f})->transform();
+            ejection_->period = 0.25f;
+            jumpPoint_ = Make("JumpPoint", nullptr, {0, 4, 140})->transform();
+            ejection_->jumpPoint = jumpPoint_;
+            ejection_->animator = creature_.animator;
+            ejection_->trail = Make("Trail");
+            ejection_->tornado = Make("Tornado", creature_.root);
         });
         Frames(1);
-        observer->OnStartGame.Raise();
-        observer->OnWinLevel.Join(this, [this] { ++wins; });
+        observer_->OnStartGame.Raise();
+        observer_->OnWinLevel.Join(this, [this] { ++wins_; });
     }
     int Copies() const {
         int n = 0;
@@ -47,28 +48,28 @@ class EjectionTest : public GameplayFixture {
 
 TEST_F(EjectionTest, EjectsEveryPeriodLandsAtTwoPointSixAndWinsAtFourPointTwo) {
     LoadJump();
-    const float fat = creature.inflating->FatValue();
+    const float fat = creature_.inflating->FatValue();
     Level::WinTrigger::OnFinish.Raise();
-    EXPECT_TRUE(ejection->Spawning());
-    EXPECT_FALSE(ejection->tornado->activeSelf());
-    EXPECT_EQ(ejection->trail->transform()->parent(), ejection->spawnPlace.Get());
-    EXPECT_TRUE(creature.animator->IsTriggerSet(engine::StringToHash("Jump")));
-    jumpPoint->SetPosition({0, 4, 150});  // too late: the landing is taken when the jump begins
+    EXPECT_TRUE(ejection_->Spawning());
+    EXPECT_FALSE(ejection_->tornado->activeSelf());
+    EXPECT_EQ(ejection_->trail->transform()->parent(), ejection_->spawnPlace.Get());
+    EXPECT_TRUE(creature_.animator->IsTriggerSet(engine::StringToHash("Jump")));
+    jumpPoint_->SetPosition({0, 4, 150});  // too late: the landing is taken when the jump begins
     Seconds(2.35f);
-    EXPECT_FALSE(ejection->Spawning());
+    EXPECT_FALSE(ejection_->Spawning());
     const int copies = Copies();
     EXPECT_GE(copies, 8);
     EXPECT_LE(copies, 9);
-    EXPECT_NEAR(creature.inflating->FatValue(), fat - 0.01f * static_cast<float>(copies), 1e-4f);
-    EXPECT_FALSE(creature.animator->IsTriggerSet(engine::StringToHash("Win")));
+    EXPECT_NEAR(creature_.inflating->FatValue(), fat - 0.01f * static_cast<float>(copies), 1e-4f);
+    EXPECT_FALSE(creature_.animator->IsTriggerSet(engine::StringToHash("Win")));
     Seconds(0.27f);
-    EXPECT_TRUE(creature.animator->IsTriggerSet(engine::StringToHash("Win"))) << "landed at 2.6 s";
-    EXPECT_NEAR(glm::distance(creature.root->transform()->position(), glm::vec3(0, 4, 150)), 0, 1e-3f);
-    EXPECT_NEAR(creature.root->transform()->localScale().x, 1, 1e-4f);
+    EXPECT_TRUE(creature_.animator->IsTriggerSet(engine::StringToHash("Win"))) << "landed at 2.6 s";
+    EXPECT_NEAR(glm::distance(creature_.root->transform()->position(), glm::vec3(0, 4, 150)), 0, 1e-3f);
+    EXPECT_NEAR(creature_.root->transform()->localScale().x, 1, 1e-4f);
     Seconds(1.5f);
-    EXPECT_EQ(wins, 0);
+    EXPECT_EQ(wins_, 0);
     Seconds(0.12f);
-    EXPECT_EQ(wins, 1) << "the guarded win at 4.2 s";
+    EXPECT_EQ(wins_, 1) << "the guarded win at 4.2 s";
     EXPECT_EQ(Copies(), copies);
 }
 
@@ -78,7 +79,7 @@ TEST_F(EjectionTest, ASecondFinishDuringTheFlightStillWinsOnce) {
     Seconds(0.5f);
     Level::WinTrigger::OnFinish.Raise();
     Seconds(5);
-    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(wins_, 1);
 }
 
 TEST_F(EjectionTest, StairStepsSampleTheGradientBelowItsTopAndCountInTens) {
@@ -104,4 +105,3 @@ TEST_F(EjectionTest, StairStepsSampleTheGradientBelowItsTopAndCountInTens) {
 }
 
 }  // namespace
-}  // namespace gameplay_testing

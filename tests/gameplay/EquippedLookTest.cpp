@@ -7,13 +7,17 @@
 #include "gameplay/player/Skin.h"
 #include "items/inventory/Inventory.h"
 
-namespace gameplay_testing {
+using namespace test_support;
+
 namespace {
 
-namespace inv = Templates::ItemSystems::InventorySystem;
+using Templates::ItemSystems::InventorySystem::Inventory;
+using Templates::ItemSystems::InventorySystem::InventoryItem;
+using Templates::ItemSystems::InventorySystem::InventoryItemData;
+using Templates::ItemSystems::InventorySystem::InventoryItemsGroup;
 
-std::shared_ptr<inv::InventoryItemData> Item(const std::string& name) {
-    auto item = std::make_shared<inv::InventoryItemData>();
+std::shared_ptr<InventoryItemData> Item(const std::string& name) {
+    auto item = std::make_shared<InventoryItemData>();
     item->Name = name;
     return item;
 }
@@ -29,23 +33,23 @@ const glm::vec4 kOrange{1, 0.5f, 0.1f, 1}, kDarkOrange{0.9f, 0.4f, 0.05f, 1}, kW
 
 class EquippedLookTest : public GameplayFixture {
   protected:
-    std::shared_ptr<inv::InventoryItemData> red = Item("ColorRed"), stripes = Item("ColorStripes"),
-                                            cap = Item("HatCap");
-    std::vector<engine::ModelRenderer*> skins;
+    std::shared_ptr<InventoryItemData> red_ = Item("ColorRed"), stripes_ = Item("ColorStripes"),
+                                       cap_ = Item("HatCap");
+    std::vector<engine::ModelRenderer*> skins_;
 
     void LoadCreature() {
         Load([this](engine::Runtime& rt) {
-            auto* inventory = rt.CreateGameObject("Inventory")->AddComponent<inv::Inventory>();
-            auto colours = std::make_shared<inv::InventoryItemsGroup>();
+            auto* inventory = rt.CreateGameObject("Inventory")->AddComponent<Inventory>();
+            auto colours = std::make_shared<InventoryItemsGroup>();
             colours->Name = "Colors";
-            colours->Items = {red, stripes};
-            auto hats = std::make_shared<inv::InventoryItemsGroup>();
+            colours->Items = {red_, stripes_};
+            auto hats = std::make_shared<InventoryItemsGroup>();
             hats->Name = "Hats";
-            hats->Items = {cap};
+            hats->Items = {cap_};
             inventory->_itemsGroups = {colours, hats};
 
             engine::GameObject* holder = Make("SkinHolder");
-            skins.clear();
+            skins_.clear();
             // Two skins, the second inactive as in the evolution; each with a hat place on its head.
             for (const char* name : {"Fish", "Human"}) {
                 engine::GameObject* skinObject = Make(name, holder);
@@ -54,18 +58,18 @@ class EquippedLookTest : public GameplayFixture {
                 model->primitives = {Part(kOrange, "body"), Part(kDarkOrange, "fin"), Part(kWhite, "head")};
                 engine::GameObject* place = Make("Hat", skinObject, {0, name[0] == 'F' ? 1.0f : 1.8f, 0});
                 place->transform()->SetLocalScale(glm::vec3(0.5f));
-                skins.push_back(model);
+                skins_.push_back(model);
                 if (name[0] == 'H') skinObject->SetActive(false);
             }
             auto* look = holder->AddComponent<Player::EquippedLook>();
             auto redLook = std::make_shared<Player::SkinColour>();
-            redLook->item = red;
+            redLook->item = red_;
             redLook->colours = {{1, 0, 0, 1}};
             auto stripesLook = std::make_shared<Player::SkinColour>();
-            stripesLook->item = stripes;
+            stripesLook->item = stripes_;
             stripesLook->colours = {{0, 0, 1, 1}, {0, 1, 0, 1}};
             auto capLook = std::make_shared<Player::HatModel>();
-            capLook->item = cap;
+            capLook->item = cap_;
             engine::Primitive crown;
             crown.position = {0, 0.2f, 0};
             crown.scale = {1, 0.4f, 1};
@@ -75,12 +79,12 @@ class EquippedLookTest : public GameplayFixture {
         });
         Frames(1);
     }
-    inv::InventoryItem& item(const std::string& name) { return inv::Inventory::Instance().GetItem(name); }
+    InventoryItem& item(const std::string& name) { return Inventory::Instance().GetItem(name); }
 };
 
 TEST_F(EquippedLookTest, NothingEquippedLeavesTheCreatureAsItWasMade) {
     LoadCreature();
-    for (auto* skin : skins) {
+    for (auto* skin : skins_) {
         ASSERT_EQ(skin->primitives.size(), 3u);
         EXPECT_EQ(skin->primitives[0].colour, kOrange);
         EXPECT_EQ(skin->primitives[1].colour, kDarkOrange);
@@ -96,8 +100,8 @@ TEST_F(EquippedLookTest, TheEquippedColourAndHatShowInEverySkinAndAfterARestart)
     item("HatCap").SetAsEquipped();
     for (int restart = 0; restart < 2; ++restart) {
         if (restart) LoadCreature();  // a new launch reads what the inventory stored
-        for (std::size_t s = 0; s < skins.size(); ++s) {
-            const auto& p = skins[s]->primitives;
+        for (std::size_t s = 0; s < skins_.size(); ++s) {
+            const auto& p = skins_[s]->primitives;
             ASSERT_EQ(p.size(), 4u) << "the hat joins the model";
             EXPECT_EQ(p[0].colour, glm::vec4(1, 0, 0, 1)) << "the skin's own colour is replaced";
             EXPECT_GT(p[1].colour.r, 0.5f);
@@ -112,18 +116,18 @@ TEST_F(EquippedLookTest, TheEquippedColourAndHatShowInEverySkinAndAfterARestart)
 }
 
 TEST_F(EquippedLookTest, AnItemOwnedFromTheStartIsWornUntilAnotherOfItsGroupIsEquipped) {
-    red->UnlockedToUseByDefault = true;
+    red_->UnlockedToUseByDefault = true;
     LoadCreature();
-    EXPECT_EQ(skins[0]->primitives[0].colour, glm::vec4(1, 0, 0, 1)) << "worn without being equipped";
+    EXPECT_EQ(skins_[0]->primitives[0].colour, glm::vec4(1, 0, 0, 1)) << "worn without being equipped";
     item("ColorStripes").SetAsEquipped();
-    EXPECT_EQ(skins[0]->primitives[0].colour, glm::vec4(0, 0, 1, 1));
+    EXPECT_EQ(skins_[0]->primitives[0].colour, glm::vec4(0, 0, 1, 1));
 }
 
 TEST_F(EquippedLookTest, EquippingAnotherColourRepaintsAndSeveralColoursAlternate) {
     LoadCreature();
     item("ColorRed").SetAsEquipped();
     item("ColorStripes").SetAsEquipped();
-    const auto& p = skins[0]->primitives;
+    const auto& p = skins_[0]->primitives;
     ASSERT_EQ(p.size(), 3u);
     EXPECT_EQ(p[0].colour, glm::vec4(0, 0, 1, 1));
     EXPECT_GT(p[1].colour.g, 0.5f) << "the next part takes the next colour";
@@ -131,4 +135,3 @@ TEST_F(EquippedLookTest, EquippingAnotherColourRepaintsAndSeveralColoursAlternat
 }
 
 }  // namespace
-}  // namespace gameplay_testing

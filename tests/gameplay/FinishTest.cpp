@@ -4,15 +4,16 @@
 #include "gameplay/finish/Finish.h"
 #include "gameplay/finish/WinTrigger.h"
 
-namespace gameplay_testing {
+using namespace test_support;
+
 namespace {
 
 class FinishTest : public GameplayFixture {
   protected:
-    engine::SphereCollider* player = nullptr;
-    engine::SphereCollider* stranger = nullptr;
-    int wins = 0;
-    int finishes = 0;
+    engine::SphereCollider* player_ = nullptr;
+    engine::SphereCollider* stranger_ = nullptr;
+    int wins_ = 0;
+    int finishes_ = 0;
 
     template <class T>
     T* LoadFinish() {
@@ -21,13 +22,13 @@ class FinishTest : public GameplayFixture {
             engine::GameObject* line = Make("Finish", nullptr, {0, 0, 50});
             line->AddComponent<engine::BoxCollider>()->isTrigger = true;
             finish = line->AddComponent<T>();
-            player = PlayerBody();
-            stranger = Make("Pedestrian")->AddComponent<engine::SphereCollider>();
+            player_ = PlayerBody();
+            stranger_ = Make("Pedestrian")->AddComponent<engine::SphereCollider>();
         });
         Frames(1);
-        observer->OnStartGame.Raise();
-        observer->OnWinLevel.Join(this, [this] { ++wins; });
-        Level::WinTrigger::OnFinish.Join(this, [this] { ++finishes; });
+        observer_->OnStartGame.Raise();
+        observer_->OnWinLevel.Join(this, [this] { ++wins_; });
+        Level::WinTrigger::OnFinish.Join(this, [this] { ++finishes_; });
         return finish;
     }
     void TearDown() override { Level::WinTrigger::OnFinish.Leave(this); }
@@ -36,52 +37,51 @@ class FinishTest : public GameplayFixture {
 TEST_F(FinishTest, PlainFinishWinsOneSecondOfRealTimeLaterEvenWhenTheGameIsPaused) {
     auto* finish = LoadFinish<Templates::Finish>();
     runtime.time().SetTimeScale(0);
-    finish->OnTriggerEnter(*player);
-    finish->OnTriggerEnter(*player);  // a second contact asks again; the guard lets one through
-    Frames(49, 0.02f);                // 980 ms
-    EXPECT_EQ(wins, 0);
+    finish->OnTriggerEnter(*player_);
+    finish->OnTriggerEnter(*player_);  // a second contact asks again; the guard lets one through
+    Frames(49, 0.02f);                 // 980 ms
+    EXPECT_EQ(wins_, 0);
     Frames(2, 0.02f);
-    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(wins_, 1);
     Frames(120, 0.02f);
-    EXPECT_EQ(wins, 1);
-    EXPECT_FALSE(observer->IsGameLaunched);
+    EXPECT_EQ(wins_, 1);
+    EXPECT_FALSE(observer_->IsGameLaunched);
 }
 
 TEST_F(FinishTest, ContactsNotTaggedPlayerDoNothingAtEitherFinish) {
     auto* plain = LoadFinish<Templates::Finish>();
-    plain->OnTriggerEnter(*stranger);
+    plain->OnTriggerEnter(*stranger_);
     auto* trigger = plain->gameObject()->AddComponent<Level::WinTrigger>();
     trigger->callWin = true;
-    trigger->OnTriggerEnter(*stranger);
+    trigger->OnTriggerEnter(*stranger_);
     Frames(180);
-    EXPECT_EQ(wins, 0);
-    EXPECT_EQ(finishes, 0);
+    EXPECT_EQ(wins_, 0);
+    EXPECT_EQ(finishes_, 0);
 }
 
 TEST_F(FinishTest, WinTriggerWithoutWinOnlyRaisesTheFinish) {
     auto* trigger = LoadFinish<Level::WinTrigger>();
-    trigger->OnTriggerEnter(*player);
-    EXPECT_EQ(finishes, 1);
+    trigger->OnTriggerEnter(*player_);
+    EXPECT_EQ(finishes_, 1);
     Frames(120);
-    EXPECT_EQ(wins, 0);
+    EXPECT_EQ(wins_, 0);
 }
 
 TEST_F(FinishTest, WinTriggerWithWinRunsTheWinCallbacksDirectlyOnEveryContact) {
     auto* trigger = LoadFinish<Level::WinTrigger>();
     trigger->callWin = true;
-    trigger->OnTriggerEnter(*player);
+    trigger->OnTriggerEnter(*player_);
     Frames(6);
-    trigger->OnTriggerEnter(*player);
-    EXPECT_EQ(finishes, 2);
+    trigger->OnTriggerEnter(*player_);
+    EXPECT_EQ(finishes_, 2);
     Seconds(0.05f);
-    EXPECT_EQ(wins, 0) << "0.2 s of game time after the contact";
+    EXPECT_EQ(wins_, 0) << "0.2 s of game time after the contact";
     Seconds(0.1f);
-    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(wins_, 1);
     Seconds(0.1f);
-    EXPECT_EQ(wins, 2);
-    EXPECT_TRUE(observer->IsGameLaunched) << "the guard is not involved";
+    EXPECT_EQ(wins_, 2);
+    EXPECT_TRUE(observer_->IsGameLaunched) << "the guard is not involved";
     EXPECT_EQ(log.Count("OnWinLevel"), 2);
 }
 
 }  // namespace
-}  // namespace gameplay_testing

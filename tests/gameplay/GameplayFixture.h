@@ -21,9 +21,9 @@
 #include "gameplay/player/PlayerSkinChanger.h"
 #include "support/RuntimeFixture.h"
 
-namespace gameplay_testing {
+namespace test_support {
 
-class GameplayFixture : public ::testing::Test, public testing_support::RuntimeFixture {
+class GameplayFixture : public ::testing::Test, public RuntimeFixture {
   protected:
     GameplayFixture() : RuntimeFixture(7) {
         // What the released people and ejected objects are copied with.
@@ -35,8 +35,8 @@ class GameplayFixture : public ::testing::Test, public testing_support::RuntimeF
         types.AddComponent<RandomCharacters>();
     }
 
-    Templates::InputManager* input = nullptr;
-    Templates::Observer* observer = nullptr;
+    Templates::InputManager* input_ = nullptr;
+    Templates::Observer* observer_ = nullptr;
 
     // Builds and loads a scene: the services, then the test's objects.
     // Each call adds a scene of its own to the list.
@@ -44,8 +44,8 @@ class GameplayFixture : public ::testing::Test, public testing_support::RuntimeF
         const std::string name = "Level" + std::to_string(runtime.scenes().Count());
         AddScene(name, [this, build](engine::Runtime& rt) {
             engine::GameObject* services = rt.CreateGameObject("Services");
-            input = services->AddComponent<Templates::InputManager>();
-            observer = services->AddComponent<Templates::Observer>();
+            input_ = services->AddComponent<Templates::InputManager>();
+            observer_ = services->AddComponent<Templates::Observer>();
             services->AddComponent<Templates::DelayHandler>();
             build(rt);
         });
@@ -167,4 +167,4 @@ class GameplayFixture : public ::testing::Test, public testing_support::RuntimeF
     bool Logged(const std::string& text) const { return log.Contains(text); }
 };
 
-}  // namespace gameplay_testing
+}  // namespace test_support

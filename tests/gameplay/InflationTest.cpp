@@ -6,26 +6,27 @@
 #include "engine/tween/Tween.h"
 #include "gameplay/obstacles/Wall.h"
 
-namespace gameplay_testing {
+using namespace test_support;
+
 namespace {
 
 class InflationTest : public GameplayFixture {
   protected:
-    Creature creature{};
-    std::vector<Food*> foods;
+    Creature creature_{};
+    std::vector<Food*> foods_;
 
     void LoadCreature(int foodCount = 0, float fatValue = 0) {
         Load([=, this](engine::Runtime&) {
-            creature = MakeCreature({}, fatValue);
+            creature_ = MakeCreature({}, fatValue);
             for (int i = 0; i < foodCount; ++i) {
                 engine::GameObject* food = Make("Snack", nullptr, {0, 0, 2.0f + static_cast<float>(i)});
                 food->AddComponent<engine::SphereCollider>()->isTrigger = true;
-                foods.push_back(food->AddComponent<Food>());
+                foods_.push_back(food->AddComponent<Food>());
             }
         });
         Frames(1);
     }
-    float ShownFat() const { return creature.animator->GetFloat(Templates::AnimatorHashes::FatValue); }
+    float ShownFat() const { return creature_.animator->GetFloat(Templates::AnimatorHashes::FatValue); }
 };
 
 TEST_F(InflationTest, EachAbsorbedFoodAddsFatAndOneSizeStepUpToThree) {
@@ -39,11 +40,11 @@ TEST_F(InflationTest, EachAbsorbedFoodAddsFatAndOneSizeStepUpToThree) {
     for (const Step& s :
          {Step{1, 1.1f, 0.1f}, Step{10, 2.0f, 1.0f}, Step{20, 3.0f, 2.0f}, Step{25, 3.0f, 2.5f}}) {
         for (; done < s.absorbed; ++done) Food::OnAbsorb.Raise();
-        EXPECT_NEAR(creature.inflating->currentSize, s.size, 1e-4f) << s.absorbed << " absorbed";
-        EXPECT_NEAR(creature.inflating->FatValue(), s.fat, 1e-4f) << s.absorbed << " absorbed";
+        EXPECT_NEAR(creature_.inflating->currentSize, s.size, 1e-4f) << s.absorbed << " absorbed";
+        EXPECT_NEAR(creature_.inflating->FatValue(), s.fat, 1e-4f) << s.absorbed << " absorbed";
     }
     Seconds(2);
-    EXPECT_NEAR(creature.root->transform()->localScale().x, 3, 1e-4f);
+    EXPECT_NEAR(creature_.root->transform()->localScale().x, 3, 1e-4f);
     EXPECT_FLOAT_EQ(ShownFat(), 1) << "the shown fat stays within 0 … maxFatValue";
 }
 
@@ -51,10 +52,10 @@ TEST_F(InflationTest, SwallowingTakesZeroPointFourSecondsIntoTheMouth) {
     LoadCreature(1);
     int absorbed = 0;
     Food::OnAbsorb.Join(this, [&] { ++absorbed; });
-    Food* food = foods[0];
-    food->OnTriggerEnter(*creature.body);
+    Food* food = foods_[0];
+    food->OnTriggerEnter(*creature_.body);
     EXPECT_TRUE(food->_isEaten);
-    EXPECT_EQ(food->transform()->parent(), creature.inflating->eatPoint.Get());
+    EXPECT_EQ(food->transform()->parent(), creature_.inflating->eatPoint.Get());
     Seconds(0.38f);
     EXPECT_TRUE(food->gameObject()->activeSelf());
     EXPECT_EQ(absorbed, 0);
@@ -69,26 +70,26 @@ TEST_F(InflationTest, SwallowingTakesZeroPointFourSecondsIntoTheMouth) {
 TEST_F(InflationTest, FoodIgnoresASecondTouchAndBodiesWithoutInflation) {
     LoadCreature(2);
     auto* stranger = Make("Stranger")->AddComponent<engine::SphereCollider>();
-    foods[0]->OnTriggerEnter(*stranger);
-    EXPECT_FALSE(foods[0]->_isEaten);
-    foods[1]->OnTriggerEnter(*creature.body);
-    const int tweens = engine::tween::CountOf(*foods[1]->transform());
-    foods[1]->OnTriggerEnter(*creature.body);
-    EXPECT_EQ(engine::tween::CountOf(*foods[1]->transform()), tweens) << "no second swallowing";
+    foods_[0]->OnTriggerEnter(*stranger);
+    EXPECT_FALSE(foods_[0]->_isEaten);
+    foods_[1]->OnTriggerEnter(*creature_.body);
+    const int tweens = engine::tween::CountOf(*foods_[1]->transform());
+    foods_[1]->OnTriggerEnter(*creature_.body);
+    EXPECT_EQ(engine::tween::CountOf(*foods_[1]->transform()), tweens) << "no second swallowing";
     Seconds(0.5f);
-    EXPECT_NEAR(creature.inflating->FatValue(), 0.1f, 1e-5f) << "absorbed once";
+    EXPECT_NEAR(creature_.inflating->FatValue(), 0.1f, 1e-5f) << "absorbed once";
 }
 
 TEST_F(InflationTest, TwoFoodsAbsorbedATenthApartPunchOnce) {
     LoadCreature(2);
-    engine::Transform& model = *creature.animator->transform();
+    engine::Transform& model = *creature_.animator->transform();
     bool second = false;
-    foods[0]->OnTriggerEnter(*creature.body);
+    foods_[0]->OnTriggerEnter(*creature_.body);
     int punches = 0;
     bool running = false;
     for (int frame = 0; frame < 120; ++frame) {
         if (!second && runtime.time().time() >= 0.1) {
-            foods[1]->OnTriggerEnter(*creature.body);
+            foods_[1]->OnTriggerEnter(*creature_.body);
             second = true;
         }
         Frames(1);
@@ -97,8 +98,8 @@ TEST_F(InflationTest, TwoFoodsAbsorbedATenthApartPunchOnce) {
         running = now;
     }
     EXPECT_EQ(punches, 1);
-    EXPECT_NEAR(creature.inflating->FatValue(), 0.2f, 1e-5f);
-    EXPECT_FALSE(creature.inflating->inPunchScale) << "free again 0.2 s after the punch";
+    EXPECT_NEAR(creature_.inflating->FatValue(), 0.2f, 1e-5f);
+    EXPECT_FALSE(creature_.inflating->inPunchScale) << "free again 0.2 s after the punch";
     EXPECT_EQ(model.localScale(), glm::vec3(1, 1, 1));
 }
 
@@ -110,20 +111,20 @@ TEST_F(InflationTest, NoPunchAboveNineTenthsOfFat) {
     // 0.65 + 0.25 is exactly the bound and still punches; 0.66 + 0.25 is past it.
     for (const Case& c : {Case{0.65f, true}, Case{0.66f, false}}) {
         LoadCreature(0, c.startFat);
-        creature.inflating->increaseValue = 0.25f;
+        creature_.inflating->increaseValue = 0.25f;
         Food::OnAbsorb.Raise();
-        EXPECT_EQ(creature.inflating->inPunchScale, c.punches) << c.startFat;
+        EXPECT_EQ(creature_.inflating->inPunchScale, c.punches) << c.startFat;
     }
 }
 
 TEST_F(InflationTest, WallHitShrinksLosesFatAndReleasesPeopleWhoWalkAway) {
     LoadCreature();
-    observer->OnStartGame.Raise();
+    observer_->OnStartGame.Raise();
     Food::OnAbsorb.Raise();
     Food::OnAbsorb.Raise();  // size 1.2, fat 0.2
     Obstacles::Wall::OnHit.Raise();
-    EXPECT_FLOAT_EQ(creature.inflating->currentSize, 1);
-    EXPECT_NEAR(creature.inflating->FatValue(), 0.2f - 0.3f, 1e-5f);
+    EXPECT_FLOAT_EQ(creature_.inflating->currentSize, 1);
+    EXPECT_NEAR(creature_.inflating->FatValue(), 0.2f - 0.3f, 1e-5f);
     std::vector<Pedestrian*> released;
     for (Pedestrian* p : runtime.FindObjectsOfType<Pedestrian>())
         if (p->transform()->parent() == nullptr) released.push_back(p);
@@ -144,15 +145,14 @@ TEST_F(InflationTest, WallHitShrinksLosesFatAndReleasesPeopleWhoWalkAway) {
 
 TEST_F(InflationTest, WallHitWithoutLossCompletesTheGrowthAndReleasesNobody) {
     LoadCreature();
-    creature.inflating->hitDecreaseCount = 0;
+    creature_.inflating->hitDecreaseCount = 0;
     Food::OnAbsorb.Raise();
     Obstacles::Wall::OnHit.Raise();
-    EXPECT_NEAR(creature.root->transform()->localScale().x, 1.1f, 1e-5f)
+    EXPECT_NEAR(creature_.root->transform()->localScale().x, 1.1f, 1e-5f)
         << "the growth tween jumped to its end";
-    EXPECT_NEAR(creature.inflating->currentSize, 1.1f, 1e-5f);
+    EXPECT_NEAR(creature_.inflating->currentSize, 1.1f, 1e-5f);
     Frames(30);
     EXPECT_EQ(runtime.FindObjectsOfType<Pedestrian>().size(), 0u);
 }
 
 }  // namespace
-}  // namespace gameplay_testing

@@ -8,7 +8,8 @@
 #include "gameplay/player/RotateTowardsInput.h"
 #include "gameplay/player/SplineSideMovement.h"
 
-namespace gameplay_testing {
+using namespace test_support;
+
 namespace {
 
 struct LoseOnWallHitTest : GameplayFixture {
@@ -36,8 +37,8 @@ struct LoseOnWallHitTest : GameplayFixture {
             rule->loseAtOrBelowSize = loseAtOrBelowSize;
         });
         Frames(1);
-        observer->OnLoseLevel.Join(this, [this] { ++losses; });
-        observer->OnStartGame.Raise();
+        observer_->OnLoseLevel.Join(this, [this] { ++losses; });
+        observer_->OnStartGame.Raise();
         for (int i = 0; i < foodEaten; ++i) Food::OnAbsorb.Raise();
     }
 };
@@ -61,7 +62,7 @@ TEST_F(LoseOnWallHitTest, AWallHitAtOrBelowTheSizeLosesTheLevelAndStopsTheCreatu
         EXPECT_EQ(follower->follow, !c.lost);
         EXPECT_EQ(side->enabled(), !c.lost) << "a drag on the lost panel moves nothing";
         EXPECT_EQ(turn->enabled(), !c.lost);
-        EXPECT_EQ(observer->IsGameLaunched, !c.lost);
+        EXPECT_EQ(observer_->IsGameLaunched, !c.lost);
     }
 }
 
@@ -74,10 +75,9 @@ TEST_F(LoseOnWallHitTest, TheNextHitAtTheSmallestSizeLosesOnlyOnceAndOnlyWhileTh
     EXPECT_EQ(losses, 1);
 
     Start(1, 0);
-    observer->CallOnWinLevel();  // over: a wall hit after the finish changes nothing
+    observer_->CallOnWinLevel();  // over: a wall hit after the finish changes nothing
     Obstacles::Wall::OnHit.Raise();
     EXPECT_EQ(losses, 0);
 }
 
 }  // namespace
-}  // namespace gameplay_testing

@@ -1,22 +1,23 @@
 // People on the path: walking, reacting to the creature, running off, random looks.
 #include "GameplayFixture.h"
 
-namespace gameplay_testing {
+using namespace test_support;
+
 namespace {
 
 class PedestrianTest : public GameplayFixture {
   protected:
-    Creature creature{};
-    Pedestrian* person = nullptr;
+    Creature creature_{};
+    Pedestrian* person_ = nullptr;
 
     void LoadPerson(glm::vec3 at, float reactDistance = 3, bool withCreature = true) {
         Load([=, this](engine::Runtime&) {
-            if (withCreature) creature = MakeCreature();
-            person = MakePedestrian(nullptr, at, reactDistance)->GetComponent<Pedestrian>();
+            if (withCreature) creature_ = MakeCreature();
+            person_ = MakePedestrian(nullptr, at, reactDistance)->GetComponent<Pedestrian>();
         });
         Frames(1);
     }
-    float SpeedParameter() const { return person->animator->GetFloat("Speed"); }
+    float SpeedParameter() const { return person_->animator->GetFloat("Speed"); }
 };
 
 TEST_F(PedestrianTest, ReactsOnlyWhenStrictlyCloserThanItsReactDistance) {
@@ -26,83 +27,82 @@ TEST_F(PedestrianTest, ReactsOnlyWhenStrictlyCloserThanItsReactDistance) {
     };
     for (const Case& c : {Case{3.0f, false}, Case{3.0f - 1e-4f, true}, Case{10, false}}) {
         LoadPerson({0, 0, c.distance});
-        person->moveDirection = {0, 0, 0};  // stands where it was put
-        observer->OnStartGame.Raise();
+        person_->moveDirection = {0, 0, 0};  // stands where it was put
+        observer_->OnStartGame.Raise();
         Frames(1);
-        EXPECT_EQ(person->IsReacted(), c.reacts) << c.distance;
+        EXPECT_EQ(person_->IsReacted(), c.reacts) << c.distance;
     }
 }
 
 TEST_F(PedestrianTest, NothingMovesBeforeTheTapEvenWithTheCreatureNear) {
     LoadPerson({0, 0, 1});
     Frames(60);
-    EXPECT_EQ(person->transform()->position(), glm::vec3(0, 0, 1));
-    EXPECT_FALSE(person->IsReacted());
+    EXPECT_EQ(person_->transform()->position(), glm::vec3(0, 0, 1));
+    EXPECT_FALSE(person_->IsReacted());
 }
 
 TEST_F(PedestrianTest, WalksReactsStandingStillThenRunsAheadAtRunningSpeed) {
     LoadPerson({0, 0, 6});
-    observer->OnStartGame.Raise();
+    observer_->OnStartGame.Raise();
     Seconds(1);
-    EXPECT_NEAR(person->transform()->position().z, 7, 0.05f);
+    EXPECT_NEAR(person_->transform()->position().z, 7, 0.05f);
     EXPECT_FLOAT_EQ(SpeedParameter(), 1);
 
-    creature.root->transform()->SetPosition({0, 0, 5});
+    creature_.root->transform()->SetPosition({0, 0, 5});
     Frames(1);
-    ASSERT_TRUE(person->IsReacted());
-    EXPECT_TRUE(person->reactionCanvas->activeSelf());
+    ASSERT_TRUE(person_->IsReacted());
+    EXPECT_TRUE(person_->reactionCanvas->activeSelf());
     EXPECT_FLOAT_EQ(SpeedParameter(), 1) << "set before the reaction began";
     Frames(1);
     EXPECT_FLOAT_EQ(SpeedParameter(), 0);
-    const glm::vec3 standing = person->transform()->position();
+    const glm::vec3 standing = person_->transform()->position();
     Seconds(0.4f);
-    EXPECT_EQ(person->transform()->position(), standing);
+    EXPECT_EQ(person_->transform()->position(), standing);
 
     Seconds(0.2f);
-    EXPECT_FALSE(person->reactionCanvas->activeSelf());
+    EXPECT_FALSE(person_->reactionCanvas->activeSelf());
     EXPECT_FLOAT_EQ(SpeedParameter(), 4);
     Seconds(1);
-    EXPECT_GT(person->transform()->position().z, standing.z + 3.5f);
+    EXPECT_GT(person_->transform()->position().z, standing.z + 3.5f);
 }
 
 TEST_F(PedestrianTest, StopsWhereItIsAfterAGuardedWin) {
     LoadPerson({0, 0, 20});
-    observer->OnStartGame.Raise();
+    observer_->OnStartGame.Raise();
     Seconds(0.5f);
-    observer->CallOnWinLevel();
-    const glm::vec3 at = person->transform()->position();
+    observer_->CallOnWinLevel();
+    const glm::vec3 at = person_->transform()->position();
     Seconds(1);
-    EXPECT_EQ(person->transform()->position(), at);
+    EXPECT_EQ(person_->transform()->position(), at);
 }
 
 TEST_F(PedestrianTest, WithoutACreatureItLogsAndHidesItself) {
     LoadPerson({0, 0, 3}, 3, false);
     EXPECT_TRUE(Logged("Player not found"));
-    EXPECT_FALSE(person->gameObject()->activeSelf());
+    EXPECT_FALSE(person_->gameObject()->activeSelf());
 }
 
 TEST_F(PedestrianTest, TheStartPicksTheRandomLookUnlessTheChooserIsOff) {
     for (bool chooserOn : {true, false}) {
         LoadPerson({0, 0, 20});
-        engine::Animator* placed = person->animator.Get();
-        person->randomCharacters->SetEnabled(chooserOn);
-        observer->OnStartGame.Raise();
-        engine::GameObject* look = person->randomCharacters->CurrentCharacter();
-        EXPECT_FALSE(person->randomCharacters->stickman->activeSelf());
+        engine::Animator* placed = person_->animator.Get();
+        person_->randomCharacters->SetEnabled(chooserOn);
+        observer_->OnStartGame.Raise();
+        engine::GameObject* look = person_->randomCharacters->CurrentCharacter();
+        EXPECT_FALSE(person_->randomCharacters->stickman->activeSelf());
         if (chooserOn) {
             EXPECT_TRUE(look->activeSelf());
-            EXPECT_EQ(person->animator.Get(), look->GetComponent<engine::Animator>());
+            EXPECT_EQ(person_->animator.Get(), look->GetComponent<engine::Animator>());
         } else {
-            EXPECT_EQ(person->animator.Get(), placed);
+            EXPECT_EQ(person_->animator.Get(), placed);
         }
     }
 }
 
 TEST_F(PedestrianTest, BeingSwallowedFloats) {
     LoadPerson({0, 0, 20});
-    person->GetComponent<Food>()->OnTriggerEnter(*creature.body);
-    EXPECT_TRUE(person->animator->IsTriggerSet(engine::StringToHash("Float")));
+    person_->GetComponent<Food>()->OnTriggerEnter(*creature_.body);
+    EXPECT_TRUE(person_->animator->IsTriggerSet(engine::StringToHash("Float")));
 }
 
 }  // namespace
-}  // namespace gameplay_testing

@@ -11,29 +11,30 @@
 #include "gameplay/obstacles/Water.h"
 #include "gameplay/player/MovementStarter.h"
 
-namespace gameplay_testing {
+using namespace test_support;
+
 namespace {
 
 class RunThroughTest : public GameplayFixture {
   protected:
-    Creature creature{};
-    Player::PlayerSkinChanger* holder = nullptr;
-    Pedestrian* inLane = nullptr;
-    Pedestrian* aside = nullptr;
-    Obstacles::Wall* wall = nullptr;
+    Creature creature_{};
+    Player::PlayerSkinChanger* holder_ = nullptr;
+    Pedestrian* inLane_ = nullptr;
+    Pedestrian* aside_ = nullptr;
+    Obstacles::Wall* wall_ = nullptr;
 
     void LoadRun() {
         Load([this](engine::Runtime&) {
             engine::GameObject* path = Make("Path");
             path->AddComponent<engine::SplinePath>()->points = {{0, 0, 0}, {0, 0, 40}, {0, 0, 80}};
-            creature = MakeCreature();
-            auto* follower = creature.root->AddComponent<engine::SplineFollower>();
+            creature_ = MakeCreature();
+            auto* follower = creature_.root->AddComponent<engine::SplineFollower>();
             follower->spline = path->GetComponent<engine::SplinePath>();
             follower->followSpeed = 10;
-            creature.root->AddComponent<Player::MovementStarter>()->_playerFollowers = {follower};
-            holder = MakeSkinHolder(creature.animator->gameObject(), {Player::SkinType::Fish});
-            inLane = MakePedestrian(nullptr, {0, 0, 8}, 0)->GetComponent<Pedestrian>();
-            aside = MakePedestrian(nullptr, {4, 0, 8}, 0)->GetComponent<Pedestrian>();
+            creature_.root->AddComponent<Player::MovementStarter>()->_playerFollowers = {follower};
+            holder_ = MakeSkinHolder(creature_.animator->gameObject(), {Player::SkinType::Fish});
+            inLane_ = MakePedestrian(nullptr, {0, 0, 8}, 0)->GetComponent<Pedestrian>();
+            aside_ = MakePedestrian(nullptr, {4, 0, 8}, 0)->GetComponent<Pedestrian>();
 
             engine::GameObject* wallRoot = Make("Wall", nullptr, {0, 0, 20});
             auto* volume = wallRoot->AddComponent<engine::BoxCollider>();
@@ -45,8 +46,8 @@ class RunThroughTest : public GameplayFixture {
                 piece->AddComponent<engine::BoxCollider>();
                 piece->AddComponent<engine::Rigidbody>()->isKinematic = true;
             }
-            wall = wallRoot->AddComponent<Obstacles::Wall>();
-            wall->GatherPieces();
+            wall_ = wallRoot->AddComponent<Obstacles::Wall>();
+            wall_->GatherPieces();
 
             engine::GameObject* pool = Make("Water", nullptr, {0, 0, 32});
             auto* waterVolume = pool->AddComponent<engine::BoxCollider>();
@@ -57,11 +58,11 @@ class RunThroughTest : public GameplayFixture {
             water->heightsData->_skinLocalHeights = {{Player::SkinType::Fish, -0.4f}};
         });
         Frames(1);
-        observer->OnStartGame.Raise();
+        observer_->OnStartGame.Raise();
     }
     // Runs until the creature's root has passed z.
     void RunTo(float z) {
-        for (int i = 0; i < 600 && creature.root->transform()->position().z < z; ++i) Frames(1);
+        for (int i = 0; i < 600 && creature_.root->transform()->position().z < z; ++i) Frames(1);
     }
 };
 
@@ -69,23 +70,22 @@ TEST_F(RunThroughTest, ContactsOnThePathSwallowBurstAndSink) {
     LoadRun();
     RunTo(12);
     Seconds(0.5f);
-    EXPECT_FALSE(inLane->gameObject()->activeSelf()) << "swallowed";
-    EXPECT_TRUE(aside->gameObject()->activeSelf()) << "out of reach";
-    EXPECT_NEAR(creature.inflating->FatValue(), 0.1f, 1e-5f);
+    EXPECT_FALSE(inLane_->gameObject()->activeSelf()) << "swallowed";
+    EXPECT_TRUE(aside_->gameObject()->activeSelf()) << "out of reach";
+    EXPECT_NEAR(creature_.inflating->FatValue(), 0.1f, 1e-5f);
 
     RunTo(21);
-    for (const auto& piece : wall->_wallPieces) EXPECT_FALSE(piece->isKinematic);
+    for (const auto& piece : wall_->_wallPieces) EXPECT_FALSE(piece->isKinematic);
     Frames(10);
-    EXPECT_GT(wall->_wallPieces[0]->transform()->position().z, 20.5f) << "thrown forwards";
-    EXPECT_NEAR(creature.inflating->FatValue(), 0.1f - 0.3f, 1e-5f) << "the hit cost three steps of fat";
+    EXPECT_GT(wall_->_wallPieces[0]->transform()->position().z, 20.5f) << "thrown forwards";
+    EXPECT_NEAR(creature_.inflating->FatValue(), 0.1f - 0.3f, 1e-5f) << "the hit cost three steps of fat";
 
     RunTo(26);
     Seconds(0.5f);
-    EXPECT_NEAR(holder->transform()->localPosition().y, -0.4f, 0.02f) << "sunk into the water";
+    EXPECT_NEAR(holder_->transform()->localPosition().y, -0.4f, 0.02f) << "sunk into the water";
     RunTo(44);
     Seconds(0.6f);
-    EXPECT_NEAR(holder->transform()->localPosition().y, 0, 1e-3f) << "back up after leaving it";
+    EXPECT_NEAR(holder_->transform()->localPosition().y, 0, 1e-3f) << "back up after leaving it";
 }
 
 }  // namespace
-}  // namespace gameplay_testing

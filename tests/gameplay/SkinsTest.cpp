@@ -6,7 +6,8 @@
 #include "gameplay/player/EvolutionStageBar.h"
 #include "gameplay/player/RotateTowardsInput.h"
 
-namespace gameplay_testing {
+using namespace test_support;
+
 namespace {
 
 using Player::SkinType;
@@ -17,31 +18,31 @@ const std::vector<SkinType> kAllSkins{SkinType::Fish,   SkinType::Shark,  SkinTy
 
 class SkinsTest : public GameplayFixture {
   protected:
-    Player::PlayerSkinChanger* changer = nullptr;
-    engine::Transform* camera = nullptr;
-    engine::Transform* finishPlace = nullptr;
-    engine::Transform* creature = nullptr;
+    Player::PlayerSkinChanger* changer_ = nullptr;
+    engine::Transform* camera_ = nullptr;
+    engine::Transform* finishPlace_ = nullptr;
+    engine::Transform* creature_ = nullptr;
 
     void LoadCreature(std::vector<SkinType> skins = kAllSkins) {
         Load([=, this](engine::Runtime&) {
             engine::GameObject* cam = Make("Main Camera", nullptr, {0, 4, -6});
             cam->SetTag("MainCamera");
             cam->AddComponent<engine::Camera>();
-            camera = cam->transform();
-            finishPlace = Make("FinishPlace", nullptr, {0, 0, 30})->transform();
+            camera_ = cam->transform();
+            finishPlace_ = Make("FinishPlace", nullptr, {0, 0, 30})->transform();
             engine::GameObject* root = Make("Player", nullptr, {1, 0, 0});
-            creature = root->transform();
+            creature_ = root->transform();
             auto* look = Make("Model", root)->AddComponent<Player::RotateTowardsInput>();
-            changer = MakeSkinHolder(look->gameObject(), skins);
-            changer->_rotateTowardsInput = look;
-            changer->_finishCamPlace = Make("CamPlace", changer->gameObject(), {0, 3, -5})->transform();
+            changer_ = MakeSkinHolder(look->gameObject(), skins);
+            changer_->_rotateTowardsInput = look;
+            changer_->_finishCamPlace = Make("CamPlace", changer_->gameObject(), {0, 3, -5})->transform();
         });
         Frames(1);
     }
     SkinType Shown() const {
         SkinType shown = SkinType::Dragon;
         int active = 0;
-        for (const auto& skin : changer->_skins)
+        for (const auto& skin : changer_->_skins)
             if (skin->gameObject()->activeSelf()) {
                 shown = skin->SkinType;
                 ++active;
@@ -53,27 +54,27 @@ class SkinsTest : public GameplayFixture {
 
 TEST_F(SkinsTest, TheRunEvolvesEveryHalfSecondWithoutTheDragonAndEndsDancing) {
     LoadCreature();
-    EXPECT_EQ(changer->CurrentSkin()->SkinType, SkinType::Fish);
-    changer->FinishRun(finishPlace);
-    EXPECT_EQ(changer->transform()->parent(), nullptr) << "the creature no longer carries the holder";
-    EXPECT_EQ(camera->parent(), changer->transform());
-    EXPECT_FALSE(changer->_rotateTowardsInput->enabled());
+    EXPECT_EQ(changer_->CurrentSkin()->SkinType, SkinType::Fish);
+    changer_->FinishRun(finishPlace_);
+    EXPECT_EQ(changer_->transform()->parent(), nullptr) << "the creature no longer carries the holder";
+    EXPECT_EQ(camera_->parent(), changer_->transform());
+    EXPECT_FALSE(changer_->_rotateTowardsInput->enabled());
 
     const std::vector<SkinType> ladder{SkinType::Fish,   SkinType::Shark, SkinType::Crocodile,
                                        SkinType::Raptor, SkinType::Tiger, SkinType::Monkey,
                                        SkinType::Human};
     for (std::size_t i = 0; i < ladder.size(); ++i) {
         EXPECT_EQ(Shown(), ladder[i]) << "at " << 0.5 * static_cast<double>(i) << " s";
-        EXPECT_EQ(changer->CurrentSkin()->SkinType, ladder[i]);
+        EXPECT_EQ(changer_->CurrentSkin()->SkinType, ladder[i]);
         Seconds(0.25f);
         EXPECT_EQ(Shown(), ladder[i]) << "still, a quarter second later";
         if (i + 1 < ladder.size()) Seconds(0.25f + 1.0f / 120);
     }
     Frames(2);
-    auto* human = changer->_skins.back()->GetComponent<engine::Animator>();
+    auto* human = changer_->_skins.back()->GetComponent<engine::Animator>();
     EXPECT_EQ(human->currentState(), "Dance");
-    EXPECT_NEAR(glm::distance(changer->transform()->position(), finishPlace->position()), 0, 1e-3f);
-    EXPECT_NEAR(changer->transform()->forward().z, -1, 1e-3f) << "turned about to face the camera";
+    EXPECT_NEAR(glm::distance(changer_->transform()->position(), finishPlace_->position()), 0, 1e-3f);
+    EXPECT_NEAR(changer_->transform()->forward().z, -1, 1e-3f) << "turned about to face the camera";
 }
 
 // What the evolution stage bars are sent: a row of the run's seven skins, then one stage a step and
@@ -81,17 +82,17 @@ TEST_F(SkinsTest, TheRunEvolvesEveryHalfSecondWithoutTheDragonAndEndsDancing) {
 TEST_F(SkinsTest, TheRunFillsTheEvolutionStageBarOnePointAStep) {
     using Channel = SceneStageProgressBar<Player::EvolutionStageBar>;
     std::vector<std::string> sent;
-    const auto Whole = [](float value) { return std::to_string(static_cast<int>(value)); };
+    const auto whole = [](float value) { return std::to_string(static_cast<int>(value)); };
     int token = 0;
     Channel::InitializeProgress.Join(&token, [&](InitialData<Player::EvolutionStageBar> data) {
-        sent.push_back("row " + Whole(data.MinValue) + " to " + Whole(data.MaxValue) + " at " +
-                       Whole(data.CurrentValue));
+        sent.push_back("row " + whole(data.MinValue) + " to " + whole(data.MaxValue) + " at " +
+                       whole(data.CurrentValue));
     });
     Channel::UpdateProgress.Join(&token, [&](UpdateData<Player::EvolutionStageBar> data) {
-        sent.push_back(Whole(data.CurrentValue));
+        sent.push_back(whole(data.CurrentValue));
     });
     LoadCreature();
-    changer->FinishRun(finishPlace);
+    changer_->FinishRun(finishPlace_);
     EXPECT_EQ(sent, (std::vector<std::string>{"row 0 to 7 at 0", "0"})) << "the fish is the current stage";
     Seconds(0.5f + 1.0f / 120);
     EXPECT_EQ(sent.back(), "1") << "the shark";
@@ -104,31 +105,31 @@ TEST_F(SkinsTest, TheRunFillsTheEvolutionStageBarOnePointAStep) {
 
 TEST_F(SkinsTest, AfterTheRunTheCameraStaysAtTheTopAndKeepsLookingAboveTheHolder) {
     LoadCreature();
-    changer->FinishRun(finishPlace);
+    changer_->FinishRun(finishPlace_);
     Seconds(3.2f);
-    EXPECT_EQ(camera->parent(), nullptr);
-    const glm::vec3 where = camera->position();
-    changer->transform()->SetPosition({5, 0, 32});
+    EXPECT_EQ(camera_->parent(), nullptr);
+    const glm::vec3 where = camera_->position();
+    changer_->transform()->SetPosition({5, 0, 32});
     Frames(1);
-    EXPECT_EQ(camera->position(), where);
+    EXPECT_EQ(camera_->position(), where);
     const glm::vec3 toTarget = glm::normalize(glm::vec3(5, 1, 32) - where);
-    EXPECT_NEAR(glm::dot(camera->forward(), toTarget), 1, 1e-4f);
+    EXPECT_NEAR(glm::dot(camera_->forward(), toTarget), 1, 1e-4f);
 }
 
 TEST_F(SkinsTest, ASecondFinishRunChangesNothing) {
     LoadCreature();
-    changer->FinishRun(finishPlace);
+    changer_->FinishRun(finishPlace_);
     engine::Transform* elsewhere = Make("Elsewhere", nullptr, {50, 0, 0})->transform();
-    changer->FinishRun(elsewhere);
+    changer_->FinishRun(elsewhere);
     Seconds(3.5f);
-    EXPECT_NEAR(glm::distance(changer->transform()->position(), finishPlace->position()), 0, 1e-3f);
+    EXPECT_NEAR(glm::distance(changer_->transform()->position(), finishPlace_->position()), 0, 1e-3f);
 }
 
 TEST_F(SkinsTest, ChangeSkinResetsTheHoldersScale) {
     LoadCreature();
-    changer->transform()->SetLocalScale({1.7f, 0.4f, 2});
-    changer->ChangeSkin(SkinType::Raptor);
-    EXPECT_EQ(changer->transform()->localScale(), glm::vec3(1, 1, 1));
+    changer_->transform()->SetLocalScale({1.7f, 0.4f, 2});
+    changer_->ChangeSkin(SkinType::Raptor);
+    EXPECT_EQ(changer_->transform()->localScale(), glm::vec3(1, 1, 1));
     EXPECT_EQ(Shown(), SkinType::Raptor);
 }
 
@@ -144,19 +145,18 @@ TEST_F(SkinsTest, BadSkinListsFailWithTheDictionaryMessages) {
         log.Clear();
         LoadCreature(c.skins);
         EXPECT_TRUE(Logged(c.message)) << c.message;
-        EXPECT_EQ(changer->CurrentSkin(), nullptr);
+        EXPECT_EQ(changer_->CurrentSkin(), nullptr);
     }
 }
 
 TEST_F(SkinsTest, ASkinMissingFromTheLadderStopsTheRunThere) {
     LoadCreature({SkinType::Fish, SkinType::Shark, SkinType::Tiger, SkinType::Monkey, SkinType::Human});
-    changer->FinishRun(finishPlace);
+    changer_->FinishRun(finishPlace_);
     Seconds(1.1f);
     EXPECT_TRUE(Logged("The given key 'Crocodile' was not present in the dictionary."));
-    EXPECT_EQ(changer->CurrentSkin()->SkinType, SkinType::Shark) << "keeps the old skin";
+    EXPECT_EQ(changer_->CurrentSkin()->SkinType, SkinType::Shark) << "keeps the old skin";
     Seconds(3);
-    EXPECT_NE(changer->CurrentSkin()->SkinType, SkinType::Human);
+    EXPECT_NE(changer_->CurrentSkin()->SkinType, SkinType::Human);
 }
 
 }  // namespace
-}  // namespace gameplay_testing

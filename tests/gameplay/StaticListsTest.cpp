@@ -6,7 +6,8 @@
 #include "gameplay/obstacles/Wall.h"
 #include "gameplay/player/MovementStarter.h"
 
-namespace gameplay_testing {
+using namespace test_support;
+
 namespace {
 
 class StaticListsTest : public GameplayFixture {};
@@ -39,4 +40,3 @@ TEST_F(StaticListsTest, SubscribersLeaveWhenTheirSceneIsUnloaded) {
 }
 
 }  // namespace
-}  // namespace gameplay_testing

@@ -8,32 +8,33 @@
 
 namespace {
 
-class SwallowSquashTest : public gameplay_testing::GameplayFixture {
+class SwallowSquashTest : public test_support::GameplayFixture {
   protected:
-    gameplay::SwallowSquash* squash = nullptr;
-    engine::Animator* animator = nullptr;
+    gameplay::SwallowSquash* squash_ = nullptr;
+    engine::Animator* animator_ = nullptr;
 
     void SetUp() override {
         Load([this](engine::Runtime&) {
             engine::GameObject* model = Make("Model");
-            animator = AddAnimator(model);
-            animator->parameters.push_back({"Squash", engine::AnimatorParameterType::Float});
-            squash = model->AddComponent<gameplay::SwallowSquash>();
-            squash->animator = animator;
+            animator_ = AddAnimator(model);
+            animator_->parameters.push_back({"Squash", engine::AnimatorParameterType::Float});
+            squash_ = model->AddComponent<gameplay::SwallowSquash>();
+            squash_->animator = animator_;
         });
         Frames(1);
     }
-    float Shown() const { return animator->GetFloat(engine::StringToHash("Squash")); }
+    float Shown() const { return animator_->GetFloat(engine::StringToHash("Squash")); }
 };
 
 TEST_F(SwallowSquashTest, TheCurveGulpsFlatThenStretchesAndSettles) {
-    EXPECT_EQ(squash->SquashAt(0), 0);
-    const float quarter = 0.25f / squash->frequency, threeQuarters = 0.75f / squash->frequency;
-    EXPECT_NEAR(squash->SquashAt(quarter), -squash->amplitude * std::exp(-quarter / squash->settle), 1e-5f);
-    EXPECT_GT(squash->SquashAt(threeQuarters), 0);
-    EXPECT_LT(squash->SquashAt(threeQuarters), -squash->SquashAt(quarter));
-    EXPECT_EQ(squash->SquashAt(10 * squash->settle), 0);
-    EXPECT_EQ(squash->SquashAt(-1), 0);
+    EXPECT_EQ(squash_->SquashAt(0), 0);
+    const float quarter = 0.25f / squash_->frequency, threeQuarters = 0.75f / squash_->frequency;
+    EXPECT_NEAR(squash_->SquashAt(quarter), -squash_->amplitude * std::exp(-quarter / squash_->settle),
+                1e-5f);
+    EXPECT_GT(squash_->SquashAt(threeQuarters), 0);
+    EXPECT_LT(squash_->SquashAt(threeQuarters), -squash_->SquashAt(quarter));
+    EXPECT_EQ(squash_->SquashAt(10 * squash_->settle), 0);
+    EXPECT_EQ(squash_->SquashAt(-1), 0);
 }
 
 TEST_F(SwallowSquashTest, EachSwallowSwingsTheAnimatorsSquashWhichComesToRest) {

@@ -3,19 +3,20 @@
 #include "gameplay/finish/TutorialHint.h"
 #include "gameplay/finish/WinTrigger.h"
 
-namespace gameplay_testing {
+using namespace test_support;
+
 namespace {
 
 class TutorialHintTest : public GameplayFixture {
   protected:
-    gameplay::TutorialHint* tutorial = nullptr;
+    gameplay::TutorialHint* tutorial_ = nullptr;
 
     void LoadHint() {
         Load([this](engine::Runtime&) {
             engine::GameObject* root = Make("DragHint");
-            tutorial = root->AddComponent<gameplay::TutorialHint>();
-            tutorial->hint = Make("Canvas", root);
-            tutorial->dragPixelsToHide = 100;
+            tutorial_ = root->AddComponent<gameplay::TutorialHint>();
+            tutorial_->hint = Make("Canvas", root);
+            tutorial_->dragPixelsToHide = 100;
         });
         Frames(1);
     }
@@ -33,23 +34,22 @@ class TutorialHintTest : public GameplayFixture {
 
 TEST_F(TutorialHintTest, ShowsFromTheStartUntilTheFingerHasDraggedFarEnough) {
     LoadHint();
-    EXPECT_FALSE(tutorial->Showing()) << "the tap-to-start prompt comes first";
-    observer->OnStartGame.Raise();
-    EXPECT_TRUE(tutorial->Showing());
+    EXPECT_FALSE(tutorial_->Showing()) << "the tap-to-start prompt comes first";
+    observer_->OnStartGame.Raise();
+    EXPECT_TRUE(tutorial_->Showing());
     DragBy(-20, 4);  // 80 px, either way counts
-    EXPECT_TRUE(tutorial->Showing());
+    EXPECT_TRUE(tutorial_->Showing());
     DragBy(10, 2);
-    EXPECT_FALSE(tutorial->Showing());
-    observer->OnStartGame.Raise();
-    EXPECT_FALSE(tutorial->Showing()) << "once taken away it stays away";
+    EXPECT_FALSE(tutorial_->Showing());
+    observer_->OnStartGame.Raise();
+    EXPECT_FALSE(tutorial_->Showing()) << "once taken away it stays away";
 }
 
 TEST_F(TutorialHintTest, TheFinishTakesItAway) {
     LoadHint();
-    observer->OnStartGame.Raise();
+    observer_->OnStartGame.Raise();
     Level::WinTrigger::OnFinish.Raise();
-    EXPECT_FALSE(tutorial->Showing());
+    EXPECT_FALSE(tutorial_->Showing());
 }
 
 }  // namespace
-}  // namespace gameplay_testing

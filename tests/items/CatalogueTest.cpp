@@ -11,38 +11,39 @@
 #include "items/wallet/SpecialLevelGems.h"
 #include "support/SourceTree.h"
 
-namespace items_tests {
+using namespace test_support;
+
 namespace {
 
-class CatalogueTest : public ::testing::Test, public testing_support::RuntimeFixture {
+class CatalogueTest : public ::testing::Test, public test_support::RuntimeFixture {
   protected:
-    std::unique_ptr<engine::AssetDatabase> assets;
+    std::unique_ptr<engine::AssetDatabase> assets_;
 
     void SetUp() override {
         engine::TypeRegistry& types = engine::Types();
         types.AddComponent<Templates::PlayerWallet>();
         types.AddComponent<Templates::SpecialLevelGems>();
-        types.AddComponent<shop::Shop>();
-        types.AddComponent<inv::Inventory>();
-        types.AddComponent<gifts::GiftsQueue>();
-        types.AddAsset<inv::InventoryItemData>();
-        types.AddAsset<inv::InventoryItemsGroup>();
-        types.AddAsset<shop::ShopItemData>();
-        types.AddAsset<shop::ShopItemsGroup>();
-        types.AddAsset<gifts::GiftItemData>();
+        types.AddComponent<Shop>();
+        types.AddComponent<Inventory>();
+        types.AddComponent<GiftsQueue>();
+        types.AddAsset<InventoryItemData>();
+        types.AddAsset<InventoryItemsGroup>();
+        types.AddAsset<ShopItemData>();
+        types.AddAsset<ShopItemsGroup>();
+        types.AddAsset<GiftItemData>();
         types.AddAsset<Templates::LevelsQueue>();
-        assets = std::make_unique<engine::AssetDatabase>(testing_support::AssetsDir());
+        assets_ = std::make_unique<engine::AssetDatabase>(test_support::AssetsDir());
         runtime.scenes().Add("Level", [this](engine::Runtime& rt, engine::Scene&) {
             rt.CreateGameObject("Observer")->AddComponent<Templates::Observer>();
-            engine::Instantiate(*assets->LoadPrefab("EconomyServices"));
+            engine::Instantiate(*assets_->LoadPrefab("EconomyServices"));
         });
         runtime.LoadSceneNow("Level");
         runtime.Step(1.0f / 60.0f);
         for (const auto& line : log.lines) ASSERT_NE(line.level, engine::LogLevel::Error) << line.text;
     }
-    shop::Shop& shopService() { return shop::Shop::Instance(); }
-    inv::Inventory& inventory() { return inv::Inventory::Instance(); }
-    gifts::GiftsQueue& queue() { return gifts::GiftsQueue::Instance(); }
+    Shop& shopService() { return Shop::Instance(); }
+    Inventory& inventory() { return Inventory::Instance(); }
+    GiftsQueue& queue() { return GiftsQueue::Instance(); }
 };
 
 TEST_F(CatalogueTest, ShopTabsMatchTheInventoryGroupsAndEveryItemHasItsOwnPicture) {
@@ -73,7 +74,7 @@ TEST_F(CatalogueTest, PricesComeInEveryCurrencyAndEachHasItsPicture) {
     bool coins = false, oneVideo = false, videos = false, gems = false, ownedFromStart = false;
     for (const auto& tab : shopService()._itemsGroups)
         for (const auto& entry : tab->Items) {
-            const shop::ShopItem& item = shopService().GetItem(entry->InventoryData->Name);
+            const ShopItem& item = shopService().GetItem(entry->InventoryData->Name);
             coins |= item.CurrencyType() == CurrencyType::Coin && item.PriceAmount() > 0;
             oneVideo |= item.CurrencyType() == CurrencyType::Video && item.PriceAmount() == 1;
             videos |= item.CurrencyType() == CurrencyType::Video && item.PriceAmount() > 1;
@@ -90,7 +91,7 @@ TEST_F(CatalogueTest, PricesComeInEveryCurrencyAndEachHasItsPicture) {
 TEST_F(CatalogueTest, TheGiftQueueMixesUnlockTypesAndBoostsAndIsTheOnlyWayToItsItems) {
     const auto& gifts = queue()._receivingQueue;
     ASSERT_GE(gifts.size(), 5u);
-    std::set<gifts::UnlockType> types;
+    std::set<UnlockType> types;
     std::set<bool> boostable;
     std::set<std::string> giftItems;
     for (const auto& gift : gifts) {
@@ -101,7 +102,7 @@ TEST_F(CatalogueTest, TheGiftQueueMixesUnlockTypesAndBoostsAndIsTheOnlyWayToItsI
         if (gift->CanBeBoosted) {
             EXPECT_GT(gift->BoostValue, 0);
         }
-        const shop::ShopItem& item = shopService().GetItem(gift->InventoryData->Name);
+        const ShopItem& item = shopService().GetItem(gift->InventoryData->Name);
         EXPECT_FALSE(item.IsUnlockedToShop()) << item.Name() << " is on offer before its gift";
         EXPECT_FALSE(inventory().GetItem(item.Name()).IsUnlockedToUse()) << item.Name();
     }
@@ -120,7 +121,7 @@ TEST_F(CatalogueTest, TheGiftQueueMixesUnlockTypesAndBoostsAndIsTheOnlyWayToItsI
 TEST_F(CatalogueTest, BossAndBonusLevelsPayForEveryItemPricedInGems) {
     const auto& reward = *runtime.FindObjectOfType<Templates::SpecialLevelGems>();
     int gemsPerPass = 0;
-    for (const auto& level : assets->Load<Templates::LevelsQueue>("LevelsQueue")->levels) {
+    for (const auto& level : assets_->Load<Templates::LevelsQueue>("LevelsQueue")->levels) {
         if (level.sceneName.find("Boss") != std::string::npos) gemsPerPass += reward.bossLevelGems;
         if (level.sceneName.find("Bonus") != std::string::npos) gemsPerPass += reward.bonusLevelGems;
     }
@@ -136,19 +137,18 @@ TEST_F(CatalogueTest, BossAndBonusLevelsPayForEveryItemPricedInGems) {
 TEST_F(CatalogueTest, PlayingThroughEveryGiftUnlocksItsItem) {
     int levels = 0;
     while (!queue().IsAllReceived() && levels < 100) {
-        gifts::GiftItem& gift = queue().Next();
+        GiftItem& gift = queue().Next();
         gift.IncreaseProgress();
         ++levels;
         if (!gift.IsReceived()) continue;
         EXPECT_TRUE(shopService().GetItem(gift.Name()).IsUnlockedToShop());
         EXPECT_TRUE(shopService().GetItem(gift.Name()).IsFreshInShop());
         const bool owned = inventory().GetItem(gift.Name()).IsUnlockedToUse();
-        EXPECT_EQ(owned, gift.UnlockType() == gifts::UnlockType::UnlockToUse) << gift.Name();
-        EXPECT_NE(gift.CurrentStatus(), gifts::GiftItem::GiftStatus::LockedCanBeBoosted);
+        EXPECT_EQ(owned, gift.UnlockType() == UnlockType::UnlockToUse) << gift.Name();
+        EXPECT_NE(gift.CurrentStatus(), GiftItem::GiftStatus::LockedCanBeBoosted);
     }
     EXPECT_TRUE(queue().IsAllReceived());
     EXPECT_LT(levels, 40);  // gifts come at a pace a player notices
 }
 
 }  // namespace
-}  // namespace items_tests

@@ -1,31 +1,31 @@
 #include "ItemsFixture.h"
 
-namespace items_tests {
+using namespace test_support;
+
 namespace {
 
-using Status = gifts::GiftItem::GiftStatus;
-using gifts::UnlockType;
+using Status = GiftItem::GiftStatus;
 
 class GiftsTest : public ItemsFixture {
   protected:
     void SetUp() override {
         auto red = ItemData("Red"), hat = ItemData("Hat"), crown = ItemData("Crown"), cape = ItemData("Cape");
-        catalogue.inventoryGroups = {InventoryGroup("All", {red, hat, crown, cape})};
-        catalogue.shopGroups = {ShopGroup(
+        catalogue_.inventoryGroups = {InventoryGroup("All", {red, hat, crown, cape})};
+        catalogue_.shopGroups = {ShopGroup(
             "All", {ShopEntry(red, CurrencyType::Coin, 1), ShopEntry(hat, CurrencyType::Video, 2),
                     ShopEntry(crown, CurrencyType::Coin, 300), ShopEntry(cape, CurrencyType::Video, 1)})};
-        catalogue.gifts = {
+        catalogue_.gifts = {
             Gift(red, UnlockType::UnlockToUse, 34, true, 50),
             Gift(hat, UnlockType::UnlockToShop, 50),
             Gift(crown, UnlockType::UnlockToShop, 100, true, 10),
         };
         LoadLevel();
     }
-    gifts::GiftItem& GiftAt(int i) { return giftsQueue().Items().at(i); }
+    GiftItem& GiftAt(int i) { return giftsQueue().Items().at(i); }
 };
 
 TEST_F(GiftsTest, ProgressReceivesTheGiftAtOneHundred) {
-    gifts::GiftItem& red = giftsQueue().Next();
+    GiftItem& red = giftsQueue().Next();
     ASSERT_EQ(red.Name(), "Red");
     red.IncreaseProgress();
     red.IncreaseProgress();
@@ -36,7 +36,7 @@ TEST_F(GiftsTest, ProgressReceivesTheGiftAtOneHundred) {
     EXPECT_TRUE(red.IsReceived());
     EXPECT_EQ(settings().GetInt("RedReceiveProgress"), 102);
 
-    gifts::GiftItem& hat = giftsQueue().Next();
+    GiftItem& hat = giftsQueue().Next();
     EXPECT_EQ(hat.Name(), "Hat");
     EXPECT_EQ(hat.ReceiveProgress(), 0);  // the extra 2 are not carried over
     hat.IncreaseProgress(99);
@@ -48,7 +48,7 @@ TEST_F(GiftsTest, ProgressReceivesTheGiftAtOneHundred) {
 TEST_F(GiftsTest, ReceivingUnlocksTheItemByItsType) {
     GiftAt(0).BoostProgress();
     GiftAt(0).BoostProgress();
-    shop::ShopItem& redInShop = shopService().GetItem("Red");
+    ShopItem& redInShop = shopService().GetItem("Red");
     EXPECT_TRUE(redInShop.IsUnlockedToShop());
     EXPECT_TRUE(redInShop.IsFreshInShop());
     EXPECT_TRUE(inventory().GetItem("Red").IsUnlockedToUse());
@@ -93,7 +93,7 @@ TEST_F(GiftsTest, StatusTellsThePanelWhatToOffer) {
 }
 
 TEST_F(GiftsTest, AReceivedGiftOfAnUndefinedTypeHasNoStatus) {
-    catalogue.gifts[2]->UnlockType = static_cast<UnlockType>(7);
+    catalogue_.gifts[2]->UnlockType = static_cast<UnlockType>(7);
     GiftAt(2).IncreaseProgress(100);
     EXPECT_TRUE(GiftAt(2).IsReceived());
     EXPECT_FALSE(shopService().GetItem("Crown").IsUnlockedToShop());
@@ -101,7 +101,7 @@ TEST_F(GiftsTest, AReceivedGiftOfAnUndefinedTypeHasNoStatus) {
 }
 
 TEST_F(GiftsTest, AGiftWhoseItemTheShopDoesNotListFailsAfterTheFlagIsStored) {
-    catalogue.gifts.push_back(Gift(ItemData("Ghost"), UnlockType::UnlockToShop, 100));
+    catalogue_.gifts.push_back(Gift(ItemData("Ghost"), UnlockType::UnlockToShop, 100));
     LoadLevel();
     EXPECT_EQ(ErrorOf([&] { GiftAt(3).IncreaseProgress(); }),
               "The given key 'Ghost' was not present in the dictionary.");
@@ -116,7 +116,7 @@ TEST_F(GiftsTest, TheQueueMovesOnAndStaysDoneAcrossLaunches) {
     LoadLevel();
     EXPECT_TRUE(giftsQueue().IsAllReceived());
 
-    catalogue.gifts.clear();
+    catalogue_.gifts.clear();
     LoadLevel();
     EXPECT_TRUE(giftsQueue().IsAllReceived());
     EXPECT_EQ(ErrorOf([&] { giftsQueue().Next(); }), "Sequence contains no matching element");
@@ -124,11 +124,10 @@ TEST_F(GiftsTest, TheQueueMovesOnAndStaysDoneAcrossLaunches) {
 
 TEST_F(GiftsTest, AGiftKeepsItsStateWhenTheQueueIsReordered) {
     GiftAt(1).IncreaseProgress(40);
-    std::swap(catalogue.gifts[0], catalogue.gifts[1]);
+    std::swap(catalogue_.gifts[0], catalogue_.gifts[1]);
     LoadLevel();
     EXPECT_EQ(giftsQueue().Next().Name(), "Hat");
     EXPECT_EQ(giftsQueue().Next().ReceiveProgress(), 40);
 }
 
 }  // namespace
-}  // namespace items_tests

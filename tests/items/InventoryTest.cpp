@@ -1,12 +1,13 @@
 #include "ItemsFixture.h"
 
-namespace items_tests {
+using namespace test_support;
+
 namespace {
 
 class InventoryTest : public ItemsFixture {
   protected:
     void SetUp() override {
-        catalogue.inventoryGroups = {
+        catalogue_.inventoryGroups = {
             InventoryGroup("Colors", {ItemData("Blue", true), ItemData("Red"), ItemData("Green")}),
             InventoryGroup("Hats", {ItemData("Cap"), ItemData("Crown")}),
         };
@@ -58,7 +59,7 @@ TEST_F(InventoryTest, EquippingIsExclusivePerGroupAndPersists) {
 }
 
 TEST_F(InventoryTest, WhatIsWornIsTheEquippedItemElseTheFirstOneOwnedFromTheStart) {
-    catalogue.inventoryGroups[0]->Items.push_back(ItemData("White", true));
+    catalogue_.inventoryGroups[0]->Items.push_back(ItemData("White", true));
     LoadLevel();
     const auto inUse = [&](std::initializer_list<const char*> names) {
         std::vector<bool> worn;
@@ -76,7 +77,7 @@ TEST_F(InventoryTest, WhatIsWornIsTheEquippedItemElseTheFirstOneOwnedFromTheStar
 }
 
 TEST_F(InventoryTest, ADuplicateNameKeepsTheItemsBeforeItForTheScene) {
-    catalogue.inventoryGroups[0]->Items.push_back(ItemData("Blue"));
+    catalogue_.inventoryGroups[0]->Items.push_back(ItemData("Blue"));
     LoadLevel();
     EXPECT_EQ(ErrorOf([&] { inventory().GetItem("Blue"); }),
               "An item with the same key has already been added. Key: Blue");
@@ -94,4 +95,3 @@ TEST_F(InventoryTest, UnknownNamesRaise) {
 }
 
 }  // namespace
-}  // namespace items_tests

@@ -15,17 +15,24 @@
 #include "items/wallet/PlayerWallet.h"
 #include "support/RuntimeFixture.h"
 
-namespace items_tests {
+namespace test_support {
 
-namespace inv = Templates::ItemSystems::InventorySystem;
-namespace shop = Templates::ItemSystems::ShopSystem;
-namespace gifts = Templates::ItemSystems::GiftSystem;
 using Templates::CurrencyType;
-using testing_support::ErrorOf;
+using Templates::ItemSystems::GiftSystem::GiftItem;
+using Templates::ItemSystems::GiftSystem::GiftItemData;
+using Templates::ItemSystems::GiftSystem::GiftsQueue;
+using Templates::ItemSystems::GiftSystem::UnlockType;
+using Templates::ItemSystems::InventorySystem::Inventory;
+using Templates::ItemSystems::InventorySystem::InventoryItemData;
+using Templates::ItemSystems::InventorySystem::InventoryItemsGroup;
+using Templates::ItemSystems::ShopSystem::CurrencySprite;
+using Templates::ItemSystems::ShopSystem::Shop;
+using Templates::ItemSystems::ShopSystem::ShopItem;
+using Templates::ItemSystems::ShopSystem::ShopItemData;
+using Templates::ItemSystems::ShopSystem::ShopItemsGroup;
 
-inline std::shared_ptr<inv::InventoryItemData> ItemData(const std::string& name,
-                                                        bool ownedByDefault = false) {
-    auto data = std::make_shared<inv::InventoryItemData>();
+inline std::shared_ptr<InventoryItemData> ItemData(const std::string& name, bool ownedByDefault = false) {
+    auto data = std::make_shared<InventoryItemData>();
     data->Name = name;
     data->Icon = name + "Icon";
     data->UnlockedToUseByDefault = ownedByDefault;
@@ -39,13 +46,12 @@ std::shared_ptr<Group> MakeGroup(const std::string& name, decltype(Group::Items)
     group->Items = std::move(items);
     return group;
 }
-constexpr auto InventoryGroup = &MakeGroup<inv::InventoryItemsGroup>;
-constexpr auto ShopGroup = &MakeGroup<shop::ShopItemsGroup>;
+constexpr auto InventoryGroup = &MakeGroup<InventoryItemsGroup>;
+constexpr auto ShopGroup = &MakeGroup<ShopItemsGroup>;
 
-inline std::shared_ptr<shop::ShopItemData> ShopEntry(std::shared_ptr<inv::InventoryItemData> item,
-                                                     CurrencyType currency, int price,
-                                                     bool onOfferByDefault = false) {
-    auto entry = std::make_shared<shop::ShopItemData>();
+inline std::shared_ptr<ShopItemData> ShopEntry(std::shared_ptr<InventoryItemData> item, CurrencyType currency,
+                                               int price, bool onOfferByDefault = false) {
+    auto entry = std::make_shared<ShopItemData>();
     entry->InventoryData = std::move(item);
     entry->currencyType = currency;
     entry->PriceAmount = price;
@@ -53,10 +59,9 @@ inline std::shared_ptr<shop::ShopItemData> ShopEntry(std::shared_ptr<inv::Invent
     return entry;
 }
 
-inline std::shared_ptr<gifts::GiftItemData> Gift(std::shared_ptr<inv::InventoryItemData> item,
-                                                 gifts::UnlockType type, int increase,
-                                                 bool canBeBoosted = false, int boost = 0) {
-    auto gift = std::make_shared<gifts::GiftItemData>();
+inline std::shared_ptr<GiftItemData> Gift(std::shared_ptr<InventoryItemData> item, UnlockType type,
+                                          int increase, bool canBeBoosted = false, int boost = 0) {
+    auto gift = std::make_shared<GiftItemData>();
     gift->InventoryData = std::move(item);
     gift->UnlockType = type;
     gift->IncreaseValue = increase;
@@ -68,35 +73,35 @@ inline std::shared_ptr<gifts::GiftItemData> Gift(std::shared_ptr<inv::InventoryI
 // What the scene's services are given; tests fill it before LoadLevel.
 struct Catalogue {
     int defaultCoins = 0;
-    std::vector<std::shared_ptr<inv::InventoryItemsGroup>> inventoryGroups;
-    std::vector<std::shared_ptr<shop::ShopItemsGroup>> shopGroups;
-    std::vector<shop::CurrencySprite> currencySprites;
-    std::vector<std::shared_ptr<gifts::GiftItemData>> gifts;
+    std::vector<std::shared_ptr<InventoryItemsGroup>> inventoryGroups;
+    std::vector<std::shared_ptr<ShopItemsGroup>> shopGroups;
+    std::vector<CurrencySprite> currencySprites;
+    std::vector<std::shared_ptr<GiftItemData>> gifts;
 };
 
-class ItemsFixture : public ::testing::Test, public testing_support::RuntimeFixture {
+class ItemsFixture : public ::testing::Test, public RuntimeFixture {
   protected:
-    Catalogue catalogue;
+    Catalogue catalogue_;
 
     // Loads (or reloads) the level scene: fresh services over the same stored settings.
     void LoadLevel() {
         LoadScene("Level", [this](engine::Runtime& rt) {
             engine::GameObject* services = rt.CreateGameObject("Services");
-            services->AddComponent<Templates::PlayerWallet>()->defaultCoins = catalogue.defaultCoins;
-            auto* shopService = services->AddComponent<shop::Shop>();
-            shopService->_itemsGroups = catalogue.shopGroups;
-            shopService->_currencySprites = catalogue.currencySprites;
-            services->AddComponent<inv::Inventory>()->_itemsGroups = catalogue.inventoryGroups;
-            services->AddComponent<gifts::GiftsQueue>()->_receivingQueue = catalogue.gifts;
+            services->AddComponent<Templates::PlayerWallet>()->defaultCoins = catalogue_.defaultCoins;
+            auto* shopService = services->AddComponent<Shop>();
+            shopService->_itemsGroups = catalogue_.shopGroups;
+            shopService->_currencySprites = catalogue_.currencySprites;
+            services->AddComponent<Inventory>()->_itemsGroups = catalogue_.inventoryGroups;
+            services->AddComponent<GiftsQueue>()->_receivingQueue = catalogue_.gifts;
         });
         runtime.Step(1.0f / 60.0f);
     }
 
     engine::Settings& settings() { return runtime.settings(); }
     Templates::PlayerWallet& wallet() { return Templates::PlayerWallet::Instance(); }
-    shop::Shop& shopService() { return shop::Shop::Instance(); }
-    inv::Inventory& inventory() { return inv::Inventory::Instance(); }
-    gifts::GiftsQueue& giftsQueue() { return gifts::GiftsQueue::Instance(); }
+    Shop& shopService() { return Shop::Instance(); }
+    Inventory& inventory() { return Inventory::Instance(); }
+    GiftsQueue& giftsQueue() { return GiftsQueue::Instance(); }
 };
 
-}  // namespace items_tests
+}  // namespace test_support

@@ -1,26 +1,27 @@
 #include "ItemsFixture.h"
 
-namespace items_tests {
+using namespace test_support;
+
 namespace {
 
 class ShopTest : public ItemsFixture {
   protected:
     void SetUp() override {
-        owned = ItemData("Blue", true);
-        hat = ItemData("Hat");
-        crown = ItemData("Crown");
-        cape = ItemData("Cape");
-        catalogue.shopGroups = {
+        owned_ = ItemData("Blue", true);
+        hat_ = ItemData("Hat");
+        crown_ = ItemData("Crown");
+        cape_ = ItemData("Cape");
+        catalogue_.shopGroups = {
             ShopGroup("Colors",
-                      {ShopEntry(owned, CurrencyType::Coin, 100), ShopEntry(hat, CurrencyType::Video, 3)}),
-            ShopGroup("Hats",
-                      {ShopEntry(crown, CurrencyType::Coin, 1), ShopEntry(cape, CurrencyType::Gem, 1, true)}),
+                      {ShopEntry(owned_, CurrencyType::Coin, 100), ShopEntry(hat_, CurrencyType::Video, 3)}),
+            ShopGroup("Hats", {ShopEntry(crown_, CurrencyType::Coin, 1),
+                               ShopEntry(cape_, CurrencyType::Gem, 1, true)}),
             ShopGroup("Empty", {}),
         };
-        catalogue.currencySprites = {{CurrencyType::Coin, "coin"}, {CurrencyType::Video, "video"}};
+        catalogue_.currencySprites = {{CurrencyType::Coin, "coin"}, {CurrencyType::Video, "video"}};
         LoadLevel();
     }
-    std::shared_ptr<inv::InventoryItemData> owned, hat, crown, cape;
+    std::shared_ptr<InventoryItemData> owned_, hat_, crown_, cape_;
 };
 
 TEST_F(ShopTest, OnOfferByDefaultWhenTheEntryOrTheInventoryDataSaysSo) {
@@ -35,7 +36,7 @@ TEST_F(ShopTest, OnOfferByDefaultWhenTheEntryOrTheInventoryDataSaysSo) {
 }
 
 TEST_F(ShopTest, UnlockingMakesTheItemFreshEveryTimeAndViewingClearsIt) {
-    shop::ShopItem& item = shopService().GetItem("Hat");
+    ShopItem& item = shopService().GetItem("Hat");
     item.UnlockToShop();
     EXPECT_TRUE(item.IsUnlockedToShop());
     EXPECT_TRUE(item.IsFreshInShop());
@@ -51,7 +52,7 @@ TEST_F(ShopTest, TheStoredRemainingPriceWinsOverTheData) {
     EXPECT_EQ(shopService().GetItem("Hat").PriceAmount(), 3);
     EXPECT_FALSE(settings().HasKey("HatPriceAmount"));
     shopService().GetItem("Hat").SetPriceAmount(2);
-    catalogue.shopGroups[0]->Items[1]->PriceAmount = 10;
+    catalogue_.shopGroups[0]->Items[1]->PriceAmount = 10;
     LoadLevel();
     EXPECT_EQ(shopService().GetItem("Hat").PriceAmount(), 2);
 }
@@ -87,7 +88,7 @@ TEST_F(ShopTest, LookupsThatFindNothingRaise) {
 TEST_F(ShopTest, ADuplicateItemNameMakesEveryLookupRaise) {
     for (bool sameGroup : {true, false}) {
         SCOPED_TRACE(sameGroup ? "same group" : "different groups");
-        auto& group = catalogue.shopGroups[sameGroup ? 0 : 1];
+        auto& group = catalogue_.shopGroups[sameGroup ? 0 : 1];
         group->Items.push_back(ShopEntry(ItemData("Hat"), CurrencyType::Coin, 5));
         LoadLevel();
         for (int attempt = 0; attempt < 2; ++attempt) {
@@ -101,4 +102,3 @@ TEST_F(ShopTest, ADuplicateItemNameMakesEveryLookupRaise) {
 }
 
 }  // namespace
-}  // namespace items_tests

@@ -5,12 +5,13 @@
 #include "core/Observer.h"
 #include "items/wallet/SpecialLevelGems.h"
 
-namespace items_tests {
+using namespace test_support;
+
 namespace {
 
-class SpecialLevelGemsTest : public ::testing::Test, public testing_support::RuntimeFixture {
+class SpecialLevelGemsTest : public ::testing::Test, public test_support::RuntimeFixture {
   protected:
-    std::shared_ptr<Templates::LevelsQueue> queue = std::make_shared<Templates::LevelsQueue>();
+    std::shared_ptr<Templates::LevelsQueue> queue_ = std::make_shared<Templates::LevelsQueue>();
 
     // Plays the level at `index` of the list to its end.
     int GemsAfter(int index, bool won) {
@@ -18,7 +19,7 @@ class SpecialLevelGemsTest : public ::testing::Test, public testing_support::Run
         LoadScene("Level", [this](engine::Runtime& rt) {
             auto* services = rt.CreateGameObject("Services");
             services->AddComponent<Templates::Observer>();
-            services->AddComponent<Templates::LevelManager>()->levelsQueue = queue;
+            services->AddComponent<Templates::LevelManager>()->levelsQueue = queue_;
             services->AddComponent<Templates::PlayerWallet>();
             auto* gems = services->AddComponent<Templates::SpecialLevelGems>();
             gems->bossLevelGems = 10;
@@ -39,7 +40,7 @@ class SpecialLevelGemsTest : public ::testing::Test, public testing_support::Run
 };
 
 TEST_F(SpecialLevelGemsTest, ABossOrBonusLevelPaysItsGemsWhenWonAndNothingElseDoes) {
-    queue->levels = {{"Level1", true}, {"Level2Boss", true}, {"Level3Bonus", true}};
+    queue_->levels = {{"Level1", true}, {"Level2Boss", true}, {"Level3Bonus", true}};
     struct Case {
         int index;
         bool won;
@@ -50,4 +51,3 @@ TEST_F(SpecialLevelGemsTest, ABossOrBonusLevelPaysItsGemsWhenWonAndNothingElseDo
 }
 
 }  // namespace
-}  // namespace items_tests

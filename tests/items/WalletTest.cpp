@@ -2,7 +2,8 @@
 
 #include "ItemsFixture.h"
 
-namespace items_tests {
+using namespace test_support;
+
 namespace {
 
 const std::string kVideoError =
@@ -15,11 +16,11 @@ const std::string kVideoError =
 class WalletTest : public ItemsFixture {
   protected:
     void SetUp() override {
-        catalogue.defaultCoins = 50;
+        catalogue_.defaultCoins = 50;
         LoadLevel();
-        wallet().OnCurrencyChanged.Join(this, [this] { ++changes; });
+        wallet().OnCurrencyChanged.Join(this, [this] { ++changes_; });
     }
-    int changes = 0;
+    int changes_ = 0;
 };
 
 TEST_F(WalletTest, FreshInstallReadsDefaultsAndWritesNothingUntilTheFirstChange) {
@@ -30,13 +31,13 @@ TEST_F(WalletTest, FreshInstallReadsDefaultsAndWritesNothingUntilTheFirstChange)
     wallet().ChangeCurrency("Coin", 7);
     EXPECT_EQ(settings().GetInt("CoinAmount", -1), 57);
     EXPECT_FALSE(settings().HasKey("GemAmount"));
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes_, 1);
 }
 
 TEST_F(WalletTest, BalancesOutliveTheSceneAndTheDefaultNoLongerApplies) {
     wallet().IncreaseCurrency("Coin", 10);
     wallet().IncreaseCurrency("Gem", 3);
-    catalogue.defaultCoins = 999;
+    catalogue_.defaultCoins = 999;
     LoadLevel();
     EXPECT_EQ(wallet().GetCurrencyCurrentValue("Coin"), 60);
     EXPECT_EQ(wallet().GetCurrencyCurrentValue("Gem"), 3);
@@ -47,17 +48,17 @@ TEST_F(WalletTest, SpendingDownToZeroIsAllowedAndAnOverdraftChangesNothing) {
     ASSERT_EQ(wallet().GetCurrencyCurrentValue("Coin"), 5);
     EXPECT_TRUE(wallet().HasCurrency("Coin", 5));
     EXPECT_FALSE(wallet().HasCurrency("Coin", 6));
-    changes = 0;
+    changes_ = 0;
 
     EXPECT_EQ(ErrorOf([&] { wallet().DecreaseCurrency("Coin", 6); }),
               "Player has no Coin currency. Check currency with HasCurrency(type, amount).");
     EXPECT_EQ(wallet().GetCurrencyCurrentValue("Coin"), 5);
-    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(changes_, 0);
 
     wallet().DecreaseCurrency("Coin", 5);
     EXPECT_EQ(wallet().GetCurrencyCurrentValue("Coin"), 0);
     EXPECT_TRUE(wallet().HasCurrency("Coin", 0));
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes_, 1);
 
     EXPECT_EQ(ErrorOf([&] { wallet().ChangeCurrency("Gem", -1); }),
               "Player has no Gem currency. Check currency with HasCurrency(type, amount).");
@@ -69,7 +70,7 @@ TEST_F(WalletTest, SignedAndZeroChanges) {
     EXPECT_FALSE(settings().HasKey("GemAmount"));
     wallet().ChangeCurrency("Gem", 0);  // writes the unchanged balance and still tells the displays
     EXPECT_TRUE(settings().HasKey("GemAmount"));
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(changes_, 2);
 }
 
 TEST_F(WalletTest, VideoIsNeverABalance) {
@@ -82,7 +83,7 @@ TEST_F(WalletTest, VideoIsNeverABalance) {
     for (int amount : {0, 1, 3, INT_MAX, -1}) EXPECT_TRUE(wallet().HasCurrency("Video", amount)) << amount;
     EXPECT_FALSE(wallet().Currencies().contains("Video"));
     EXPECT_TRUE(settings().values().empty());
-    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(changes_, 0);
 }
 
 TEST_F(WalletTest, AnyOtherNameBecomesACurrencyOfItsOwn) {
@@ -106,4 +107,3 @@ TEST_F(WalletTest, HugeChangesSaturateInsteadOfWrapping) {
 }
 
 }  // namespace
-}  // namespace items_tests

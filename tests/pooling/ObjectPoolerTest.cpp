@@ -2,7 +2,8 @@
 
 #include "PoolingFixture.h"
 
-namespace pooling_tests {
+using namespace test_support;
+
 namespace {
 
 class ObjectPoolerTest : public PoolingFixture {};
@@ -18,7 +19,7 @@ TEST_F(ObjectPoolerTest, TheFirstSpawnMakesTheContainerAndACopyNamedLikeTheTempl
     EXPECT_EQ(coin->parent()->name(), "CoinUIPool");
     EXPECT_EQ(coin->parent()->parent(), pooler().gameObject());
     EXPECT_EQ(coin->transform()->localPosition(), glm::vec3(1, 2, 3));
-    EXPECT_EQ(pools[0]->poolTag, "CoinUI");
+    EXPECT_EQ(pools_[0]->poolTag, "CoinUI");
     // A second copy goes into the same container.
     EXPECT_EQ(pooler().SpawnObject("CoinUI")->parent(), coin->parent());
 }
@@ -48,7 +49,7 @@ TEST_F(ObjectPoolerTest, ReturnedObjectsAreReusedOldestFirstAndQueuedOnce) {
 
 TEST_F(ObjectPoolerTest, PlacedFormsSetTheWorldPose) {
     MakePool("Coin");
-    MakeGroup("all", {{1, pools[0]}});
+    MakeGroup("all", {{1, pools_[0]}});
     LoadScene();
     pooler().transform()->SetPosition({10, 0, 0});
     const glm::quat turned = engine::EulerToQuat({0, 90, 0});
@@ -92,13 +93,13 @@ TEST_F(ObjectPoolerTest, AWeightedPickFavoursTheFirstMemberByOne) {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         std::vector<std::pair<int, std::shared_ptr<Pool>>> members;
         for (std::size_t m = 0; m < cases[i].weights.size(); ++m)
-            members.push_back({cases[i].weights[m], pools[m]});
+            members.push_back({cases[i].weights[m], pools_[m]});
         MakeGroup("g" + std::to_string(i), members);
     }
     LoadScene();
     pooler().InitializePooler();
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const int total = groups[i]->totalWeight;
+        const int total = groups_[i]->totalWeight;
         EXPECT_EQ(PickByR(pooler(), runtime, "g" + std::to_string(i), total), cases[i].picks) << i;
     }
     EXPECT_TRUE(Errors().empty());
@@ -107,7 +108,7 @@ TEST_F(ObjectPoolerTest, AWeightedPickFavoursTheFirstMemberByOne) {
 TEST_F(ObjectPoolerTest, AWeightedPickThatFindsNoMemberGivesNone) {
     MakePool("A");
     MakeGroup("empty", {});
-    MakeGroup("negative", {{-1, pools[0]}});
+    MakeGroup("negative", {{-1, pools_[0]}});
     LoadScene();
     EXPECT_EQ(pooler().SpawnWeightedRandomObject("empty"), nullptr);
     EXPECT_EQ(pooler().SpawnWeightedRandomObject("empty", {1, 1, 1}, glm::quat(1, 0, 0, 0)), nullptr);
@@ -123,7 +124,7 @@ TEST_F(ObjectPoolerTest, AWeightedPickThatFindsNoMemberGivesNone) {
 TEST_F(ObjectPoolerTest, AnEvenPickIgnoresTheWeights) {
     MakePool("A");
     MakePool("B");
-    MakeGroup("g", {{0, pools[0]}, {100, pools[1]}});
+    MakeGroup("g", {{0, pools_[0]}, {100, pools_[1]}});
     LoadScene();
     std::map<std::string, int> counts;
     for (int i = 0; i < 200; ++i) ++counts[pooler().SpawnRandomObject("g")->name()];
@@ -154,7 +155,7 @@ TEST_F(ObjectPoolerTest, UnregisteredTagsAreReportedAndFail) {
         EXPECT_EQ(Errors(), std::vector<std::string>{c.line}) << c.what;
     }
     EXPECT_TRUE(a->activeSelf());
-    EXPECT_TRUE(pools[0]->poolQueue.empty());
+    EXPECT_TRUE(pools_[0]->poolQueue.empty());
 
     // A delayed return reports the tag twice, then fails on the main thread without reaching anyone.
     log.Clear();
@@ -169,7 +170,7 @@ TEST_F(ObjectPoolerTest, UnregisteredTagsAreReportedAndFail) {
 
 TEST_F(ObjectPoolerTest, ARepeatedTagStopsInitialisationThere) {
     MakePool("A");
-    pools.push_back(pools[0]);
+    pools_.push_back(pools_[0]);
     MakePool("C");
     LoadScene();
     EXPECT_EQ(ErrorOf([&] { pooler().InitializePooler(); }),
@@ -233,4 +234,3 @@ TEST_F(ObjectPoolerTest, IdleObjectsDestroyedMeanwhileAreNeverHandedOut) {
 }
 
 }  // namespace
-}  // namespace pooling_tests

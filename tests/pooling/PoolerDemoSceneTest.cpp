@@ -11,10 +11,9 @@
 #include "support/RuntimeFixture.h"
 #include "support/SourceTree.h"
 
-namespace pooling_tests {
 namespace {
 
-struct PoolerDemoSceneTest : ::testing::Test, testing_support::RuntimeFixture {};
+struct PoolerDemoSceneTest : ::testing::Test, test_support::RuntimeFixture {};
 
 TEST_F(PoolerDemoSceneTest, CyclesThroughTheFourSpawnStepsAndReusesItsObjects) {
     engine::TypeRegistry& types = engine::Types();
@@ -25,7 +24,7 @@ TEST_F(PoolerDemoSceneTest, CyclesThroughTheFourSpawnStepsAndReusesItsObjects) {
     types.AddComponent<engine::Camera>();
     types.AddComponent<engine::ModelRenderer>();
 
-    engine::AssetDatabase assets(testing_support::AssetsDir());
+    engine::AssetDatabase assets(test_support::AssetsDir());
     runtime.scenes().Add("PoolerDemo", [&](engine::Runtime& rt, engine::Scene& scene) {
         assets.BuildScene("PoolerDemo", rt, scene);
     });
@@ -52,4 +51,3 @@ TEST_F(PoolerDemoSceneTest, CyclesThroughTheFourSpawnStepsAndReusesItsObjects) {
 }
 
 }  // namespace
-}  // namespace pooling_tests

@@ -14,29 +14,27 @@
 #include "support/RuntimeFixture.h"
 #include "support/SourceTree.h"
 
-namespace pooling_tests {
+namespace test_support {
 
-using testing_support::ErrorOf;
-
-class PoolingFixture : public ::testing::Test, public testing_support::RuntimeFixture {
+class PoolingFixture : public ::testing::Test, public RuntimeFixture {
   protected:
-    testing_support::ScratchDir scratch{"swell-pooling"};
-    std::filesystem::path root = scratch.path();
-    std::unique_ptr<engine::AssetDatabase> assets;
-    std::vector<std::shared_ptr<Pool>> pools;
-    std::vector<std::shared_ptr<PoolGroup>> groups;
+    ScratchDir scratch_{"swell-pooling"};
+    std::filesystem::path root_ = scratch_.path();
+    std::unique_ptr<engine::AssetDatabase> assets_;
+    std::vector<std::shared_ptr<Pool>> pools_;
+    std::vector<std::shared_ptr<PoolGroup>> groups_;
 
     PoolingFixture() {
-        std::filesystem::create_directories(root / "prefabs");
-        assets = std::make_unique<engine::AssetDatabase>(root);
+        std::filesystem::create_directories(root_ / "prefabs");
+        assets_ = std::make_unique<engine::AssetDatabase>(root_);
     }
 
     // A pool whose template is a prefab file holding one object named `name`.
     std::shared_ptr<Pool> MakePool(const std::string& name, const std::string& extra = "") {
-        std::ofstream(root / "prefabs" / (name + ".json")) << R"({"name": ")" << name << '"' << extra << "}";
+        std::ofstream(root_ / "prefabs" / (name + ".json")) << R"({"name": ")" << name << '"' << extra << "}";
         auto pool = std::make_shared<Pool>();
-        pool->templateObject = assets->LoadPrefab(name);
-        pools.push_back(pool);
+        pool->templateObject = assets_->LoadPrefab(name);
+        pools_.push_back(pool);
         return pool;
     }
     std::shared_ptr<PoolGroup> MakeGroup(const std::string& tag,
@@ -44,7 +42,7 @@ class PoolingFixture : public ::testing::Test, public testing_support::RuntimeFi
         auto group = std::make_shared<PoolGroup>();
         group->groupTag = tag;
         for (auto& [weight, pool] : members) group->poolsInGroup.push_back({weight, pool});
-        groups.push_back(group);
+        groups_.push_back(group);
         return group;
     }
 
@@ -52,12 +50,12 @@ class PoolingFixture : public ::testing::Test, public testing_support::RuntimeFi
     void LoadScene(const std::string& name = "Pooled") {
         RuntimeFixture::LoadScene(name, [this](engine::Runtime& rt) {
             auto* pooler = rt.CreateGameObject("Pooler")->AddComponent<ObjectPooler>();
-            pooler->pools = pools;
-            pooler->poolGroups = groups;
+            pooler->pools = pools_;
+            pooler->poolGroups = groups_;
         });
         runtime.Step(0);
     }
     ObjectPooler& pooler() { return ObjectPooler::Instance(); }
 };
 
-}  // namespace pooling_tests
+}  // namespace test_support

@@ -1,20 +1,21 @@
 #include "PoolingFixture.h"
 #include "pooling/Spawner.h"
 
-namespace pooling_tests {
+using namespace test_support;
+
 namespace {
 
 class SpawnerTest : public PoolingFixture {
   protected:
     void SetUp() override {
         for (const char* name : {"1", "2", "3", "RedCube", "BlueCube"}) MakePool(name);
-        MakeGroup("cubes", {{1, pools[3]}, {1, pools[4]}});
+        MakeGroup("cubes", {{1, pools_[3]}, {1, pools_[4]}});
     }
     void LoadDemo() {
         RuntimeFixture::LoadScene("Demo", [this](engine::Runtime& rt) {
             auto* pooler = rt.CreateGameObject("Pooler")->AddComponent<ObjectPooler>();
-            pooler->pools = pools;
-            pooler->poolGroups = groups;
+            pooler->pools = pools_;
+            pooler->poolGroups = groups_;
             engine::GameObject* spawner = rt.CreateGameObject("Spawner");
             spawner->transform()->SetPosition({0, 0, 5});
             spawner->AddComponent<Spawner>();
@@ -34,7 +35,7 @@ class SpawnerTest : public PoolingFixture {
     }
     std::vector<engine::GameObject*> Spawned() {
         std::vector<engine::GameObject*> all;
-        for (const auto& pool : pools)
+        for (const auto& pool : pools_)
             if (pool->parent)
                 for (int i = 0; i < pool->parent->childCount(); ++i)
                     all.push_back(pool->parent->GetChild(i)->gameObject());
@@ -68,7 +69,7 @@ TEST_F(SpawnerTest, OneCycleTakesTwoAndAHalfSecondsAndSpawnsSixObjectsInTheSpawn
 }
 
 TEST_F(SpawnerTest, AMissingPoolStopsTheCycleWithThePoolersError) {
-    pools.erase(pools.begin() + 1);  // no pool "2"
+    pools_.erase(pools_.begin() + 1);  // no pool "2"
     LoadDemo();
     const auto lines = RunFor(5);
     ASSERT_EQ(lines.size(), 1u);
@@ -81,4 +82,3 @@ TEST_F(SpawnerTest, AMissingPoolStopsTheCycleWithThePoolersError) {
 }
 
 }  // namespace
-}  // namespace pooling_tests

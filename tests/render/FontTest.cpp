@@ -36,9 +36,9 @@ void CollectStrings(const nlohmann::json& node, std::vector<std::string>& out) {
 
 // The shipped font is cut to the characters of the assets; new text needs tools/subset-font.sh.
 TEST(ShippedFont, HasEveryCharacterOfTheAssetsAndOfTheNumbers) {
-    const render::Font font(render::FontFile(testing_support::AssetsDir()));
+    const render::Font font(render::FontFile(test_support::AssetsDir()));
     for (char32_t c = 0x20; c < 0x7F; ++c) EXPECT_TRUE(font.Has(c)) << static_cast<char>(c);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(testing_support::AssetsDir())) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(test_support::AssetsDir())) {
         if (entry.path().extension() != ".json") continue;
         std::vector<std::string> strings;
         CollectStrings(nlohmann::json::parse(std::ifstream(entry.path())), strings);

@@ -6,7 +6,7 @@
 
 namespace {
 
-class FrameView : public ::testing::Test, public testing_engine::EngineFixture {
+class FrameView : public ::testing::Test, public test_support::EngineFixture {
   protected:
     void SetUp() override {
         LoadScene("empty", [](engine::Runtime&) {});

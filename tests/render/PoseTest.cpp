@@ -39,7 +39,7 @@ glm::vec3 Top(const Primitive& limb, const render::PoseChannels& pose) {
     return Apply(render::PosedPrimitiveMatrix(limb, render::PartKindOf(limb.part), pose), {0, 1, 0});
 }
 
-class Pose : public ::testing::Test, public testing_engine::EngineFixture {
+class Pose : public ::testing::Test, public test_support::EngineFixture {
   protected:
     void SetUp() override {
         LoadScene("empty", [](engine::Runtime&) {});

@@ -10,7 +10,7 @@ namespace {
 
 using engine::PrimitiveShape;
 
-class SceneDrawList : public ::testing::Test, public testing_engine::EngineFixture {
+class SceneDrawList : public ::testing::Test, public test_support::EngineFixture {
   protected:
     void SetUp() override {
         LoadScene("empty", [](engine::Runtime&) {});

@@ -53,13 +53,13 @@ TEST(RichText, ColoursNestAndKeepTheLabelsOpacity) {
 
 class TextLayout : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { font = new render::Font(render::FontFile(testing_support::AssetsDir())); }
-    static void TearDownTestSuite() { delete font; }
-    static render::Font* font;
+    static void SetUpTestSuite() { font_ = new render::Font(render::FontFile(test_support::AssetsDir())); }
+    static void TearDownTestSuite() { delete font_; }
+    static render::Font* font_;
 
     static render::TextBlock Layout(const char* text, glm::vec2 box, TextAlignment alignment,
                                     float size = 40) {
-        return render::LayoutText(*font, render::ParseRichText(text, kWhite), box, size, alignment);
+        return render::LayoutText(*font_, render::ParseRichText(text, kWhite), box, size, alignment);
     }
     static glm::vec4 Bounds(const render::TextBlock& block) {  // min x, min y, max x, max y
         glm::vec4 b(1e9f, 1e9f, -1e9f, -1e9f);
@@ -69,17 +69,17 @@ class TextLayout : public ::testing::Test {
         return b;
     }
 };
-render::Font* TextLayout::font = nullptr;
+render::Font* TextLayout::font_ = nullptr;
 
 // The shipped font is cut to what the assets use (tests/render/FontTest.cpp checks the cut).
 TEST_F(TextLayout, ACharacterTheFontLacksIsDrawnAsAQuestionMark) {
     for (char32_t c : {U'A', U'7', U'★'}) {
-        const render::GlyphMetrics& g = font->Glyph(c);
+        const render::GlyphMetrics& g = font_->Glyph(c);
         EXPECT_GT(g.advance, 0) << static_cast<int>(c);
-        EXPECT_NE(&g, &font->Glyph(U'\uE000')) << "falls back to '?': " << static_cast<int>(c);
+        EXPECT_NE(&g, &font_->Glyph(U'\uE000')) << "falls back to '?': " << static_cast<int>(c);
     }
-    EXPECT_EQ(font->Glyph(U'\uE000').advance, font->Glyph(U'?').advance);
-    EXPECT_EQ(font->Glyph(U'\uE000').uvMin, font->Glyph(U'?').uvMin);
+    EXPECT_EQ(font_->Glyph(U'\uE000').advance, font_->Glyph(U'?').advance);
+    EXPECT_EQ(font_->Glyph(U'\uE000').uvMin, font_->Glyph(U'?').uvMin);
 }
 
 TEST_F(TextLayout, AlignmentPlacesTheLineInTheRectangle) {

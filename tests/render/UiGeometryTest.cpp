@@ -12,12 +12,12 @@ namespace {
 
 using engine::ui::Canvas;
 
-class UiGeometry : public ::testing::Test, public testing_engine::EngineFixture {
+class UiGeometry : public ::testing::Test, public test_support::EngineFixture {
   protected:
     void SetUp() override {
         Canvas::SetScreenSize({540, 960});
         LoadScene("empty", [](engine::Runtime&) {});
-        canvas = testing_ui::MakeCanvas(runtime);
+        canvas_ = test_support::MakeCanvas(runtime);
     }
     void TearDown() override { Canvas::SetScreenSize(Canvas::kReferenceResolution); }
 
@@ -33,12 +33,12 @@ class UiGeometry : public ::testing::Test, public testing_engine::EngineFixture 
                  std::max(b.w, v.position.y)};
         return b;
     }
-    engine::GameObject* canvas = nullptr;
+    engine::GameObject* canvas_ = nullptr;
 };
 
 TEST_F(UiGeometry, AFilledImageCoversOnlyItsFilledPartOfTheScreenRectangle) {
     // 400 × 100 canvas units centred at (540, 960): on a half-size screen 200 × 50 pixels about (270, 480).
-    auto* image = testing_ui::MakeRect(runtime, "Bar", canvas, {540, 960}, {400, 100})
+    auto* image = test_support::MakeRect(runtime, "Bar", canvas_, {540, 960}, {400, 100})
                       ->AddComponent<engine::ui::Image>();
     image->colour = {1, 0.5f, 0, 1};
     std::vector<render::UiVertex> full;
@@ -65,7 +65,7 @@ TEST_F(UiGeometry, AFilledImageCoversOnlyItsFilledPartOfTheScreenRectangle) {
 }
 
 TEST_F(UiGeometry, APictureThatKeepsItsAspectIsCentredInsideItsRectangle) {
-    auto* image = testing_ui::MakeRect(runtime, "Icon", canvas, {540, 960}, {400, 100})
+    auto* image = test_support::MakeRect(runtime, "Icon", canvas_, {540, 960}, {400, 100})
                       ->AddComponent<engine::ui::Image>();
     image->preserveAspect = true;
     std::vector<render::UiVertex> circle;
@@ -77,8 +77,8 @@ TEST_F(UiGeometry, APictureThatKeepsItsAspectIsCentredInsideItsRectangle) {
 }
 
 TEST_F(UiGeometry, TextIsLaidInsideItsRectangleAtTheScreenFontSize) {
-    render::Font font(render::FontFile(testing_support::AssetsDir()));
-    auto* text = testing_ui::MakeRect(runtime, "Label", canvas, {540, 960}, {800, 200})
+    render::Font font(render::FontFile(test_support::AssetsDir()));
+    auto* text = test_support::MakeRect(runtime, "Label", canvas_, {540, 960}, {800, 200})
                      ->AddComponent<engine::ui::Text>();
     text->text = "LEVEL 7";
     text->fontSize = 96;

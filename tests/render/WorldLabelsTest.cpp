@@ -14,7 +14,7 @@
 
 namespace {
 
-class WorldLabels : public ::testing::Test, public testing_engine::EngineFixture {
+class WorldLabels : public ::testing::Test, public test_support::EngineFixture {
   protected:
     void SetUp() override {
         LoadScene("empty", [](engine::Runtime&) {});
@@ -24,12 +24,12 @@ class WorldLabels : public ::testing::Test, public testing_engine::EngineFixture
         text->text = words;
         return *text;
     }
-    static void SetUpTestSuite() { font = new render::Font(render::FontFile(testing_support::AssetsDir())); }
+    static void SetUpTestSuite() { font_ = new render::Font(render::FontFile(test_support::AssetsDir())); }
     static void TearDownTestSuite() {
-        delete font;
-        font = nullptr;
+        delete font_;
+        font_ = nullptr;
     }
-    static render::Font* font;
+    static render::Font* font_;
 
     struct Box {
         glm::vec3 low{1e9f}, high{-1e9f};
@@ -45,11 +45,11 @@ class WorldLabels : public ::testing::Test, public testing_engine::EngineFixture
     std::vector<render::WorldTextVertex> Lay(const engine::ui::Text& text, const glm::mat4& world,
                                              const render::FrameView& view = {}) {
         std::vector<render::WorldTextVertex> out;
-        render::AppendWorldLabel({&text, world}, view, *font, out);
+        render::AppendWorldLabel({&text, world}, view, *font_, out);
         return out;
     }
 };
-render::Font* WorldLabels::font = nullptr;
+render::Font* WorldLabels::font_ = nullptr;
 
 TEST_F(WorldLabels, ALabelLiesInItsObjectsPlaneCentredOnItAndAsTallAsItsSize) {
     engine::ui::Text& text = Label("x40");

@@ -7,13 +7,13 @@ namespace {
 thread_local std::size_t allocations = 0;
 }
 
-namespace testing_support {
+namespace test_support {
 
 std::size_t AllocationCount() {
     return allocations;
 }
 
-}  // namespace testing_support
+}  // namespace test_support
 
 // Every plain form, so that each allocation is counted and freed by the same hand (a sanitizer's
 // own forms would not pair with these); over-aligned forms are left as they are.

@@ -3,9 +3,9 @@
 // A program that uses it compiles tests/support/AllocationCount.cpp, which replaces operator new.
 #include <cstddef>
 
-namespace testing_support {
+namespace test_support {
 
 // Allocations through operator new on this thread since the program started.
 std::size_t AllocationCount();
 
-}  // namespace testing_support
+}  // namespace test_support

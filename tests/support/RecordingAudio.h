@@ -7,7 +7,7 @@
 
 #include "engine/audio/Audio.h"
 
-namespace testing_support {
+namespace test_support {
 
 class RecordingAudio : public engine::audio::AudioOutput {
   public:
@@ -47,4 +47,4 @@ class RecordingAudio : public engine::audio::AudioOutput {
     std::vector<Played> played;
 };
 
-}  // namespace testing_support
+}  // namespace test_support

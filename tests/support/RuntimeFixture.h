@@ -13,7 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
-namespace testing_support {
+namespace test_support {
 
 // Not a gtest fixture by itself: a fixture derives from it and from ::testing::Test. The runtime's
 // destructor still runs OnDisable and OnDestroy, so anything those hooks reach must sit in a base
@@ -72,4 +72,4 @@ std::string ErrorOf(F&& f) {
     return "";
 }
 
-}  // namespace testing_support
+}  // namespace test_support

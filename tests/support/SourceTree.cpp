@@ -1,6 +1,6 @@
 #include "support/SourceTree.h"
 
-namespace testing_support {
+namespace test_support {
 
 std::filesystem::path SourceDir() {
     return SWELL_SOURCE_DIR;
@@ -10,4 +10,4 @@ std::filesystem::path AssetsDir() {
     return SourceDir() / "assets";
 }
 
-}  // namespace testing_support
+}  // namespace test_support

@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-namespace testing_support {
+namespace test_support {
 
 // The folder the build was configured from (fixed when it was configured, so neither the working
 // folder nor how the compiler was called changes it).
@@ -33,4 +33,4 @@ class ScratchDir {
     std::filesystem::path path_;
 };
 
-}  // namespace testing_support
+}  // namespace test_support

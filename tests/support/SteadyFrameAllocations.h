@@ -15,7 +15,7 @@
 #include "support/AllocationCount.h"
 #include "support/SourceTree.h"
 
-namespace testing_support {
+namespace test_support {
 
 struct LevelAllocations {
     long frames = 0;
@@ -72,4 +72,4 @@ inline SteadyFrames CountSteadyFrameAllocations(long first, long end) {
     return result;
 }
 
-}  // namespace testing_support
+}  // namespace test_support

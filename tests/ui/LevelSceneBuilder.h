@@ -15,7 +15,7 @@
 #include "ui/progress/GlobalLevelProgressBar.h"
 #include "ui/progress/LevelProgressBar.h"
 
-namespace testing_ui {
+namespace test_support {
 
 // What the current scene's builder made; refreshed at every load.
 struct LevelScreen {
@@ -55,7 +55,7 @@ struct LevelSceneOptions {
     int stars = 3;
 };
 
-class LevelSceneFixture : public testing_engine::EngineFixture {
+class LevelSceneFixture : public EngineFixture {
   public:
     LevelScreen screen;
 
@@ -141,4 +141,4 @@ class LevelSceneFixture : public testing_engine::EngineFixture {
     std::shared_ptr<Templates::LevelsQueue> queue_;
 };
 
-}  // namespace testing_ui
+}  // namespace test_support

@@ -14,23 +14,21 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::vector<fs::path> JsonFiles(const std::vector<fs::path>& paths) {
-    std::vector<fs::path> files;
-    for (const fs::path& path : paths) {
-        if (!fs::is_directory(path)) {
+std::vector<std::filesystem::path> JsonFiles(const std::vector<std::filesystem::path>& paths) {
+    std::vector<std::filesystem::path> files;
+    for (const std::filesystem::path& path : paths) {
+        if (!std::filesystem::is_directory(path)) {
             files.push_back(path);
             continue;
         }
-        for (const auto& entry : fs::recursive_directory_iterator(path))
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(path))
             if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
     return files;
 }
 
-std::string Read(const fs::path& file) {
+std::string Read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot be read");
     std::ostringstream text;
@@ -39,8 +37,8 @@ std::string Read(const fs::path& file) {
 }
 
 // Through a temporary file and a rename, so an interrupted run leaves the old text or the new.
-void Write(const fs::path& file, const std::string& text) {
-    fs::path temporary = file;
+void Write(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::path temporary = file;
     temporary += ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -48,14 +46,14 @@ void Write(const fs::path& file, const std::string& text) {
         out.flush();
         if (!out) throw std::runtime_error("cannot be written");
     }
-    fs::rename(temporary, file);
+    std::filesystem::rename(temporary, file);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     bool check = false;
-    std::vector<fs::path> paths;
+    std::vector<std::filesystem::path> paths;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--check")
@@ -69,7 +67,7 @@ int main(int argc, char** argv) {
     }
     bool differs = false;
     bool failed = false;
-    for (const fs::path& file : JsonFiles(paths)) {
+    for (const std::filesystem::path& file : JsonFiles(paths)) {
         try {
             const std::string text = Read(file);
             const std::string laidOut = engine::LayOut(engine::ParseJsonText(text));

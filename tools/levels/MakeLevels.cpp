@@ -27,7 +27,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Json;
 using levels::Place;
 using levels::Plan;
@@ -210,7 +209,7 @@ Json Scene(const Plan& plan, const Json& frame, float cameraPitch) {
     return {{"objects", objects}};
 }
 
-std::string Read(const fs::path& file) {
+std::string Read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -218,7 +217,7 @@ std::string Read(const fs::path& file) {
 }
 
 // The run camera's pitch, as its prefab sets it: the finish camera keeps it.
-float RunCameraPitch(const fs::path& prefab) {
+float RunCameraPitch(const std::filesystem::path& prefab) {
     const Json json = Json::parse(Read(prefab));
     for (const Json& child : json.at("children"))
         if (child.value("prefab", "") == "gameplay/FinishCamera")
@@ -236,20 +235,20 @@ int main(int argc, char** argv) {
         std::cerr << "usage: make_levels [--check] PLANS_FOLDER FRAME_FILE SCENES_FOLDER\n";
         return 2;
     }
-    const fs::path plans = args[0], frameFile = args[1], scenes = args[2];
+    const std::filesystem::path plans = args[0], frameFile = args[1], scenes = args[2];
     int differing = 0;
     try {
         const Json frame = Json::parse(Read(frameFile));
-        const fs::path assets = fs::weakly_canonical(scenes).parent_path();
+        const std::filesystem::path assets = std::filesystem::weakly_canonical(scenes).parent_path();
         const float pitch = RunCameraPitch(assets / "prefabs" / "gameplay" / "RunCamera.json");
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(plans))
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(plans))
             if (entry.path().extension() == ".json") files.push_back(entry.path());
         std::sort(files.begin(), files.end());
-        for (const fs::path& file : files) {
+        for (const std::filesystem::path& file : files) {
             const Plan plan = levels::ReadPlan(file);
             const std::string text = engine::FormatJson(Scene(plan, frame, pitch));
-            const fs::path scene = scenes / (plan.scene + ".json");
+            const std::filesystem::path scene = scenes / (plan.scene + ".json");
             if (check) {
                 if (Read(scene) != text) {
                     std::cout << scene.string() << ": differs from its plan " << file.string() << "\n";

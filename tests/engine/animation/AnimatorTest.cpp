@@ -3,7 +3,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/animation/Animator.h"
 
-using namespace testing_engine;
+using namespace test_support;
 using engine::AnimatorParameterType;
 using engine::StringToHash;
 

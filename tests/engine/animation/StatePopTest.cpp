@@ -12,7 +12,7 @@
 
 namespace {
 
-struct StatePopTest : ::testing::Test, testing_engine::EngineFixture {
+struct StatePopTest : ::testing::Test, test_support::EngineFixture {
     engine::Animator* animator = nullptr;
     engine::StatePop* pop = nullptr;
     engine::GameObject* popped = nullptr;

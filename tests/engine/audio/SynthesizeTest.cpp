@@ -111,7 +111,7 @@ TEST(AudioTest, SoundReachesTheOutputOnlyWhenThereIsOneAndSoundIsOn) {
     engine::audio::Play(effect);  // no output: nothing happens, nothing fails
     EXPECT_FALSE(engine::audio::HasOutput());
     {
-        testing_support::RecordingAudio audio;
+        test_support::RecordingAudio audio;
         engine::audio::Play(effect, 0.5f, 2);
         engine::audio::SetMuted(true);
         engine::audio::Play(effect);

@@ -7,7 +7,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/camera/Camera.h"
 
-using namespace testing_engine;
+using namespace test_support;
 
 namespace {
 

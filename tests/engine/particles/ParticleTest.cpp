@@ -5,7 +5,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/particles/ParticleEffect.h"
 
-using namespace testing_engine;
+using namespace test_support;
 
 namespace {
 

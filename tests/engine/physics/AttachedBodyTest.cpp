@@ -7,7 +7,7 @@
 
 namespace {
 
-struct AttachedBody : ::testing::Test, testing_support::RuntimeFixture {};
+struct AttachedBody : ::testing::Test, test_support::RuntimeFixture {};
 
 TEST_F(AttachedBody, FollowsBodiesAddedDestroyedAndNewParents) {
     LoadScene("A", [](engine::Runtime& rt) { rt.CreateGameObject("root"); });

@@ -6,7 +6,7 @@
 
 #include "PhysicsFixture.h"
 
-using namespace testing_engine;
+using namespace test_support;
 using engine::GameObject;
 using engine::Rigidbody;
 

@@ -10,7 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
-namespace testing_engine {
+namespace test_support {
 
 // Records "enter <other>" and "exit <other>" as its object hears them.
 class ContactProbe : public engine::Behaviour {
@@ -57,4 +57,4 @@ struct PhysicsFixture : EngineFixture {
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 };
 
-}  // namespace testing_engine
+}  // namespace test_support

@@ -7,7 +7,7 @@
 #include "engine/physics/BroadPhase.h"
 #include "engine/physics/Shape.h"
 
-using namespace testing_engine;
+using namespace test_support;
 using engine::Bounds;
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "PhysicsFixture.h"
 
-using namespace testing_engine;
+using namespace test_support;
 using engine::GameObject;
 
 namespace {

@@ -3,7 +3,8 @@
 
 #include "SerializeFixture.h"
 
-namespace testing_serialize {
+using namespace test_support;
+
 namespace {
 
 struct BrokenCase {
@@ -219,4 +220,3 @@ TEST_F(SerializeTest, ARefusedAssetIsNotShared) {
 }
 
 }  // namespace
-}  // namespace testing_serialize

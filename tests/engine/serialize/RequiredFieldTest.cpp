@@ -4,7 +4,7 @@
 #include "engine/serialize/Instantiate.h"
 #include "engine/serialize/TypeRegistry.h"
 
-namespace testing_serialize {
+namespace test_support {
 namespace {
 
 struct Stop {
@@ -127,7 +127,7 @@ TEST_F(RequiredFieldTest, ACopyOfAPrefabThatLeavesOneEmptyIsRefused) {
     Write("scenes/S.json", R"({"objects": []})");
     ASSERT_EQ(Load("S"), "");
     auto prefab = assets->LoadPrefab("Socket");
-    const std::string error = testing_support::ErrorOf([&] { engine::Instantiate(*prefab); });
+    const std::string error = test_support::ErrorOf([&] { engine::Instantiate(*prefab); });
     EXPECT_EQ(error, Path("prefabs/Socket.json") +
                          ": /children/0/components/0/Wired/target: required reference "
                          "is not set");
@@ -142,7 +142,7 @@ TEST_F(RequiredFieldTest, ACopyWhoseTargetIsDestroyedIsRefused) {
     ASSERT_EQ(Load("S"), "");
     engine::GameObject* original = Find("Template");
     runtime.DestroyImmediate(Find("T"));
-    const std::string error = testing_support::ErrorOf([&] { engine::Instantiate(original); });
+    const std::string error = test_support::ErrorOf([&] { engine::Instantiate(original); });
     EXPECT_EQ(error, "Cannot copy 'Template': required reference Wired/target on the root is not set");
     EXPECT_EQ(runtime.activeScene()->roots().size(), 1u);
 }
@@ -163,4 +163,4 @@ TEST_F(RequiredFieldTest, ATargetDestroyedAtRunTimeFailsTheStepThatUsesIt) {
 }
 
 }  // namespace
-}  // namespace testing_serialize
+}  // namespace test_support

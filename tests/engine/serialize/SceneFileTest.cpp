@@ -6,7 +6,8 @@
 #include "engine/serialize/JsonLayout.h"
 #include "engine/serialize/SceneWriter.h"
 
-namespace testing_serialize {
+using namespace test_support;
+
 namespace {
 
 const char* kTuningA = R"({ "Tuning": { "value": 5, "names": ["a", "b"], "next": "tuning/B" } })";
@@ -234,4 +235,3 @@ TEST_F(SceneFileTest, WritingRefusesReferencesItCannotNameByPath) {
 }
 
 }  // namespace
-}  // namespace testing_serialize

@@ -2,7 +2,7 @@
 
 #include "engine/serialize/TypeRegistry.h"
 
-namespace testing_serialize {
+namespace test_support {
 
 void RegisterTestTypes() {
     auto& types = engine::Types();
@@ -19,7 +19,7 @@ SerializeTest::SerializeTest() {
 }
 
 void SerializeTest::Write(const std::string& relative, const std::string& text) {
-    auto path = root_ / relative;
+    auto path = scratchRoot / relative;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path) << text;
 }
@@ -40,7 +40,7 @@ std::string SerializeTest::Load(const std::string& name) {
 std::string SerializeTest::Expected(std::string text) const {
     const std::string marker = "{root}";
     for (auto at = text.find(marker); at != std::string::npos; at = text.find(marker))
-        text.replace(at, marker.size(), root_.string());
+        text.replace(at, marker.size(), scratchRoot.string());
     return text;
 }
 
@@ -51,4 +51,4 @@ engine::GameObject* SerializeTest::Find(const std::string& path) const {
     return engine::FindByPath(nullptr, roots, path, problem);
 }
 
-}  // namespace testing_serialize
+}  // namespace test_support

@@ -12,7 +12,7 @@
 #include "support/RuntimeFixture.h"
 #include "support/SourceTree.h"
 
-namespace testing_serialize {
+namespace test_support {
 
 enum class Mood { Calm, Angry, Sleepy };
 
@@ -122,12 +122,12 @@ void RegisterTestTypes();
 // The scratch assets folder and its database; a base before the runtime, so that the database
 // outlives the runtime's scenes, whose objects hold its assets.
 struct ScratchAssets {
-    testing_support::ScratchDir scratch{"swell-serialize"};
-    std::filesystem::path root_ = scratch.path();
-    std::unique_ptr<engine::AssetDatabase> assets = std::make_unique<engine::AssetDatabase>(root_);
+    ScratchDir scratch{"swell-serialize"};
+    std::filesystem::path scratchRoot = scratch.path();
+    std::unique_ptr<engine::AssetDatabase> assets = std::make_unique<engine::AssetDatabase>(scratchRoot);
 };
 
-class SerializeTest : public ::testing::Test, public ScratchAssets, public testing_support::RuntimeFixture {
+class SerializeTest : public ::testing::Test, public ScratchAssets, public RuntimeFixture {
   protected:
     SerializeTest();
 
@@ -141,18 +141,18 @@ class SerializeTest : public ::testing::Test, public ScratchAssets, public testi
         auto* object = Find(path);
         return object ? object->GetComponent<T>() : nullptr;
     }
-    std::string Path(const std::string& relative) const { return (root_ / relative).string(); }
+    std::string Path(const std::string& relative) const { return (scratchRoot / relative).string(); }
     // An expected line with {root} standing for the assets folder.
     std::string Expected(std::string text) const;
 };
 
-}  // namespace testing_serialize
+}  // namespace test_support
 
 template <>
-struct engine::EnumNames<testing_serialize::Mood> {
-    static constexpr engine::EnumName<testing_serialize::Mood> kNames[] = {
-        {testing_serialize::Mood::Calm, "Calm"},
-        {testing_serialize::Mood::Angry, "Angry"},
-        {testing_serialize::Mood::Sleepy, "Sleepy"},
+struct engine::EnumNames<test_support::Mood> {
+    static constexpr engine::EnumName<test_support::Mood> kNames[] = {
+        {test_support::Mood::Calm, "Calm"},
+        {test_support::Mood::Angry, "Angry"},
+        {test_support::Mood::Sleepy, "Sleepy"},
     };
 };

@@ -3,7 +3,6 @@
 
 #include "engine/serialize/TypeRegistry.h"
 
-namespace testing_serialize {
 namespace {
 
 class Named : public engine::Behaviour {};
@@ -51,4 +50,3 @@ TEST(TypeRegistryTest, NamesFollowTheTypeAndMistakesAreRefused) {
 }
 
 }  // namespace
-}  // namespace testing_serialize

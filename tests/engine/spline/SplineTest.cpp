@@ -8,7 +8,7 @@
 #include "engine/spline/SplineFollower.h"
 #include "engine/spline/SplinePath.h"
 
-using namespace testing_engine;
+using namespace test_support;
 
 namespace {
 

@@ -7,9 +7,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 
-using namespace testing_engine;
-namespace tw = engine::tween;
-using tw::Ease;
+using namespace test_support;
+using engine::tween::Ease;
 
 namespace {
 
@@ -30,7 +29,7 @@ void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
-using TweenMaker = tw::Tween (*)(engine::Transform&);
+using TweenMaker = engine::tween::Tween (*)(engine::Transform&);
 struct TransformCase {
     const char* name;
     TweenMaker make;
@@ -42,20 +41,20 @@ TEST_F(TweenFixture, TransformTweensFollowTheDefaultEaseAndLandExactlyOnTheirEnd
     const TransformCase cases[] = {
         {"move",
          [](engine::Transform& t) {
-             return tw::Move(t, {10, 0, 0}, 1.0f);
+             return engine::tween::Move(t, {10, 0, 0}, 1.0f);
          },
          [](const engine::Transform& t) { return t.position(); },
          {0, 0, 0},
          {10, 0, 0}},
         {"local move",
          [](engine::Transform& t) {
-             return tw::LocalMove(t, {0, 4, 0}, 1.0f);
+             return engine::tween::LocalMove(t, {0, 4, 0}, 1.0f);
          },
          [](const engine::Transform& t) { return t.localPosition(); },
          {0, 0, 0},
          {0, 4, 0}},
         {"scale",
-         [](engine::Transform& t) { return tw::Scale(t, 3.0f, 1.0f); },
+         [](engine::Transform& t) { return engine::tween::Scale(t, 3.0f, 1.0f); },
          [](const engine::Transform& t) { return t.localScale(); },
          {1, 1, 1},
          {3, 3, 3}},
@@ -63,7 +62,7 @@ TEST_F(TweenFixture, TransformTweensFollowTheDefaultEaseAndLandExactlyOnTheirEnd
     for (const TransformCase& c : cases) {
         SetUp();
         bool completed = false;
-        tw::Tween handle = c.make(*object).OnComplete([&] { completed = true; });
+        engine::tween::Tween handle = c.make(*object).OnComplete([&] { completed = true; });
         Seconds(0.5f);
         // OutQuad at one half is three quarters of the way.
         ExpectNear(c.read(*object), c.start + (c.end - c.start) * 0.75f);
@@ -77,7 +76,7 @@ TEST_F(TweenFixture, TransformTweensFollowTheDefaultEaseAndLandExactlyOnTheirEnd
 
 TEST_F(TweenFixture, StartValueIsReadAfterTheDelayAndCompletionRunsOnce) {
     int completions = 0;
-    tw::Move(*object, {10, 0, 0}, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f).OnComplete([&] {
+    engine::tween::Move(*object, {10, 0, 0}, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f).OnComplete([&] {
         ++completions;
     });
     Seconds(0.3f);
@@ -92,7 +91,7 @@ TEST_F(TweenFixture, StartValueIsReadAfterTheDelayAndCompletionRunsOnce) {
 
 TEST_F(TweenFixture, RotationTakesTheShortestWay) {
     object->SetEulerAngles({0, 350, 0});
-    tw::Rotate(*object, glm::vec3(0, 10, 0), 1.0f).SetEase(Ease::Linear);
+    engine::tween::Rotate(*object, glm::vec3(0, 10, 0), 1.0f).SetEase(Ease::Linear);
     Seconds(0.5f);
     // Half way from 350 to 10 through 0, not back through 180.
     const glm::quat expected = engine::EulerToQuat({0, 0, 0});
@@ -104,32 +103,33 @@ TEST_F(TweenFixture, RotationTakesTheShortestWay) {
 TEST_F(TweenFixture, CompleteJumpsEveryTweenOfATransformToItsEndAndRunsItsCompletion) {
     engine::Transform* other = runtime.CreateGameObject("other")->transform();
     std::vector<std::string> order;
-    tw::Scale(*object, 2.0f, 5.0f).OnComplete([&] {
+    engine::tween::Scale(*object, 2.0f, 5.0f).OnComplete([&] {
         order.push_back("scale");
         // A tween begun by a completion is not completed with the others.
-        tw::Move(*object, {0, 0, 9}, 1.0f);
+        engine::tween::Move(*object, {0, 0, 9}, 1.0f);
     });
-    tw::Move(*object, {5, 0, 0}, 5.0f).SetDelay(3.0f).OnComplete([&] { order.push_back("move"); });
-    tw::Move(*other, {1, 1, 1}, 5.0f);
+    engine::tween::Move(*object, {5, 0, 0}, 5.0f).SetDelay(3.0f).OnComplete([&] { order.push_back("move"); });
+    engine::tween::Move(*other, {1, 1, 1}, 5.0f);
     Seconds(0.2f);
-    EXPECT_EQ(tw::Complete(*object), 2);
+    EXPECT_EQ(engine::tween::Complete(*object), 2);
     EXPECT_EQ(order, (std::vector<std::string>{"scale", "move"}));
     EXPECT_EQ(object->localScale(), glm::vec3(2, 2, 2));
     EXPECT_EQ(object->position(), glm::vec3(5, 0, 0));
-    EXPECT_EQ(tw::CountOf(*object), 1);
-    EXPECT_EQ(tw::CountOf(*other), 1) << "other transforms' tweens run on";
+    EXPECT_EQ(engine::tween::CountOf(*object), 1);
+    EXPECT_EQ(engine::tween::CountOf(*other), 1) << "other transforms' tweens run on";
 }
 
 TEST_F(TweenFixture, KillStopsWithoutCompletionUnlessAsked) {
     int completions = 0;
-    tw::Tween a = tw::Move(*object, {10, 0, 0}, 1.0f).OnComplete([&] { ++completions; });
+    engine::tween::Tween a =
+        engine::tween::Move(*object, {10, 0, 0}, 1.0f).OnComplete([&] { ++completions; });
     Seconds(0.5f);
     const glm::vec3 where = object->position();
     a.Kill();
     Seconds(1.0f);
     EXPECT_EQ(object->position(), where);
     EXPECT_EQ(completions, 0);
-    tw::Tween b = tw::Scale(*object, 4.0f, 1.0f).OnComplete([&] { ++completions; });
+    engine::tween::Tween b = engine::tween::Scale(*object, 4.0f, 1.0f).OnComplete([&] { ++completions; });
     b.Kill(true);
     EXPECT_EQ(object->localScale(), glm::vec3(4, 4, 4));
     EXPECT_EQ(completions, 1);
@@ -141,9 +141,10 @@ TEST_F(TweenFixture, TweensOfADestroyedTransformOrLinkedObjectEndSilently) {
     engine::GameObject* owner = runtime.CreateGameObject("owner");
     int completions = 0;
     float value = 0;
-    tw::Tween move = tw::Move(*doomed->transform(), {1, 0, 0}, 0.5f).OnComplete([&] { ++completions; });
-    tw::Tween linked =
-        tw::Value(0.0f, 1.0f, 0.5f, [&](float v) { value = v; }).SetLink(*owner).OnComplete([&] {
+    engine::tween::Tween move =
+        engine::tween::Move(*doomed->transform(), {1, 0, 0}, 0.5f).OnComplete([&] { ++completions; });
+    engine::tween::Tween linked =
+        engine::tween::Value(0.0f, 1.0f, 0.5f, [&](float v) { value = v; }).SetLink(*owner).OnComplete([&] {
             ++completions;
         });
     Seconds(0.1f);
@@ -160,8 +161,10 @@ TEST_F(TweenFixture, TweensOfADestroyedTransformOrLinkedObjectEndSilently) {
 TEST_F(TweenFixture, ValueTweensDriveTheirSetter) {
     std::vector<float> seen;
     glm::vec3 v3{0};
-    tw::Value(10.0f, 20.0f, 1.0f, [&](float v) { seen.push_back(v); }).SetEase(Ease::Linear);
-    tw::Value(glm::vec3(0), glm::vec3(2, 4, 6), 1.0f, [&](glm::vec3 v) { v3 = v; }).SetEase(Ease::InQuad);
+    engine::tween::Value(10.0f, 20.0f, 1.0f, [&](float v) { seen.push_back(v); }).SetEase(Ease::Linear);
+    engine::tween::Value(glm::vec3(0), glm::vec3(2, 4, 6), 1.0f, [&](glm::vec3 v) {
+        v3 = v;
+    }).SetEase(Ease::InQuad);
     Seconds(0.5f);
     EXPECT_NEAR(seen.back(), 15.0f, 1e-4f);
     ExpectNear(v3, glm::vec3(0.5f, 1.0f, 1.5f));
@@ -172,11 +175,13 @@ TEST_F(TweenFixture, ValueTweensDriveTheirSetter) {
 
 TEST_F(TweenFixture, AFailingCallbackIsLoggedAndTheOtherTweensRunOn) {
     bool secondDone = false;
-    tw::Move(*object, {1, 0, 0}, 0.2f).OnComplete([] { throw engine::GameError("completion failed"); });
-    tw::Value(0.0f, 1.0f, 0.2f, [](float v) {
+    engine::tween::Move(*object, {1, 0, 0}, 0.2f).OnComplete([] {
+        throw engine::GameError("completion failed");
+    });
+    engine::tween::Value(0.0f, 1.0f, 0.2f, [](float v) {
         if (v > 0.5f) throw engine::GameError("setter failed");
     });
-    tw::Scale(*object, 2.0f, 0.2f).OnComplete([&] { secondDone = true; });
+    engine::tween::Scale(*object, 2.0f, 0.2f).OnComplete([&] { secondDone = true; });
     Seconds(0.5f);
     EXPECT_TRUE(secondDone);
     EXPECT_EQ(log.Count("completion failed"), 1);
@@ -186,7 +191,7 @@ TEST_F(TweenFixture, AFailingCallbackIsLoggedAndTheOtherTweensRunOn) {
 
 TEST_F(TweenFixture, ZeroDurationTweenEndsOnItsFirstUpdate) {
     bool done = false;
-    tw::Scale(*object, 0.0f, 0.0f).OnComplete([&] { done = true; });
+    engine::tween::Scale(*object, 0.0f, 0.0f).OnComplete([&] { done = true; });
     EXPECT_FALSE(done);
     Frames(1, kFrame);
     EXPECT_TRUE(done);
@@ -197,7 +202,7 @@ TEST_F(TweenFixture, ZeroDurationTweenEndsOnItsFirstUpdate) {
 
 TEST(PunchCurve, ShortPunchGoesOutAndBackInTwoSwings) {
     // 0.4 s at vibrato 1 is fewer than two swings: it makes two, a third and two thirds long.
-    const tw::PunchCurve curve({0.2f, 0.2f, 0.2f}, 0.4f, 1, 3.0f);
+    const engine::tween::PunchCurve curve({0.2f, 0.2f, 0.2f}, 0.4f, 1, 3.0f);
     ASSERT_EQ(curve.targets().size(), 2u);
     EXPECT_NEAR(curve.shares()[0], 1.0f / 3.0f, 1e-6f);
     ExpectNear(curve.OffsetAt(1.0f / 3.0f, Ease::OutQuad), {0.2f, 0.2f, 0.2f});
@@ -208,7 +213,7 @@ TEST(PunchCurve, ShortPunchGoesOutAndBackInTwoSwings) {
 
 TEST(PunchCurve, LongPunchSwingsBothWaysWithFallingStrength) {
     const glm::vec3 punch(1, 0, 0);
-    const tw::PunchCurve curve(punch, 1.0f, 10, 0.5f);
+    const engine::tween::PunchCurve curve(punch, 1.0f, 10, 0.5f);
     const auto& targets = curve.targets();
     ASSERT_EQ(targets.size(), 10u);
     EXPECT_EQ(targets[0], punch);
@@ -235,16 +240,16 @@ TEST(JumpCurve, ArcsRiseToThePowerAndLandOnTheLine) {
                           {0.75f, 1, 8.0f * 0.75f}, {1.0f, 1, 0.0f}, {0.25f, 2, 8.0f},
                           {0.5f, 2, 0.0f},          {0.75f, 2, 8.0f}};
     for (const Case& c : cases)
-        EXPECT_NEAR(tw::JumpHeight(c.progress, 8.0f, c.jumps), c.height, 1e-4f)
+        EXPECT_NEAR(engine::tween::JumpHeight(c.progress, 8.0f, c.jumps), c.height, 1e-4f)
             << c.progress << " " << c.jumps;
 }
 
 TEST_F(TweenFixture, PunchScaleReturnsToTheStartScale) {
     object->SetLocalScale({1, 1, 1});
     bool done = false;
-    tw::PunchScale(*object, {0.2f, 0.2f, 0.2f}, 0.4f, 1, 3.0f).SetEase(Ease::OutQuad).OnComplete([&] {
-        done = true;
-    });
+    engine::tween::PunchScale(*object, {0.2f, 0.2f, 0.2f}, 0.4f, 1, 3.0f)
+        .SetEase(Ease::OutQuad)
+        .OnComplete([&] { done = true; });
     float peak = 0;
     for (int i = 0; i < 41; ++i) {  // 40 steps of 0.01 s fall a rounding short of 0.4 s
         Frames(1, 0.01f);
@@ -257,13 +262,13 @@ TEST_F(TweenFixture, PunchScaleReturnsToTheStartScale) {
 
 TEST_F(TweenFixture, JumpEasesTheWholeRunAndLandsOnTheEnd) {
     object->SetPosition({0, 0, 0});
-    tw::Jump(*object, {10, 2, 0}, 8.0f, 1, 2.0f).SetEase(Ease::InOutQuad);
+    engine::tween::Jump(*object, {10, 2, 0}, 8.0f, 1, 2.0f).SetEase(Ease::InOutQuad);
     Seconds(1.0f);
     // InOutQuad at one half is one half: mid-way and at the top of the arc.
     ExpectNear(object->position(), {5, 1 + 8, 0}, 1e-3f);
     Seconds(0.5f);
-    const float e = tw::Evaluate(Ease::InOutQuad, 0.75f);
-    ExpectNear(object->position(), {10 * e, 2 * e + tw::JumpHeight(e, 8, 1), 0}, 1e-3f);
+    const float e = engine::tween::Evaluate(Ease::InOutQuad, 0.75f);
+    ExpectNear(object->position(), {10 * e, 2 * e + engine::tween::JumpHeight(e, 8, 1), 0}, 1e-3f);
     Seconds(0.5f);
     EXPECT_EQ(object->position(), glm::vec3(10, 2, 0));
 }

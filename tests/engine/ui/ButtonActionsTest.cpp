@@ -20,7 +20,7 @@ class Counter : public engine::Behaviour {
     void Toggle(bool on) { calls.push_back(on ? "on" : "off"); }
 };
 
-struct ButtonActionsTest : testing_engine::EngineFixture, ::testing::Test {
+struct ButtonActionsTest : test_support::EngineFixture, ::testing::Test {
     static void SetUpTestSuite() {
         ButtonActions::Add("Counter.Bump", &Counter::Bump);
         ButtonActions::Add("Counter.Set", &Counter::Set);
@@ -32,10 +32,10 @@ TEST_F(ButtonActionsTest, AButtonCallsTheActionsItsFileNamesInOrder) {
     Counter* counter = nullptr;
     engine::GameObject* plain = nullptr;
     LoadScene("actions", [&](engine::Runtime& rt) {
-        auto* canvas = testing_ui::MakeCanvas(rt);
+        auto* canvas = test_support::MakeCanvas(rt);
         counter = rt.CreateGameObject("Counter")->AddComponent<Counter>();
         plain = rt.CreateGameObject("Plain");
-        auto* button = testing_ui::MakeButton(rt, "Button", canvas, {500, 500}, {200, 200});
+        auto* button = test_support::MakeButton(rt, "Button", canvas, {500, 500}, {200, 200});
         // What a scene file's "onClick" list gives; it is joined when the button wakes.
         button->onClickActions = {
             ButtonAction{counter->gameObject(), "Counter.Set", 7.9f},

@@ -8,8 +8,8 @@ namespace {
 using engine::ui::Canvas;
 using engine::ui::Rect;
 using engine::ui::RectTransform;
-using testing_ui::MakeCanvas;
-using testing_ui::MakeRect;
+using test_support::MakeCanvas;
+using test_support::MakeRect;
 
 void ExpectRect(const Rect& r, glm::vec2 min, glm::vec2 max, const char* what) {
     EXPECT_NEAR(r.min.x, min.x, 1e-3f) << what;
@@ -18,7 +18,7 @@ void ExpectRect(const Rect& r, glm::vec2 min, glm::vec2 max, const char* what) {
     EXPECT_NEAR(r.max.y, max.y, 1e-3f) << what;
 }
 
-struct Layout : testing_engine::EngineFixture, ::testing::Test {
+struct Layout : test_support::EngineFixture, ::testing::Test {
     void TearDown() override { Canvas::SetScreenSize(Canvas::kReferenceResolution); }
 };
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-class MotionTest : public ::testing::Test, public testing_engine::EngineFixture {};
+class MotionTest : public ::testing::Test, public test_support::EngineFixture {};
 
 TEST_F(MotionTest, AWidgetPopsInFromNothingPastItsSizeBackToItEveryTimeItIsShown) {
     engine::ui::PopIn* pop = nullptr;

@@ -12,8 +12,8 @@ namespace {
 using engine::ui::Button;
 using engine::ui::Canvas;
 using engine::ui::CanvasGroup;
-using testing_ui::MakeButton;
-using testing_ui::MakeCanvas;
+using test_support::MakeButton;
+using test_support::MakeCanvas;
 
 // Notes in Update whether the frame's press was taken by the UI. Made before any canvas, so it
 // runs before them in every frame, as the game's tap-to-start does.
@@ -26,7 +26,7 @@ class WorldTapProbe : public engine::Behaviour {
     }
 };
 
-struct PointerDispatch : testing_engine::EngineFixture, ::testing::Test {
+struct PointerDispatch : test_support::EngineFixture, ::testing::Test {
     std::vector<std::string> events;
     std::vector<Button*> buttons;
     int scenes = 0;

@@ -14,8 +14,8 @@
 namespace {
 
 using engine::ui::Slider;
-using testing_ui::MakeCanvas;
-using testing_ui::MakeRect;
+using test_support::MakeCanvas;
+using test_support::MakeRect;
 
 TEST(Slider, ValueStaysInsideTheRange) {
     struct Case {
@@ -51,7 +51,7 @@ TEST(Slider, ShrinkingTheRangePullsTheValueInAndReportsChangesOnly) {
     EXPECT_EQ(changes, (std::vector<float>{80, 100, 50}));
 }
 
-struct SliderOnCanvas : testing_engine::EngineFixture, ::testing::Test {};
+struct SliderOnCanvas : test_support::EngineFixture, ::testing::Test {};
 
 TEST_F(SliderOnCanvas, DraggingSetsTheValueAndTheFillFollows) {
     Slider* slider = nullptr;
@@ -84,7 +84,7 @@ TEST_F(SliderOnCanvas, DraggingSetsTheValueAndTheFillFollows) {
     EXPECT_FLOAT_EQ(slider->value(), 7.5f) << "a locked slider ignores the pointer";
 }
 
-struct DrawList : testing_engine::EngineFixture, ::testing::Test {};
+struct DrawList : test_support::EngineFixture, ::testing::Test {};
 
 TEST_F(DrawList, WidgetsComeBottomToTopWithTheirFinalColour) {
     LoadScene("draw", [&](engine::Runtime& rt) {

@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
-namespace testing_ui {
+namespace test_support {
 
 inline engine::GameObject* MakeCanvas(engine::Runtime& rt, const std::string& name = "Canvas",
                                       int sortingOrder = 0) {
@@ -34,4 +34,4 @@ inline engine::ui::Button* MakeButton(engine::Runtime& rt, const std::string& na
     return MakeRect(rt, name, parent, centre, size)->AddComponent<engine::ui::Button>();
 }
 
-}  // namespace testing_ui
+}  // namespace test_support

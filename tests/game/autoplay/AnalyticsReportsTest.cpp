@@ -6,18 +6,18 @@
 #include <sstream>
 
 #include "engine/Clock.h"
-#include "game/GameTestSupport.h"
 #include "game/Session.h"
 #include "game/autoplay/Autoplay.h"
+#include "support/SourceTree.h"
 
 namespace {
 
 TEST(AnalyticsReportsTest, TwoPlayedLevelsAreReportedInOrderInTheDataFolder) {
-    testing_game::ScratchDir data;
+    test_support::ScratchDir data;
     {
         engine::ManualClock clock;
         game::SessionOptions options;
-        options.assetsDir = testing_game::AssetsDir();
+        options.assetsDir = test_support::AssetsDir();
         options.dataDir = data.path();
         options.clock = &clock;
         game::Session session(options);

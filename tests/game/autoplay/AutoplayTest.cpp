@@ -22,7 +22,7 @@ struct Played {
 Played Play(bool steer, int levels) {
     engine::ManualClock clock;
     game::SessionOptions options;
-    options.assetsDir = testing_support::AssetsDir();
+    options.assetsDir = test_support::AssetsDir();
     options.clock = &clock;
     game::Session session(options);
     session.Start();
@@ -72,7 +72,7 @@ TEST(AutoplayTest, ABotThatDoesNotSteerEatsFewerAndRunsIntoWalls) {
 TEST(AutoplayTest, TheBotThatDoesNotSteerLosesMoreOfTheLaterLevelsAndNoBonusLevel) {
     engine::ManualClock clock;
     game::SessionOptions options;
-    options.assetsDir = testing_support::AssetsDir();
+    options.assetsDir = test_support::AssetsDir();
     engine::AssetDatabase assets(options.assetsDir, game::RegisterGameTypes());
     std::vector<std::string> levels;
     for (const auto& level : assets.Load<Templates::LevelsQueue>("LevelsQueue")->levels)

@@ -12,9 +12,9 @@
 #include "core/StartOnClick.h"
 #include "engine/Clock.h"
 #include "engine/ui/Button.h"
-#include "game/GameTestSupport.h"
 #include "game/Session.h"
 #include "game/autoplay/Autoplay.h"
+#include "support/SourceTree.h"
 #include "ui/levelend/FinishPanel.h"
 
 namespace {
@@ -26,15 +26,15 @@ struct Played {
 
 class LevelEndTest : public ::testing::Test {
   protected:
-    testing_game::ScratchDir data;
-    std::filesystem::path folder = data.path();
+    test_support::ScratchDir data_;
+    std::filesystem::path folder_ = data_.path();
 
     // A session over the shipped assets with its settings in `folder`, played by the bot.
     Played Play(const std::string& ads, int levels, bool steer = true,
                 std::optional<std::string> scene = {}) {
         game::SessionOptions options;
-        options.assetsDir = testing_game::AssetsDir();
-        options.dataDir = folder;
+        options.assetsDir = test_support::AssetsDir();
+        options.dataDir = folder_;
         options.clock = &clock_;
         options.ads = ads;
         options.scene = scene;
@@ -53,7 +53,7 @@ class LevelEndTest : public ::testing::Test {
 
     // What the data folder holds now, as a relaunch would read it.
     int StoredCoins() const {
-        std::ifstream in(game::Session::SettingsFile(folder));
+        std::ifstream in(game::Session::SettingsFile(folder_));
         const nlohmann::json settings = nlohmann::json::parse(in);
         return settings["ints"].value("CoinAmount", 0);
     }
@@ -76,8 +76,8 @@ TEST_F(LevelEndTest, ALevelPaysTheMultipliedRewardWhenTheVideoPaysAndThePlainOne
         {"dummy", 125},
     };
     for (const Case& c : cases) {
-        testing_game::ScratchDir fresh;  // a fresh install for each
-        folder = fresh.path();
+        test_support::ScratchDir fresh;  // a fresh install for each
+        folder_ = fresh.path();
         const Played run = Play(c.ads, 1);
         ASSERT_EQ(run.results.size(), 1u) << run.output;
         EXPECT_TRUE(run.results[0].won);
@@ -121,7 +121,7 @@ TEST_F(LevelEndTest, ABotThatDoesNotSteerLosesALevelWhichShowsOnlyTheLostPanelWi
         << run.output;
     for (std::size_t i = 0; i + 1 < run.results.size(); ++i)
         EXPECT_TRUE(run.results[i].won) << "the bot stops at the first loss\n" << run.output;
-    std::ifstream reports(folder / "analytics.jsonl");
+    std::ifstream reports(folder_ / "analytics.jsonl");
     std::string line, last;
     while (std::getline(reports, line)) last = line;
     EXPECT_EQ(nlohmann::json::parse(last)["levelComplete"], false) << "reported as lost";

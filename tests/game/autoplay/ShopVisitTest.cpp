@@ -25,7 +25,7 @@ struct Shopper {
 
     Shopper(const std::filesystem::path& dataDir, const std::string& ads, int levels) {
         game::SessionOptions options;
-        options.assetsDir = testing_support::AssetsDir();
+        options.assetsDir = test_support::AssetsDir();
         options.dataDir = dataDir;
         options.ads = ads;
         options.clock = &clock;
@@ -42,7 +42,7 @@ struct Shopper {
 };
 
 TEST(ShopVisitTest, WhatTheBotBuysIsOwnedEquippedAndWornAfterARestart) {
-    testing_support::ScratchDir data;
+    test_support::ScratchDir data;
     {
         Shopper first(data.path(), "simulated", 1);
         // A fresh install wears what it owns from the start: its own colours and no hat.
@@ -71,7 +71,7 @@ TEST(ShopVisitTest, WhatTheBotBuysIsOwnedEquippedAndWornAfterARestart) {
 }
 
 TEST(ShopVisitTest, WithoutVideosThatPayTheBotBuysNothingItCannotPayFor) {
-    testing_support::ScratchDir data;
+    test_support::ScratchDir data;
     Shopper shopper(data.path(), "dummy", 1);
     EXPECT_EQ(shopper.output.find("bought"), std::string::npos) << shopper.output;
     EXPECT_NE(shopper.output.find("level 1 Level1 won"), std::string::npos) << shopper.output;
@@ -80,7 +80,7 @@ TEST(ShopVisitTest, WithoutVideosThatPayTheBotBuysNothingItCannotPayFor) {
 // Every item of the shop changes how the creature looks when equipped, but the one that gives it back
 // its own colours.
 TEST(ShopVisitTest, EveryItemHasALookOnTheCreature) {
-    testing_support::ScratchDir data;
+    test_support::ScratchDir data;
     Shopper shopper(data.path(), "dummy", 1);
     const auto* look = shopper.session->runtime().FindObjectOfType<Player::EquippedLook>();
     ASSERT_NE(look, nullptr);

@@ -12,7 +12,7 @@
 
 namespace {
 
-struct Props : testing_engine::EngineFixture, ::testing::Test {};
+struct Props : test_support::EngineFixture, ::testing::Test {};
 
 float YawOf(const engine::Transform& t) {
     // The rotation's angle about world up, signed.

@@ -9,13 +9,13 @@
 
 namespace {
 
-using levelend_tests::LevelEndFixture;
+using test_support::LevelEndFixture;
 
 struct CoinDisplayTest : LevelEndFixture {
     // The coins on screen now: active children of the animator.
     std::vector<engine::ui::RectTransform*> Flying() {
         std::vector<engine::ui::RectTransform*> coins;
-        for (const auto& child : animator->gameObject()->children())
+        for (const auto& child : animator_->gameObject()->children())
             if (child->activeSelf()) coins.push_back(child->GetComponent<engine::ui::RectTransform>());
         return coins;
     }
@@ -38,25 +38,25 @@ struct CoinDisplayTest : LevelEndFixture {
 TEST_F(CoinDisplayTest, TheCounterShowsTheCoinBalanceAndFollowsEveryChange) {
     runtime.settings().SetInt("CoinAmount", 120);
     LoadLevel();
-    EXPECT_EQ(coinsText->text, "120") << "shown from the first frame";
+    EXPECT_EQ(coinsText_->text, "120") << "shown from the first frame";
     wallet().ChangeCurrency("Coin", 5);
-    EXPECT_EQ(coinsText->text, "125") << "at once, without waiting for coins";
+    EXPECT_EQ(coinsText_->text, "125") << "at once, without waiting for coins";
     // Any change re-reads the coin balance: a gem change, and a change of nothing.
     runtime.settings().SetInt("CoinAmount", 7);
     wallet().ChangeCurrency("Gem", 2);
-    EXPECT_EQ(coinsText->text, "7");
+    EXPECT_EQ(coinsText_->text, "7");
     runtime.settings().SetInt("CoinAmount", 9);
     wallet().ChangeCurrency("Coin", 0);
-    EXPECT_EQ(coinsText->text, "9");
+    EXPECT_EQ(coinsText_->text, "9");
 }
 
 TEST_F(CoinDisplayTest, AStreamSendsItsCoinsOneAfterTheOtherAndEachGoesBackToThePoolWhenItLands) {
     LoadLevel();
-    animator->_spawnPeriod = 0.25f;
-    animator->_lifeTime = 0.5f;
-    animator->SpawnMovingCoins(*source->transform(), *viewer->CoinImage());
+    animator_->_spawnPeriod = 0.25f;
+    animator_->_lifeTime = 0.5f;
+    animator_->SpawnMovingCoins(*source_->transform(), *viewer_->CoinImage());
     ASSERT_EQ(Flying().size(), 1u);
-    EXPECT_TRUE(At(Flying()[0], *source)) << "the first coin leaves at once, from the source";
+    EXPECT_TRUE(At(Flying()[0], *source_)) << "the first coin leaves at once, from the source";
     // Frames of 1/8 s: a coin every two frames, five in all; each lands four frames after it left
     // (its tween starts with the frame it is made in) and is back in the pool in the frame after.
     EXPECT_EQ(Watch(13, 0.125f), (std::vector<std::string>{"1/0", "2/0", "2/0", "2/0", "2/1", "2/0", "2/1",
@@ -65,11 +65,11 @@ TEST_F(CoinDisplayTest, AStreamSendsItsCoinsOneAfterTheOtherAndEachGoesBackToThe
 
 TEST_F(CoinDisplayTest, CoinsFlyStraightFromTheSourceToTheCounterIcon) {
     LoadLevel();
-    animator->_coinsCount = 1;
-    animator->_lifeTime = 1.0f;
-    animator->SpawnMovingCoins(*source->transform(), *viewer->CoinImage());
+    animator_->_coinsCount = 1;
+    animator_->_lifeTime = 1.0f;
+    animator_->SpawnMovingCoins(*source_->transform(), *viewer_->CoinImage());
     engine::ui::RectTransform* coin = Flying().at(0);
-    const glm::vec2 from = source->CanvasPivot(), to = target().CanvasPivot();
+    const glm::vec2 from = source_->CanvasPivot(), to = target().CanvasPivot();
     float last = 0;
     for (int f = 0; f < 7; ++f) {
         Frames(1, 0.125f);
@@ -85,26 +85,26 @@ TEST_F(CoinDisplayTest, CoinsFlyStraightFromTheSourceToTheCounterIcon) {
 
 TEST_F(CoinDisplayTest, StreamsRunSideBySideAndAnEmptyStreamSendsNothing) {
     LoadLevel();
-    animator->_spawnPeriod = 0.25f;
-    animator->SpawnMovingCoins(*source->transform(), *viewer->CoinImage());
-    animator->SpawnMovingCoins(*source->transform(), *viewer->CoinImage());
+    animator_->_spawnPeriod = 0.25f;
+    animator_->SpawnMovingCoins(*source_->transform(), *viewer_->CoinImage());
+    animator_->SpawnMovingCoins(*source_->transform(), *viewer_->CoinImage());
     EXPECT_EQ(Flying().size(), 2u);
     Frames(2, 0.125f);
     EXPECT_EQ(Flying().size(), 4u) << "both streams sent their second coin";
     Frames(20, 0.125f);
     EXPECT_TRUE(Flying().empty());
 
-    animator->_coinsCount = 0;
-    animator->SpawnMovingCoins(*source->transform(), *viewer->CoinImage());
+    animator_->_coinsCount = 0;
+    animator_->SpawnMovingCoins(*source_->transform(), *viewer_->CoinImage());
     Frames(4, 0.125f);
     EXPECT_TRUE(Flying().empty());
     EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(CoinDisplayTest, WithoutTheCoinPoolTheStreamEndsAtItsFirstCoin) {
-    withCoinPool = false;
+    withCoinPool_ = false;
     LoadLevel();
-    animator->SpawnMovingCoins(*source->transform(), *viewer->CoinImage());
+    animator_->SpawnMovingCoins(*source_->transform(), *viewer_->CoinImage());
     Frames(10, 0.125f);
     EXPECT_TRUE(Flying().empty());
     EXPECT_EQ(log.Count("Threse is no pool with pooltag == CoinUI"), 1);

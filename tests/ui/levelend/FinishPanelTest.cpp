@@ -7,9 +7,9 @@
 
 namespace {
 
-using testing_ui::LevelSceneOptions;
+using test_support::LevelSceneOptions;
 
-struct FinishPanelTest : testing_ui::LevelSceneFixture, ::testing::Test {
+struct FinishPanelTest : test_support::LevelSceneFixture, ::testing::Test {
     std::vector<int> starsShownAt(int frames, float dt) {
         // The frame (from 0) in which each star became visible; -1 if it never did.
         std::vector<int> shown(screen.stars.size(), -1);

@@ -4,34 +4,36 @@
 
 namespace {
 
-using levelend_tests::GiftSpec;
-using levelend_tests::LevelEndFixture;
+using test_support::GiftSpec;
+using test_support::LevelEndFixture;
 
 struct FinishPanelsQueueTest : LevelEndFixture {
     void SetUp() override {
-        giftSpecs = {GiftSpec{"Hat"}};
+        giftSpecs_ = {GiftSpec{"Hat"}};
         LoadLevel([this](engine::Runtime& rt) { BuildQueue(rt); });
         Templates::Observer::Instance().OnStartGame.Raise();
     }
-    bool MultiplierShown() const { return multiplier.panel->multiplierIndicator->gameObject()->activeSelf(); }
+    bool MultiplierShown() const {
+        return multiplier_.panel->multiplierIndicator->gameObject()->activeSelf();
+    }
 };
 
 TEST_F(FinishPanelsQueueTest, AWinOpensTheMultiplierWith125CoinsThenTheGiftPanelThenTheNextLevel) {
     Templates::Observer::Instance().CallOnWinLevel();
     EXPECT_TRUE(MultiplierShown()) << "in the frame of the win";
     Frames(1);
-    EXPECT_EQ(multiplier.reward->text, "625") << "125 times x5 at the needle's start";
-    EXPECT_FALSE(gift.container->activeSelf());
+    EXPECT_EQ(multiplier_.reward->text, "625") << "125 times x5 at the needle's start";
+    EXPECT_FALSE(gift_.container->activeSelf());
 
     // A callback joined to the next-scene list now is part of what the gift panel's closing raises;
     // one joined after the multiplier closed is not.
     int early = 0, late = 0;
     Templates::Observer::Instance().OnLoadNextScene.Join(this, [&] { ++early; });
     Frames(100);
-    multiplier.noThanks->Click();
+    multiplier_.noThanks->Click();
     EXPECT_EQ(Coins(), 125);
     EXPECT_FALSE(MultiplierShown());
-    EXPECT_TRUE(gift.container->activeSelf()) << "the gift panel follows at once";
+    EXPECT_TRUE(gift_.container->activeSelf()) << "the gift panel follows at once";
     EXPECT_EQ(runtime.settings().GetInt("HatReceiveProgress", 0), 30);
     Templates::Observer::Instance().OnLoadNextScene.Join(this, [&] { ++late; });
     log.Clear();
@@ -47,7 +49,7 @@ TEST_F(FinishPanelsQueueTest, ALossShowsNeitherScreen) {
     Templates::Observer::Instance().CallOnLoseLevel();
     Frames(200);
     EXPECT_FALSE(MultiplierShown());
-    EXPECT_FALSE(gift.container->activeSelf());
+    EXPECT_FALSE(gift_.container->activeSelf());
     EXPECT_EQ(Coins(), 0);
 }
 

@@ -39,20 +39,23 @@
 #include "ui/levelend/RewardMultiplierPanel.h"
 #include "ui/levelend/RewardedPanel.h"
 
-namespace levelend_tests {
+namespace test_support {
 
-using testing_ui::MakeButton;
-using testing_ui::MakeCanvas;
-using testing_ui::MakeRect;
-namespace gifts = Templates::ItemSystems::GiftSystem;
-namespace inv = Templates::ItemSystems::InventorySystem;
-namespace shop = Templates::ItemSystems::ShopSystem;
+using Templates::ItemSystems::GiftSystem::GiftItemData;
+using Templates::ItemSystems::GiftSystem::GiftsQueue;
+using Templates::ItemSystems::GiftSystem::UnlockType;
+using Templates::ItemSystems::InventorySystem::Inventory;
+using Templates::ItemSystems::InventorySystem::InventoryItemData;
+using Templates::ItemSystems::InventorySystem::InventoryItemsGroup;
+using Templates::ItemSystems::ShopSystem::Shop;
+using Templates::ItemSystems::ShopSystem::ShopItemData;
+using Templates::ItemSystems::ShopSystem::ShopItemsGroup;
 using Multiplier = Templates::UI::RewardMultiplier::RewardMultiplierPanel;
 
 // One gift of the queue: its item is in the inventory and on the shop's list at the given price.
 struct GiftSpec {
     std::string name;
-    gifts::UnlockType unlock = gifts::UnlockType::UnlockToShop;
+    UnlockType unlock = UnlockType::UnlockToShop;
     int increase = 30;
     bool canBeBoosted = false;
     int boost = 0;
@@ -60,28 +63,28 @@ struct GiftSpec {
     int price = 100;
 };
 
-class LevelEndFixture : public ::testing::Test, public testing_support::RuntimeFixture {
+class LevelEndFixture : public ::testing::Test, public RuntimeFixture {
   protected:
     LevelEndFixture() {
         // What the shipped coin picture is made of.
         engine::Types().AddComponent<engine::ui::RectTransform>();
         engine::Types().AddComponent<engine::ui::Image>();
-        coinPool->templateObject = assets.LoadPrefab("ui/CoinUI");
+        coinPool_->templateObject = assets_.LoadPrefab("ui/CoinUI");
     }
     ~LevelEndFixture() override { Templates::Ads::SetAdsImplFactory(nullptr); }
 
-    engine::AssetDatabase assets{testing_support::AssetsDir()};
-    std::shared_ptr<Pool> coinPool = std::make_shared<Pool>();
-    bool withCoinPool = true;
-    std::vector<GiftSpec> giftSpecs;
+    engine::AssetDatabase assets_{test_support::AssetsDir()};
+    std::shared_ptr<Pool> coinPool_ = std::make_shared<Pool>();
+    bool withCoinPool_ = true;
+    std::vector<GiftSpec> giftSpecs_;
 
     // What the current scene's builder made.
-    engine::GameObject* canvas = nullptr;
-    Templates::UI::CurrencyViewer* viewer = nullptr;
-    engine::ui::Text* coinsText = nullptr;
-    Templates::UI::CoinAnimator* animator = nullptr;
+    engine::GameObject* canvas_ = nullptr;
+    Templates::UI::CurrencyViewer* viewer_ = nullptr;
+    engine::ui::Text* coinsText_ = nullptr;
+    Templates::UI::CoinAnimator* animator_ = nullptr;
     // A widget near the bottom left, where coins start in the tests.
-    engine::ui::RectTransform* source = nullptr;
+    engine::ui::RectTransform* source_ = nullptr;
 
     // The reward multiplier, when built.
     struct {
@@ -93,7 +96,7 @@ class LevelEndFixture : public ::testing::Test, public testing_support::RuntimeF
         engine::ui::CanvasGroup* getRewardGroup = nullptr;
         engine::ui::Button* noThanks = nullptr;
         int closed = 0;
-    } multiplier;
+    } multiplier_;
 
     // The gift panel, when built.
     struct Offer {
@@ -103,15 +106,15 @@ class LevelEndFixture : public ::testing::Test, public testing_support::RuntimeF
         engine::ui::Button* noThanks = nullptr;
     };
     struct {
-        gifts::UI::GiftProgressUpdatePanel* panel = nullptr;
-        gifts::UI::NextGiftProgressBar* bar = nullptr;
+        Templates::ItemSystems::GiftSystem::UI::GiftProgressUpdatePanel* panel = nullptr;
+        Templates::ItemSystems::GiftSystem::UI::NextGiftProgressBar* bar = nullptr;
         engine::ui::Text* percent = nullptr;
         engine::ui::Image* fill = nullptr;
         engine::GameObject* container = nullptr;
         Offer boost, unlock;
         int closed = 0;
-    } gift;
-    Templates::UI::FinishPanelsQueue* queue = nullptr;
+    } gift_;
+    Templates::UI::FinishPanelsQueue* queue_ = nullptr;
 
     // Selects the ads implementation of the managers made from now on: "dummy", "simulated", ….
     void UseAds(const std::string& name) { ASSERT_TRUE(Templates::Ads::SelectAdsImpl(name)) << name; }
@@ -131,21 +134,21 @@ class LevelEndFixture : public ::testing::Test, public testing_support::RuntimeF
     void BuildQueue(engine::Runtime& rt) {
         BuildMultiplier(rt);
         BuildGiftPanel(rt);
-        queue = rt.CreateGameObject("Queue")->AddComponent<Templates::UI::FinishPanelsQueue>();
-        queue->_rewardMultiplierPanel = multiplier.panel;
-        queue->_giftProgressUpdatePanel = gift.panel;
+        queue_ = rt.CreateGameObject("Queue")->AddComponent<Templates::UI::FinishPanelsQueue>();
+        queue_->_rewardMultiplierPanel = multiplier_.panel;
+        queue_->_giftProgressUpdatePanel = gift_.panel;
     }
 
     Templates::PlayerWallet& wallet() { return Templates::PlayerWallet::Instance(); }
     Templates::Ads::AdsManager& ads() { return Templates::Ads::AdsManager::Instance(); }
     int Coins() { return wallet().GetCurrencyCurrentValue("Coin"); }
     engine::ui::RectTransform& target() {
-        return *viewer->CoinImage()->GetComponent<engine::ui::RectTransform>();
+        return *viewer_->CoinImage()->GetComponent<engine::ui::RectTransform>();
     }
     // The coins on screen now: active children of the animator.
     std::size_t FlyingCoins() const {
         std::size_t n = 0;
-        for (const auto& child : animator->gameObject()->children()) n += child->activeSelf();
+        for (const auto& child : animator_->gameObject()->children()) n += child->activeSelf();
         return n;
     }
     // A tap on the middle of a button, through the pointer.
@@ -177,23 +180,23 @@ inline void LevelEndFixture::Build(engine::Runtime& rt) {
     services->AddComponent<Templates::LevelManager>()->levelsQueue = levels_;
     services->AddComponent<Templates::DelayHandler>();
     services->AddComponent<Templates::PlayerWallet>();
-    std::vector<std::shared_ptr<inv::InventoryItemData>> items;
-    auto shopGroup = std::make_shared<shop::ShopItemsGroup>();
+    std::vector<std::shared_ptr<InventoryItemData>> items;
+    auto shopGroup = std::make_shared<ShopItemsGroup>();
     shopGroup->Name = "Gifts";
-    auto inventoryGroup = std::make_shared<inv::InventoryItemsGroup>();
+    auto inventoryGroup = std::make_shared<InventoryItemsGroup>();
     inventoryGroup->Name = "Gifts";
-    std::vector<std::shared_ptr<gifts::GiftItemData>> queueData;
-    for (const GiftSpec& spec : giftSpecs) {
-        auto item = std::make_shared<inv::InventoryItemData>();
+    std::vector<std::shared_ptr<GiftItemData>> queueData;
+    for (const GiftSpec& spec : giftSpecs_) {
+        auto item = std::make_shared<InventoryItemData>();
         item->Name = spec.name;
         item->Icon = "icons/items/" + spec.name;
         inventoryGroup->Items.push_back(item);
-        auto entry = std::make_shared<shop::ShopItemData>();
+        auto entry = std::make_shared<ShopItemData>();
         entry->InventoryData = item;
         entry->currencyType = spec.currency;
         entry->PriceAmount = spec.price;
         shopGroup->Items.push_back(entry);
-        auto data = std::make_shared<gifts::GiftItemData>();
+        auto data = std::make_shared<GiftItemData>();
         data->InventoryData = item;
         data->UnlockType = spec.unlock;
         data->IncreaseValue = spec.increase;
@@ -201,30 +204,30 @@ inline void LevelEndFixture::Build(engine::Runtime& rt) {
         data->BoostValue = spec.boost;
         queueData.push_back(data);
     }
-    services->AddComponent<shop::Shop>()->_itemsGroups = {shopGroup};
-    services->AddComponent<inv::Inventory>()->_itemsGroups = {inventoryGroup};
-    services->AddComponent<gifts::GiftsQueue>()->_receivingQueue = queueData;
+    services->AddComponent<Shop>()->_itemsGroups = {shopGroup};
+    services->AddComponent<Inventory>()->_itemsGroups = {inventoryGroup};
+    services->AddComponent<GiftsQueue>()->_receivingQueue = queueData;
     rt.CreateGameObject("Ads")->AddComponent<Templates::Ads::AdsManager>()->interFreezeTime = 30;
     auto* pooler = rt.CreateGameObject("ObjectPooler")->AddComponent<ObjectPooler>();
-    if (withCoinPool) pooler->pools = {coinPool};
+    if (withCoinPool_) pooler->pools = {coinPool_};
 
-    canvas = MakeCanvas(rt, "Canvas");
-    engine::GameObject* counter = MakeRect(rt, "Counter", canvas, {900, 1800}, {240, 96});
-    viewer = counter->AddComponent<Templates::UI::CurrencyViewer>();
-    coinsText = MakeRect(rt, "Amount", counter, {150, 48}, {160, 96})->AddComponent<engine::ui::Text>();
-    viewer->_coinsText = coinsText;
-    viewer->_coinImage = MakeRect(rt, "Icon", counter, {40, 48}, {96, 96})->transform();
-    source =
-        MakeRect(rt, "Source", canvas, {200, 300}, {100, 100})->GetComponent<engine::ui::RectTransform>();
-    engine::GameObject* flying = rt.CreateGameObject("FlyingCoins", canvas);
+    canvas_ = MakeCanvas(rt, "Canvas");
+    engine::GameObject* counter = MakeRect(rt, "Counter", canvas_, {900, 1800}, {240, 96});
+    viewer_ = counter->AddComponent<Templates::UI::CurrencyViewer>();
+    coinsText_ = MakeRect(rt, "Amount", counter, {150, 48}, {160, 96})->AddComponent<engine::ui::Text>();
+    viewer_->_coinsText = coinsText_;
+    viewer_->_coinImage = MakeRect(rt, "Icon", counter, {40, 48}, {96, 96})->transform();
+    source_ =
+        MakeRect(rt, "Source", canvas_, {200, 300}, {100, 100})->GetComponent<engine::ui::RectTransform>();
+    engine::GameObject* flying = rt.CreateGameObject("FlyingCoins", canvas_);
     flying->AddComponent<engine::ui::RectTransform>()->StretchToParent();
-    animator = flying->AddComponent<Templates::UI::CoinAnimator>();
-    animator->_spawnPeriod = 0.1f;
-    animator->_lifeTime = 0.5f;
-    animator->_coinsCount = 5;
-    multiplier = {};
-    gift = {};
-    queue = nullptr;
+    animator_ = flying->AddComponent<Templates::UI::CoinAnimator>();
+    animator_->_spawnPeriod = 0.1f;
+    animator_->_lifeTime = 0.5f;
+    animator_->_coinsCount = 5;
+    multiplier_ = {};
+    gift_ = {};
+    queue_ = nullptr;
     if (more_) more_(rt);
 }
 
@@ -232,34 +235,34 @@ inline void LevelEndFixture::Build(engine::Runtime& rt) {
 // its canvas group) at (540, 400) and no-thanks at (540, 200), shown after 1.5 s.
 inline void LevelEndFixture::BuildMultiplier(engine::Runtime& rt) {
     engine::GameObject* owner = rt.CreateGameObject("Multiplier");
-    multiplier.panel = owner->AddComponent<Multiplier>();
-    engine::GameObject* shown = MakeRect(rt, "Panel", canvas, {540, 700}, {1000, 1200});
+    multiplier_.panel = owner->AddComponent<Multiplier>();
+    engine::GameObject* shown = MakeRect(rt, "Panel", canvas_, {540, 700}, {1000, 1200});
     shown->SetActive(false);
     auto* indicator = shown->AddComponent<Templates::UI::RewardMultiplier::RewardedMultiplierIndicator>();
     engine::GameObject* needle = MakeRect(rt, "Needle", shown, {500, 900}, {60, 300});
-    multiplier.slider = needle->AddComponent<engine::ui::Slider>();
-    multiplier.slider->interactable = false;
-    multiplier.slider->SetMinValue(-180);
-    multiplier.slider->SetMaxValue(180);
-    multiplier.needle = needle->AddComponent<MultiplierIndicator_Slider>();
-    multiplier.needle->_maxAngle = 90;
-    multiplier.needle->_angleStep = 10;
-    multiplier.needle->_angleSlider = multiplier.slider;
-    indicator->indicatorSlider = multiplier.needle;
-    multiplier.reward =
+    multiplier_.slider = needle->AddComponent<engine::ui::Slider>();
+    multiplier_.slider->interactable = false;
+    multiplier_.slider->SetMinValue(-180);
+    multiplier_.slider->SetMaxValue(180);
+    multiplier_.needle = needle->AddComponent<MultiplierIndicator_Slider>();
+    multiplier_.needle->_maxAngle = 90;
+    multiplier_.needle->_angleStep = 10;
+    multiplier_.needle->_angleSlider = multiplier_.slider;
+    indicator->indicatorSlider = multiplier_.needle;
+    multiplier_.reward =
         MakeRect(rt, "Reward", shown, {500, 500}, {400, 100})->AddComponent<engine::ui::Text>();
-    multiplier.getReward = MakeButton(rt, "GetReward", shown, {500, 300}, {500, 150});
-    multiplier.getRewardGroup = multiplier.getReward->gameObject()->AddComponent<engine::ui::CanvasGroup>();
-    multiplier.noThanks = MakeButton(rt, "NoThanks", shown, {500, 100}, {400, 100});
-    multiplier.noThanks->gameObject()->SetActive(false);
-    Multiplier& panel = *multiplier.panel;
+    multiplier_.getReward = MakeButton(rt, "GetReward", shown, {500, 300}, {500, 150});
+    multiplier_.getRewardGroup = multiplier_.getReward->gameObject()->AddComponent<engine::ui::CanvasGroup>();
+    multiplier_.noThanks = MakeButton(rt, "NoThanks", shown, {500, 100}, {400, 100});
+    multiplier_.noThanks->gameObject()->SetActive(false);
+    Multiplier& panel = *multiplier_.panel;
     panel.multiplierIndicator = indicator;
-    panel.coinsMoveFrom = multiplier.reward->transform();
-    panel.coinsText = multiplier.reward;
-    panel.getRewardButton = multiplier.getReward;
-    panel.getRewardButtonCanvas = multiplier.getRewardGroup;
+    panel.coinsMoveFrom = multiplier_.reward->transform();
+    panel.coinsText = multiplier_.reward;
+    panel.getRewardButton = multiplier_.getReward;
+    panel.getRewardButtonCanvas = multiplier_.getRewardGroup;
     panel.showNoThanksDelay = 1.5f;
-    panel.noThanksButton = multiplier.noThanks;
+    panel.noThanksButton = multiplier_.noThanks;
 }
 
 inline LevelEndFixture::Offer LevelEndFixture::BuildOffer(engine::Runtime& rt, const std::string& name,
@@ -284,28 +287,29 @@ inline LevelEndFixture::Offer LevelEndFixture::BuildOffer(engine::Runtime& rt, c
 // offer declining by itself when its countdown from 5 ends.
 inline void LevelEndFixture::BuildGiftPanel(engine::Runtime& rt) {
     engine::GameObject* owner = rt.CreateGameObject("Gift");
-    gift.panel = owner->AddComponent<gifts::UI::GiftProgressUpdatePanel>();
-    gift.container = MakeRect(rt, "Container", canvas, {540, 800}, {1000, 1400});
-    engine::GameObject* barObject = MakeRect(rt, "Bar", gift.container, {500, 1000}, {800, 80});
-    gift.bar = barObject->AddComponent<gifts::UI::NextGiftProgressBar>();
-    gift.fill = MakeRect(rt, "Fill", barObject, {400, 40}, {800, 80})->AddComponent<engine::ui::Image>();
-    gift.percent = MakeRect(rt, "Percent", barObject, {400, 40}, {200, 80})->AddComponent<engine::ui::Text>();
-    gift.bar->progressBarImage = gift.fill;
-    gift.bar->progressText = gift.percent;
-    gift.boost = BuildOffer(rt, "Boost", gift.container, 500);
-    gift.boost.panel->showNoThanksButton = true;
-    gift.boost.panel->showDelay = 1;
-    gift.unlock = BuildOffer(rt, "Unlock", gift.container, 200);
-    gift.unlock.panel->hideOnTimerEnds = true;
-    gifts::UI::GiftProgressUpdatePanel& panel = *gift.panel;
-    panel._panelContainer = gift.container;
+    gift_.panel = owner->AddComponent<Templates::ItemSystems::GiftSystem::UI::GiftProgressUpdatePanel>();
+    gift_.container = MakeRect(rt, "Container", canvas_, {540, 800}, {1000, 1400});
+    engine::GameObject* barObject = MakeRect(rt, "Bar", gift_.container, {500, 1000}, {800, 80});
+    gift_.bar = barObject->AddComponent<Templates::ItemSystems::GiftSystem::UI::NextGiftProgressBar>();
+    gift_.fill = MakeRect(rt, "Fill", barObject, {400, 40}, {800, 80})->AddComponent<engine::ui::Image>();
+    gift_.percent =
+        MakeRect(rt, "Percent", barObject, {400, 40}, {200, 80})->AddComponent<engine::ui::Text>();
+    gift_.bar->progressBarImage = gift_.fill;
+    gift_.bar->progressText = gift_.percent;
+    gift_.boost = BuildOffer(rt, "Boost", gift_.container, 500);
+    gift_.boost.panel->showNoThanksButton = true;
+    gift_.boost.panel->showDelay = 1;
+    gift_.unlock = BuildOffer(rt, "Unlock", gift_.container, 200);
+    gift_.unlock.panel->hideOnTimerEnds = true;
+    Templates::ItemSystems::GiftSystem::UI::GiftProgressUpdatePanel& panel = *gift_.panel;
+    panel._panelContainer = gift_.container;
     panel._giftImage =
-        MakeRect(rt, "Icon", gift.container, {500, 1200}, {200, 200})->AddComponent<engine::ui::Image>();
+        MakeRect(rt, "Icon", gift_.container, {500, 1200}, {200, 200})->AddComponent<engine::ui::Image>();
     panel._giftShadowImage =
-        MakeRect(rt, "Shadow", gift.container, {510, 1190}, {200, 200})->AddComponent<engine::ui::Image>();
-    panel._nextGiftProgress = gift.bar;
-    panel._boostPanel = gift.boost.panel;
-    panel._unlockPanel = gift.unlock.panel;
+        MakeRect(rt, "Shadow", gift_.container, {510, 1190}, {200, 200})->AddComponent<engine::ui::Image>();
+    panel._nextGiftProgress = gift_.bar;
+    panel._boostPanel = gift_.boost.panel;
+    panel._unlockPanel = gift_.unlock.panel;
 }
 
-}  // namespace levelend_tests
+}  // namespace test_support

@@ -8,20 +8,20 @@
 
 namespace {
 
-using levelend_tests::LevelEndFixture;
+using test_support::LevelEndFixture;
 
 struct RewardMultiplierTest : LevelEndFixture {
     void Show(const std::string& adsName, int reward = 125) {
         UseAds(adsName);
         LoadLevel([this](engine::Runtime& rt) { BuildMultiplier(rt); });
-        multiplier.panel->ShowPanel(reward, [this] { ++multiplier.closed; });
+        multiplier_.panel->ShowPanel(reward, [this] { ++multiplier_.closed; });
     }
-    bool Shown() const { return multiplier.panel->multiplierIndicator->gameObject()->activeSelf(); }
+    bool Shown() const { return multiplier_.panel->multiplierIndicator->gameObject()->activeSelf(); }
     // Moves the needle to an angle and lets it announce the zone there, as its next frame would.
     void StopAt(float angle) {
-        multiplier.slider->SetValue(angle);
-        multiplier.needle->UpdateMultiplierValue();
-        multiplier.needle->StopCount();
+        multiplier_.slider->SetValue(angle);
+        multiplier_.needle->UpdateMultiplierValue();
+        multiplier_.needle->StopCount();
     }
 };
 
@@ -37,11 +37,11 @@ TEST(MultiplierZones, TheZoneUnderTheNeedleGivesTheMultiplierAndEachBoundBelongs
 
 TEST_F(RewardMultiplierTest, TheNeedleSwingsAStepAFrameAndTurnsBackAtEitherEnd) {
     Show("dummy");
-    multiplier.needle->_angleStep = -30;
+    multiplier_.needle->_angleStep = -30;
     std::vector<float> angles;
     for (int f = 0; f < 10; ++f) {
         Frames(1);
-        angles.push_back(multiplier.slider->value());
+        angles.push_back(multiplier_.slider->value());
     }
     // Towards the negative end first; back as soon as the absolute angle reaches 90, at both ends.
     EXPECT_EQ(angles, (std::vector<float>{-30, -60, -90, -60, -30, 0, 30, 60, 90, 60}));
@@ -49,11 +49,11 @@ TEST_F(RewardMultiplierTest, TheNeedleSwingsAStepAFrameAndTurnsBackAtEitherEnd) 
 
 TEST_F(RewardMultiplierTest, TheRewardTextFollowsTheNeedleFromItsFirstFrame) {
     Show("dummy");
-    EXPECT_EQ(multiplier.reward->text, "") << "nothing written before the needle's first step";
+    EXPECT_EQ(multiplier_.reward->text, "") << "nothing written before the needle's first step";
     std::vector<std::string> shown;
     for (int f = 0; f < 9; ++f) {
         Frames(1);
-        shown.push_back(multiplier.reward->text);
+        shown.push_back(multiplier_.reward->text);
     }
     // 10, 20 … 90: x5 up to 50, x4 beyond.
     EXPECT_EQ(shown,
@@ -65,31 +65,31 @@ TEST_F(RewardMultiplierTest,
     Show("simulated");
     Frames(1);
     StopAt(75);  // x4
-    EXPECT_EQ(multiplier.reward->text, "500");
-    TapOn(*multiplier.getReward);
-    EXPECT_FLOAT_EQ(multiplier.getRewardGroup->alpha, 0.5f);
-    EXPECT_FALSE(multiplier.getRewardGroup->interactable);
+    EXPECT_EQ(multiplier_.reward->text, "500");
+    TapOn(*multiplier_.getReward);
+    EXPECT_FLOAT_EQ(multiplier_.getRewardGroup->alpha, 0.5f);
+    EXPECT_FALSE(multiplier_.getRewardGroup->interactable);
     EXPECT_TRUE(log.Contains("[Simulated ads] rewarded video CoinMultiplicator playing for 5.0 s"));
     EXPECT_EQ(Coins(), 0);
     RunUntil([&] { return Coins() > 0; });
     EXPECT_EQ(Coins(), 500);
-    EXPECT_EQ(coinsText->text, "500") << "the counter jumps to the new balance";
+    EXPECT_EQ(coinsText_->text, "500") << "the counter jumps to the new balance";
     Frames(1);
     EXPECT_GT(FlyingCoins(), 0u);
-    const double closedAfter = RunUntil([&] { return multiplier.closed > 0; }) + 0.05;
+    const double closedAfter = RunUntil([&] { return multiplier_.closed > 0; }) + 0.05;
     EXPECT_NEAR(closedAfter, 2, 0.1);
     EXPECT_FALSE(Shown());
     Frames(100);
-    EXPECT_EQ(multiplier.closed, 1);
+    EXPECT_EQ(multiplier_.closed, 1);
     EXPECT_EQ(Coins(), 500);
 }
 
 TEST_F(RewardMultiplierTest, NoVideoReadyPaysThePlainRewardAndClosesInTheSameFrame) {
     Show("simulated:fail-loads");
     Frames(3);
-    multiplier.getReward->Click();
+    multiplier_.getReward->Click();
     EXPECT_EQ(Coins(), 125);
-    EXPECT_EQ(multiplier.closed, 1);
+    EXPECT_EQ(multiplier_.closed, 1);
     EXPECT_FALSE(Shown());
     EXPECT_TRUE(log.Contains("REWARDED VIDEO AD NOT READY"));
     EXPECT_EQ(FlyingCoins(), 0u) << "the plain reward flies no coins";
@@ -98,8 +98,8 @@ TEST_F(RewardMultiplierTest, NoVideoReadyPaysThePlainRewardAndClosesInTheSameFra
 TEST_F(RewardMultiplierTest, ADiscardedVideoPaysThePlainReward) {
     Show("simulated:skip");
     Frames(3);
-    multiplier.getReward->Click();
-    RunUntil([&] { return multiplier.closed > 0; });
+    multiplier_.getReward->Click();
+    RunUntil([&] { return multiplier_.closed > 0; });
     EXPECT_EQ(Coins(), 125);
     EXPECT_EQ(FlyingCoins(), 0u);
 }
@@ -107,12 +107,12 @@ TEST_F(RewardMultiplierTest, ADiscardedVideoPaysThePlainReward) {
 TEST_F(RewardMultiplierTest, NoThanksAppearsOnlyAfterItsDelayAndPaysThePlainRewardAtOnce) {
     Show("dummy");
     Frames(85, 1.0f / 60);  // 1.42 s of game time
-    EXPECT_FALSE(multiplier.noThanks->gameObject()->activeSelf());
+    EXPECT_FALSE(multiplier_.noThanks->gameObject()->activeSelf());
     Frames(6, 1.0f / 60);
-    ASSERT_TRUE(multiplier.noThanks->gameObject()->activeSelf());
-    TapOn(*multiplier.noThanks);
+    ASSERT_TRUE(multiplier_.noThanks->gameObject()->activeSelf());
+    TapOn(*multiplier_.noThanks);
     EXPECT_EQ(Coins(), 125);
-    EXPECT_EQ(multiplier.closed, 1);
+    EXPECT_EQ(multiplier_.closed, 1);
     EXPECT_FALSE(Shown());
 }
 
@@ -120,34 +120,34 @@ TEST_F(RewardMultiplierTest, EachShowingPaysOnceWhicheverWaysOnArrive) {
     // No-thanks while the video is still on, then the video pays out: the plain reward only.
     Show("simulated");
     Frames(100);
-    multiplier.getReward->Click();
-    multiplier.noThanks->Click();
+    multiplier_.getReward->Click();
+    multiplier_.noThanks->Click();
     EXPECT_EQ(Coins(), 125);
     RunUntil([&] { return !dynamic_cast<Templates::Ads::SimulatedAdsImpl&>(ads().impl()).showing(); });
     Frames(200);
     EXPECT_EQ(Coins(), 125);
-    EXPECT_EQ(multiplier.closed, 1);
+    EXPECT_EQ(multiplier_.closed, 1);
 
     // No-thanks during the multiplied payout's two seconds: nothing more.
     runtime.settings().DeleteKey("CoinAmount");
-    multiplier.closed = 0;
+    multiplier_.closed = 0;
     Show("simulated");
     Frames(1);
     StopAt(0);
-    multiplier.getReward->Click();
+    multiplier_.getReward->Click();
     RunUntil([&] { return Coins() > 0; });
     EXPECT_EQ(Coins(), 625);
-    multiplier.noThanks->Click();
-    RunUntil([&] { return multiplier.closed > 0; });
+    multiplier_.noThanks->Click();
+    RunUntil([&] { return multiplier_.closed > 0; });
     Frames(200);
     EXPECT_EQ(Coins(), 625);
-    EXPECT_EQ(multiplier.closed, 1);
+    EXPECT_EQ(multiplier_.closed, 1);
 }
 
 TEST_F(RewardMultiplierTest, AVideoAskedForBeforeTheNeedlesFirstStepPaysTheZoneItStandsOn) {
     Show("simulated");
-    multiplier.slider->SetValue(120);  // x3, and no multiplier announced yet
-    multiplier.getReward->Click();
+    multiplier_.slider->SetValue(120);  // x3, and no multiplier announced yet
+    multiplier_.getReward->Click();
     RunUntil([&] { return Coins() > 0; });
     EXPECT_EQ(Coins(), 375);
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-using levelend_tests::LevelEndFixture;
+using test_support::LevelEndFixture;
 
 struct RewardedPanelTest : LevelEndFixture {
     int accepted = 0, declined = 0;
@@ -19,8 +19,8 @@ struct RewardedPanelTest : LevelEndFixture {
 
     void Show(bool noThanks, bool hideOnTimerEnds) {
         LoadLevel([this](engine::Runtime& rt) { BuildGiftPanel(rt); });
-        gift.container->SetActive(true);  // the offer's own screen
-        offer = gift.boost;
+        gift_.container->SetActive(true);  // the offer's own screen
+        offer = gift_.boost;
         offer.panel->showNoThanksButton = noThanks;
         offer.panel->showDelay = 2;
         offer.panel->hideOnTimerEnds = hideOnTimerEnds;

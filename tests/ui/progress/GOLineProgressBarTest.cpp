@@ -9,7 +9,7 @@
 namespace {
 
 // Bars on objects A and B, each with its own filled image; the tests hold them directly.
-struct GOLineProgressBarTest : testing_engine::EngineFixture, ::testing::Test {
+struct GOLineProgressBarTest : test_support::EngineFixture, ::testing::Test {
     std::vector<GOLineProgressBar*> bars;
     std::vector<int> finishes = {0, 0};
 

@@ -4,9 +4,9 @@
 
 namespace {
 
-using testing_ui::LevelSceneOptions;
+using test_support::LevelSceneOptions;
 
-struct LevelBars : testing_ui::LevelSceneFixture, ::testing::Test {
+struct LevelBars : test_support::LevelSceneFixture, ::testing::Test {
     int Stored(const char* key) { return runtime.settings().GetInt(key, -1); }
     float GlobalFill() const { return screen.globalFill->fillAmount(); }
     // Goes on to the next level as the finish panel's Next button does, and runs the scene switch.

@@ -5,14 +5,15 @@
 #include "engine/EngineFixture.h"
 #include "ui/progress/SceneLineProgressBar.h"
 
-namespace kit_test {
-
+// Global like the kit's own bars, so the log lines name them the same way ("TestBar").
 class TestBar : public SceneLineProgressBar<TestBar> {};
 class OtherBar : public SceneLineProgressBar<OtherBar> {};
 
+namespace {
+
 using Channel = SceneLineProgressBar<TestBar>;
 
-struct SceneLineProgressBarTest : testing_engine::EngineFixture, ::testing::Test {
+struct SceneLineProgressBarTest : test_support::EngineFixture, ::testing::Test {
     int finishes = 0;
     int token = 0;
 
@@ -49,7 +50,7 @@ TEST_F(SceneLineProgressBarTest, TheClassChannelReachesEveryEnabledBarOfItsClass
     SceneLineProgressBar<OtherBar>::InitializeProgress.Raise({0, 1, 1});  // another class's channel
 
     const std::string line =
-        "Initialized kit_test.TestBar with Values (click for full details)\n MinValue = 0, MaxValue = 100, "
+        "Initialized TestBar with Values (click for full details)\n MinValue = 0, MaxValue = 100, "
         "CurrentValue = 0.\n Is this progress decreasing?=False.\n Visual behaviour == SameAsActual\n Fill "
         "direction == Original";
     EXPECT_EQ(log.Count(line), 2);
@@ -75,9 +76,8 @@ TEST_F(SceneLineProgressBarTest, AnIncreasingBarAnnouncesItsFinishOncePerInitial
     EXPECT_EQ(finishes, 0);
     log.Clear();
     Send(150);
-    EXPECT_EQ(
-        log.Texts(),
-        (std::vector<std::string>{"Finish was triggered in kit_test.TestBar with CurrentProgress() == 1"}));
+    EXPECT_EQ(log.Texts(),
+              (std::vector<std::string>{"Finish was triggered in TestBar with CurrentProgress() == 1"}));
     EXPECT_EQ(finishes, 1);
     EXPECT_TRUE(bars[0]->Finished());
     EXPECT_FLOAT_EQ(Fill(), 1) << "150 of 100 shows a full fill";
@@ -101,9 +101,8 @@ TEST_F(SceneLineProgressBarTest, ABarInitialisedAtItsEndCountsDownForGood) {
     EXPECT_EQ(finishes, 0);
     log.Clear();
     Send(0);
-    EXPECT_EQ(
-        log.Texts(),
-        (std::vector<std::string>{"Finish was triggered in kit_test.TestBar with CurrentProgress() == 0"}));
+    EXPECT_EQ(log.Texts(),
+              (std::vector<std::string>{"Finish was triggered in TestBar with CurrentProgress() == 0"}));
     EXPECT_EQ(finishes, 1);
 
     log.Clear();
@@ -247,4 +246,4 @@ TEST_F(SceneLineProgressBarTest, ABarDestroyedWhileEnabledLeavesItsClassChannel)
     EXPECT_EQ(Channel::InitializeProgress.Count(), joined - 1);
 }
 
-}  // namespace kit_test
+}  // namespace

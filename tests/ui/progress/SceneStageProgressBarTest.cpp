@@ -16,16 +16,17 @@
 #include "ui/progress/SceneLineProgressBar.h"
 #include "ui/progress/SceneStageProgressBar.h"
 
-namespace kit_test {
-
+// Global like the kit's own bars, so the log lines name them the same way ("TestBar").
 class StageBar : public SceneStageProgressBar<StageBar> {};
+
+namespace {
 
 using StageChannel = SceneStageProgressBar<StageBar>;
 
 // One stage bar whose points are copies of a small prefab: a rectangle, an image and an animator
 // with a "StageComplete" state. Pictures: "ahead", "current", "done".
-struct SceneStageProgressBarTest : testing_engine::EngineFixture, ::testing::Test {
-    testing_support::ScratchDir assetsDir;
+struct SceneStageProgressBarTest : test_support::EngineFixture, ::testing::Test {
+    test_support::ScratchDir assetsDir;
     std::unique_ptr<engine::AssetDatabase> assets;
     StageBar* bar = nullptr;
     engine::GameObject* panel = nullptr;
@@ -78,7 +79,7 @@ TEST_F(SceneStageProgressBarTest, TheChannelOfItsClassInitialisesARowOfPointsWit
     StageChannel::InitializeProgress.Raise({0, 5, 2});
     EXPECT_EQ(log.Texts(),
               (std::vector<std::string>{
-                  "Initialized kit_test.StageBar with Values (click for full details)\n MinValue = 0, "
+                  "Initialized StageBar with Values (click for full details)\n MinValue = 0, "
                   "MaxValue = 5, CurrentValue = 2.\n Is this progress decreasing?=False.\n Visual "
                   "behaviour == SameAsActual\n Fill direction == Original"}));
     EXPECT_EQ(Row(), "Caaaa") << "the initialisation does not show the value";
@@ -99,21 +100,21 @@ TEST_F(SceneStageProgressBarTest, UpdatesChangeOnlyThePointsNextToTheShownStage)
         std::vector<float> updates;
         std::string row;
     };
-    const auto Original = FillDirection::Original;
-    const auto Same = VisualBehaviour::SameAsActual;
+    const auto original = FillDirection::Original;
+    const auto same = VisualBehaviour::SameAsActual;
     const Case cases[] = {
-        {"one stage on", {0, 5, 0}, Original, Same, {1}, "xCaaa"},
-        {"stage by stage to the end", {0, 5, 0}, Original, Same, {1, 2, 3, 4, 5}, "xxxxx"},
-        {"a jump leaves the skipped points as they were", {0, 5, 0}, Original, Same, {3}, "CaxCa"},
-        {"one stage back", {0, 5, 0}, Original, Same, {1, 2, 1}, "xCaaa"},
-        {"reverted runs from the far end", {0, 5, 0}, FillDirection::Reverted, Same, {1}, "aaaCx"},
+        {"one stage on", {0, 5, 0}, original, same, {1}, "xCaaa"},
+        {"stage by stage to the end", {0, 5, 0}, original, same, {1, 2, 3, 4, 5}, "xxxxx"},
+        {"a jump leaves the skipped points as they were", {0, 5, 0}, original, same, {3}, "CaxCa"},
+        {"one stage back", {0, 5, 0}, original, same, {1, 2, 1}, "xCaaa"},
+        {"reverted runs from the far end", {0, 5, 0}, FillDirection::Reverted, same, {1}, "aaaCx"},
         {"inverted shows stage 5 for 1",
          {0, 5, 0},
-         Original,
+         original,
          VisualBehaviour::InvertedRelativeToActual,
          {1},
          "Caaax"},
-        {"a value past the row changes no point", {0, 3, 0}, Original, Same, {1, 2, 7}, "xxC"},
+        {"a value past the row changes no point", {0, 3, 0}, original, same, {1, 2, 7}, "xxC"},
     };
     for (const Case& c : cases) {
         bar->fillDirection = c.direction;
@@ -134,9 +135,8 @@ TEST_F(SceneStageProgressBarTest, TheFinishIsAnnouncedOncePerInitialisationAtEit
     EXPECT_EQ(finishes, 0);
     log.Clear();
     Send(5);
-    EXPECT_EQ(
-        log.Texts(),
-        (std::vector<std::string>{"Finish was triggered in kit_test.StageBar with CurrentProgress() >= 1"}));
+    EXPECT_EQ(log.Texts(),
+              (std::vector<std::string>{"Finish was triggered in StageBar with CurrentProgress() >= 1"}));
     EXPECT_EQ(Row(), "xxxxx") << "no point is current past the row";
     Send(4);
     Send(5);
@@ -151,7 +151,7 @@ TEST_F(SceneStageProgressBarTest, TheFinishIsAnnouncedOncePerInitialisationAtEit
     log.Clear();
     Send(0);
     EXPECT_EQ(finishes, 2);
-    EXPECT_EQ(log.Count("Finish was triggered in kit_test.StageBar with CurrentProgress() <= 0"), 1);
+    EXPECT_EQ(log.Count("Finish was triggered in StageBar with CurrentProgress() <= 0"), 1);
     bar->Initialize({0, 5, 1});
     EXPECT_TRUE(bar->Decrease()) << "never set back";
 }
@@ -183,12 +183,11 @@ TEST_F(SceneStageProgressBarTest, AMaxValueThatIsNoWholeNumberOfPointsIsRefusedA
         EXPECT_FLOAT_EQ(bar->CurrentValue(), 1) << maxValue;
         EXPECT_EQ(Row(), "xCaa") << maxValue;
     }
-    EXPECT_EQ(
-        testing_support::ErrorOf([&] {
-            bar->Initialize({0, 2.5f, 0});
-        }),
-        "A stage bar needs a whole number of at least 1 stage points as MaxValue: kit_test.StageBar was "
-        "given 2.5");
+    EXPECT_EQ(test_support::ErrorOf([&] {
+                  bar->Initialize({0, 2.5f, 0});
+              }),
+              "A stage bar needs a whole number of at least 1 stage points as MaxValue: StageBar was "
+              "given 2.5");
 }
 
 TEST_F(SceneStageProgressBarTest, ACompletedPointPlaysTheAnimationStateOrWarnsWithoutOne) {
@@ -212,9 +211,9 @@ TEST_F(SceneStageProgressBarTest, ACompletedPointPlaysTheAnimationStateOrWarnsWi
 }
 
 TEST_F(SceneStageProgressBarTest, ItHasNoSmoothingToRead) {
-    EXPECT_EQ(testing_support::ErrorOf([&] { (void)bar->SmoothType(); }),
+    EXPECT_EQ(test_support::ErrorOf([&] { (void)bar->SmoothType(); }),
               "Stage progress bars not implements smoothing.");
-    EXPECT_EQ(testing_support::ErrorOf([&] { (void)bar->SmoothDuration(); }),
+    EXPECT_EQ(test_support::ErrorOf([&] { (void)bar->SmoothDuration(); }),
               "Stage progress bars not implements  smoothing.");
 }
 
@@ -227,4 +226,4 @@ TEST_F(SceneStageProgressBarTest, EachInitialisationRebuildsTheRowAndTheOldPoint
     EXPECT_EQ(panel->children().size(), 2u);
 }
 
-}  // namespace kit_test
+}  // namespace

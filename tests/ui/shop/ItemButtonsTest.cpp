@@ -2,7 +2,8 @@
 #include "ShopFixture.h"
 #include "engine/ui/CanvasGroup.h"
 
-namespace shop_tests {
+using namespace test_support;
+
 namespace {
 
 using ItemButtonsTest = ShopFixture;
@@ -27,7 +28,7 @@ TEST_F(ItemButtonsTest, EachItemShowsWhetherItIsOwnedLockedOrOnOfferAndItsPrice)
         {"ColorPurple", false, true, false, false, "1", white, "icons/video"},  // a gift not yet had
     };
     for (const Look& l : looks) {
-        const ui::ShopItemButton& b = item(colours(), l.item);
+        const ShopItemButton& b = item(colours(), l.item);
         EXPECT_EQ(b.itemImage->sprite, owned(l.item).Icon()) << l.item;
         EXPECT_EQ(b.availableImage->activeSelf(), l.owned) << l.item;
         EXPECT_EQ(b._lockedImage->gameObject()->activeSelf(), l.locked) << l.item;
@@ -52,10 +53,10 @@ TEST_F(ItemButtonsTest, AnItemOwnedOrOnOfferFromTheStartKeepsTheFreshMarkAsBuilt
 }
 
 TEST_F(ItemButtonsTest, OneVideoOnTheCoinsButtonPaysItsCoinsOnceAndSendsOneFlightOfCoins) {
-    withCoinCounter = true;
+    withCoinCounter_ = true;
     LoadLevel();
     Open();
-    auto& coinsButton = *runtime.FindObjectOfType<ui::GetMoneyForVideo>();
+    auto& coinsButton = *runtime.FindObjectOfType<GetMoneyForVideo>();
     const auto* flying = Templates::UI::CoinAnimator::Instance().gameObject();
     TapOn(*coinsButton.button);
     EXPECT_EQ(wallet().GetCurrencyCurrentValue("Coin"), 0) << "nothing before the video pays out";
@@ -75,7 +76,7 @@ TEST_F(ItemButtonsTest, WithoutAVideoToShowTheCoinsButtonIsDimmedAndTakesNoTaps)
     ASSERT_TRUE(Templates::Ads::SelectAdsImpl("simulated:fail-loads"));
     LoadLevel();
     Open();
-    auto& coinsButton = *runtime.FindObjectOfType<ui::GetMoneyForVideo>();
+    auto& coinsButton = *runtime.FindObjectOfType<GetMoneyForVideo>();
     EXPECT_EQ(engine::ui::CanvasGroup::On(*coinsButton.gameObject()).alpha, 0.5f);
     TapOn(*coinsButton.button);
     EXPECT_EQ(Count("SHOW REWARDED VIDEO AD"), 0);
@@ -84,4 +85,3 @@ TEST_F(ItemButtonsTest, WithoutAVideoToShowTheCoinsButtonIsDimmedAndTakesNoTaps)
 }
 
 }  // namespace
-}  // namespace shop_tests

@@ -42,13 +42,20 @@
 #include "ui/shop/TabButton.h"
 #include "ui/sound/InterfaceSounds.h"
 
-namespace shop_tests {
+namespace test_support {
 
-namespace ui = Templates::ItemSystems::ShopSystem::UI;
-namespace items = Templates::ItemSystems;
 using Templates::CurrencyType;
+using Templates::ItemSystems::ShopSystem::UI::BalanceText;
+using Templates::ItemSystems::ShopSystem::UI::BuyButton;
+using Templates::ItemSystems::ShopSystem::UI::ExampleShopTab;
+using Templates::ItemSystems::ShopSystem::UI::GetMoneyForVideo;
+using Templates::ItemSystems::ShopSystem::UI::ShopItemButton;
+using Templates::ItemSystems::ShopSystem::UI::ShopTab;
+using Templates::ItemSystems::ShopSystem::UI::ShopViewer;
+using Templates::ItemSystems::ShopSystem::UI::TabButton;
+using Templates::ItemSystems::ShopSystem::UI::UniversalShopTab;
 
-class ShopFixture : public ::testing::Test, public testing_support::RuntimeFixture {
+class ShopFixture : public ::testing::Test, public RuntimeFixture {
   protected:
     ShopFixture() {
         engine::TypeRegistry& types = engine::Types();
@@ -59,33 +66,33 @@ class ShopFixture : public ::testing::Test, public testing_support::RuntimeFixtu
         types.AddComponent<engine::ui::Button>();
         types.AddComponent<engine::ui::CanvasGroup>();
         types.AddComponent<engine::ui::Sway>();  // the tap-to-start prompt's hand
-        types.AddComponent<ui::ShopViewer>();
-        types.AddComponent<ui::TabButton>();
-        types.AddComponent<ui::ExampleShopTab>();
-        types.AddComponent<ui::ShopItemButton>();
-        types.AddComponent<ui::BuyButton>();
-        types.AddComponent<ui::GetMoneyForVideo>();
+        types.AddComponent<ShopViewer>();
+        types.AddComponent<TabButton>();
+        types.AddComponent<ExampleShopTab>();
+        types.AddComponent<ShopItemButton>();
+        types.AddComponent<BuyButton>();
+        types.AddComponent<GetMoneyForVideo>();
         types.AddComponent<Templates::UI::RewardedVideoWaiter>();
-        types.AddComponent<ui::BalanceText>();
+        types.AddComponent<BalanceText>();
         types.AddComponent<ObjectPooler>();
         types.AddComponent<Templates::UI::CurrencyViewer>();
         types.AddComponent<Templates::UI::CoinAnimator>();
         types.AddComponent<Templates::UI::InterfaceSounds>();  // the coin counter's sounds
         types.AddAsset<engine::audio::SoundEffect>();
         types.AddAsset<Pool>();
-        types.AddAsset<items::InventorySystem::InventoryItemData>();
-        types.AddAsset<items::ShopSystem::ShopItemData>();
-        types.AddAsset<items::ShopSystem::ShopItemsGroup>();
-        types.AddAsset<items::InventorySystem::InventoryItemsGroup>();
+        types.AddAsset<Templates::ItemSystems::InventorySystem::InventoryItemData>();
+        types.AddAsset<Templates::ItemSystems::ShopSystem::ShopItemData>();
+        types.AddAsset<Templates::ItemSystems::ShopSystem::ShopItemsGroup>();
+        types.AddAsset<Templates::ItemSystems::InventorySystem::InventoryItemsGroup>();
         engine::ui::Canvas::SetScreenSize(engine::ui::Canvas::kReferenceResolution);
     }
     // A test may choose other ads; the next one starts with the dummy again.
     ~ShopFixture() override { Templates::Ads::SetAdsImplFactory(nullptr); }
 
-    engine::AssetDatabase assets{testing_support::AssetsDir()};
-    bool started = false;
+    engine::AssetDatabase assets_{test_support::AssetsDir()};
+    bool started_ = false;
     // The coin counter and its flying coins, for the coins-for-a-video button.
-    bool withCoinCounter = false;
+    bool withCoinCounter_ = false;
 
     // Loads the level and runs its first frame, when the window wakes; `beforeFirstFrame` may change
     // the scene as built.
@@ -95,41 +102,41 @@ class ShopFixture : public ::testing::Test, public testing_support::RuntimeFixtu
             auto* services = rt.CreateGameObject("Services");
             services->AddComponent<Templates::Observer>();
             services->AddComponent<Templates::PlayerWallet>();
-            auto* shop = services->AddComponent<items::ShopSystem::Shop>();
-            auto* inventory = services->AddComponent<items::InventorySystem::Inventory>();
+            auto* shop = services->AddComponent<Templates::ItemSystems::ShopSystem::Shop>();
+            auto* inventory = services->AddComponent<Templates::ItemSystems::InventorySystem::Inventory>();
             for (const char* group : {"Colors", "Hats"}) {
-                shop->_itemsGroups.push_back(
-                    assets.Load<items::ShopSystem::ShopItemsGroup>(std::string("shop/groups/") + group));
-                inventory->_itemsGroups.push_back(assets.Load<items::InventorySystem::InventoryItemsGroup>(
-                    std::string("inventory/") + group));
+                shop->_itemsGroups.push_back(assets_.Load<Templates::ItemSystems::ShopSystem::ShopItemsGroup>(
+                    std::string("shop/groups/") + group));
+                inventory->_itemsGroups.push_back(
+                    assets_.Load<Templates::ItemSystems::InventorySystem::InventoryItemsGroup>(
+                        std::string("inventory/") + group));
             }
             shop->_currencySprites = {{CurrencyType::Coin, "icons/coin"},
                                       {CurrencyType::Video, "icons/video"},
                                       {CurrencyType::Gem, "icons/gem"}};
             rt.CreateGameObject("Ads")->AddComponent<Templates::Ads::AdsManager>();
             rt.CreateGameObject("StartOnClick")->AddComponent<Templates::StartOnClick>();
-            engine::Instantiate(*assets.LoadPrefab("ui/Shop"));
-            if (withCoinCounter) {
+            engine::Instantiate(*assets_.LoadPrefab("ui/Shop"));
+            if (withCoinCounter_) {
                 rt.CreateGameObject("ObjectPooler")->AddComponent<ObjectPooler>()->pools = {
-                    assets.Load<Pool>("pools/CoinUI")};
-                engine::Instantiate(*assets.LoadPrefab("ui/CoinCounter"));
+                    assets_.Load<Pool>("pools/CoinUI")};
+                engine::Instantiate(*assets_.LoadPrefab("ui/CoinCounter"));
             }
         });
-        started = false;
-        Templates::Observer::Instance().OnStartGame.Join(this, [this] { started = true; });
+        started_ = false;
+        Templates::Observer::Instance().OnStartGame.Join(this, [this] { started_ = true; });
         if (beforeFirstFrame) beforeFirstFrame();
         Frames(1);
-        ASSERT_NE(runtime.FindObjectOfType<ui::ShopViewer>(), nullptr)
-            << (Errors().empty() ? "" : Errors()[0]);
+        ASSERT_NE(runtime.FindObjectOfType<ShopViewer>(), nullptr) << (Errors().empty() ? "" : Errors()[0]);
     }
 
-    ui::ShopViewer& viewer() { return *runtime.FindObjectOfType<ui::ShopViewer>(); }
+    ShopViewer& viewer() { return *runtime.FindObjectOfType<ShopViewer>(); }
     // The tabs in the window's order: colours, hats.
-    ui::ExampleShopTab& tab(std::size_t i) { return dynamic_cast<ui::ExampleShopTab&>(*viewer().tabs.at(i)); }
-    ui::ExampleShopTab& colours() { return tab(0); }
-    ui::ExampleShopTab& hats() { return tab(1); }
+    ExampleShopTab& tab(std::size_t i) { return dynamic_cast<ExampleShopTab&>(*viewer().tabs.at(i)); }
+    ExampleShopTab& colours() { return tab(0); }
+    ExampleShopTab& hats() { return tab(1); }
     // The item button that shows the named item.
-    ui::ShopItemButton& item(ui::UniversalShopTab& in, const std::string& name) {
+    ShopItemButton& item(UniversalShopTab& in, const std::string& name) {
         for (const auto& button : in.itemButtons)
             if (button->gameObject()->name() == name) return *button;
         throw std::runtime_error("no button shows " + name);
@@ -140,24 +147,24 @@ class ShopFixture : public ::testing::Test, public testing_support::RuntimeFixtu
     }
     void Open() { TapOn(*viewer().open); }
     void Close() { TapOn(*viewer().close); }
-    void ShowTab(ui::UniversalShopTab& which) { TapOn(*which.OpenTabButton().button); }
-    void Select(ui::UniversalShopTab& in, const std::string& name) {
+    void ShowTab(UniversalShopTab& which) { TapOn(*which.OpenTabButton().button); }
+    void Select(UniversalShopTab& in, const std::string& name) {
         ShowTab(in);
         TapOn(item(in, name));
     }
-    void Buy(ui::UniversalShopTab& in) { TapOn(*in._buyButton); }
-    void Equip(ui::UniversalShopTab& in) { TapOn(*in._equipButton); }
+    void Buy(UniversalShopTab& in) { TapOn(*in._buyButton); }
+    void Equip(UniversalShopTab& in) { TapOn(*in._equipButton); }
     void PayOutVideo() {
         Templates::Ads::AdsManager::Instance().OnRewardedVideoAdRewardedEvent();
         Frames(1);
     }
 
     Templates::PlayerWallet& wallet() { return Templates::PlayerWallet::Instance(); }
-    items::ShopSystem::ShopItem& shopItem(const std::string& name) {
-        return items::ShopSystem::Shop::Instance().GetItem(name);
+    Templates::ItemSystems::ShopSystem::ShopItem& shopItem(const std::string& name) {
+        return Templates::ItemSystems::ShopSystem::Shop::Instance().GetItem(name);
     }
-    items::InventorySystem::InventoryItem& owned(const std::string& name) {
-        return items::InventorySystem::Inventory::Instance().GetItem(name);
+    Templates::ItemSystems::InventorySystem::InventoryItem& owned(const std::string& name) {
+        return Templates::ItemSystems::InventorySystem::Inventory::Instance().GetItem(name);
     }
     static bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
     static bool Shown(const engine::Component* widget) { return widget && Shown(widget->gameObject()); }
@@ -168,4 +175,4 @@ class ShopFixture : public ::testing::Test, public testing_support::RuntimeFixtu
     }
 };
 
-}  // namespace shop_tests
+}  // namespace test_support

@@ -4,7 +4,8 @@
 
 #include "ShopFixture.h"
 
-namespace shop_tests {
+using namespace test_support;
+
 namespace {
 
 using ShopViewerTest = ShopFixture;
@@ -20,13 +21,13 @@ TEST_F(ShopViewerTest, TapsInTheShopNeverStartTheRunAndTheRunStartsOnceItIsClose
     Tap({540, 40});
     Tap({540, 1700});
     ShowTab(hats());
-    EXPECT_FALSE(started);
+    EXPECT_FALSE(started_);
     Close();
     EXPECT_TRUE(Shown(viewer().open.Get()));
     EXPECT_FALSE(Shown(viewer().container.Get()));
-    EXPECT_FALSE(started) << "the tap on the close button either";
+    EXPECT_FALSE(started_) << "the tap on the close button either";
     Tap({540, 600});
-    EXPECT_TRUE(started);
+    EXPECT_TRUE(started_);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
@@ -35,7 +36,7 @@ TEST_F(ShopViewerTest, TapsInTheShopNeverStartTheRunAndTheRunStartsOnceItIsClose
 TEST_F(ShopViewerTest, TheOpenWindowCoversTheTapToStartPromptOnEveryPhoneShape) {
     for (const glm::vec2 screen : {glm::vec2(1080, 1920), glm::vec2(1170, 2532)}) {
         engine::ui::Canvas::SetScreenSize(screen);
-        LoadLevel([&] { engine::Instantiate(*assets.LoadPrefab("ui/TapToStart")); });
+        LoadLevel([&] { engine::Instantiate(*assets_.LoadPrefab("ui/TapToStart")); });
         Open();
         const engine::ui::Rect window = viewer()
                                             .container->transform()
@@ -63,7 +64,7 @@ TEST_F(ShopViewerTest, TheItemViewStandsRightUnderTheGridOnEveryPhoneShape) {
         Open();
         const engine::ui::Rect freeCoins =
             rect(*viewer().container->transform()->Find("Panel/FreeCoins")->gameObject());
-        for (ui::ExampleShopTab* tab : {&colours(), &hats()}) {
+        for (ExampleShopTab* tab : {&colours(), &hats()}) {
             ShowTab(*tab);
             // Screen rectangles grow upwards: below is a smaller y.
             float gridBottom = std::numeric_limits<float>::max(), rowHeight = 0;
@@ -96,7 +97,7 @@ TEST_F(ShopViewerTest, ATabButtonBringsItsPanelToTheFrontAndLeavesTheOthersWhere
             names.push_back(pages->GetChild(i)->gameObject()->name());
         return names;
     };
-    auto selected = [&](ui::ShopTab& t) { return t.OpenTabButton().selectedImage->activeSelf(); };
+    auto selected = [&](ShopTab& t) { return t.OpenTabButton().selectedImage->activeSelf(); };
     const std::vector<std::string> built = order();
     ASSERT_EQ(built.back(), "Colours") << "the colours in front as built";
     ShowTab(hats());
@@ -130,7 +131,7 @@ TEST_F(ShopViewerTest, TheWindowIsHiddenForGoodWhenTheLevelIsWonOrLost) {
     for (const bool won : {true, false}) {
         LoadLevel();
         Open();
-        ui::ShopViewer& window = viewer();
+        ShopViewer& window = viewer();
         Templates::Observer& observer = Templates::Observer::Instance();
         observer.OnStartGame.Raise();
         won ? observer.CallOnWinLevel() : observer.CallOnLoseLevel();
@@ -152,7 +153,7 @@ TEST_F(ShopViewerTest, FreshItemsRaiseTheMarkUntilTheyAreViewed) {
     EXPECT_FALSE(mark()) << "not refreshed by itself";
     wallet().IncreaseCurrency("Coin", 5);  // a reward while the shop is closed
     EXPECT_TRUE(mark());
-    ui::ShopItemButton& purple = item(colours(), "ColorPurple");
+    ShopItemButton& purple = item(colours(), "ColorPurple");
     EXPECT_TRUE(purple.isNewItemImage->gameObject()->activeSelf()) << "the tabs were refreshed too";
     EXPECT_TRUE(purple._currencyImage->gameObject()->activeSelf()) << "on offer now";
     EXPECT_TRUE(viewer().tabs[0]->HasFreshItems());
@@ -171,4 +172,3 @@ TEST_F(ShopViewerTest, FreshItemsRaiseTheMarkUntilTheyAreViewed) {
 }
 
 }  // namespace
-}  // namespace shop_tests

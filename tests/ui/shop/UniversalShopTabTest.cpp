@@ -1,19 +1,21 @@
 // Buying and equipping in a tab: for coins or gems in one step, for videos one video at a time.
 #include "ShopFixture.h"
 
-namespace shop_tests {
+using namespace test_support;
+
 namespace {
 
 using UniversalShopTabTest = ShopFixture;
 
 TEST_F(UniversalShopTabTest, ACoinItemIsBoughtInOneStepOnlyWithEnoughCoins) {
-    const int price = assets.Load<items::ShopSystem::ShopItemData>("shop/HatCap")->PriceAmount;
+    const int price =
+        assets_.Load<Templates::ItemSystems::ShopSystem::ShopItemData>("shop/HatCap")->PriceAmount;
     for (const int coins : {price - 1, price}) {
         runtime.settings().SetInt("CoinAmount", coins);
         LoadLevel();
         Open();
         Select(hats(), "HatCap");
-        ui::BuyButton& buy = *hats()._buyButton;
+        BuyButton& buy = *hats()._buyButton;
         const bool enough = coins == price;
         ASSERT_TRUE(Shown(&buy));
         EXPECT_EQ(buy._priceAmountText->text, std::to_string(price));
@@ -43,7 +45,8 @@ TEST_F(UniversalShopTabTest, ACoinItemIsBoughtInOneStepOnlyWithEnoughCoins) {
 
 // Gems are paid for like coins: boss and bonus levels pay them, so an item priced in gems can be had.
 TEST_F(UniversalShopTabTest, AGemItemIsBoughtLikeACoinItem) {
-    const int price = assets.Load<items::ShopSystem::ShopItemData>("shop/ColorGold")->PriceAmount;
+    const int price =
+        assets_.Load<Templates::ItemSystems::ShopSystem::ShopItemData>("shop/ColorGold")->PriceAmount;
     runtime.settings().SetInt("GemAmount", price + 1);
     LoadLevel();
     Open();
@@ -52,8 +55,7 @@ TEST_F(UniversalShopTabTest, AGemItemIsBoughtLikeACoinItem) {
     Buy(colours());
     EXPECT_EQ(wallet().GetCurrencyCurrentValue("Gem"), 1);
     EXPECT_TRUE(owned("ColorGold").IsUnlockedToUse());
-    EXPECT_EQ(runtime.FindObjectOfType<ui::BalanceText>()->text->text, "1")
-        << "the window shows the gems left";
+    EXPECT_EQ(runtime.FindObjectOfType<BalanceText>()->text->text, "1") << "the window shows the gems left";
 }
 
 TEST_F(UniversalShopTabTest, AVideoPriceOfTwoTakesTwoWatchedVideosOneAtATime) {
@@ -62,7 +64,7 @@ TEST_F(UniversalShopTabTest, AVideoPriceOfTwoTakesTwoWatchedVideosOneAtATime) {
     ASSERT_EQ(shopItem("ColorGreen").PriceAmount(), 2);
     Open();
     Select(colours(), "ColorGreen");
-    ui::BuyButton& buy = *colours()._buyButton;
+    BuyButton& buy = *colours()._buyButton;
     EXPECT_EQ(buy._priceAmountText->text, "2");
     EXPECT_EQ(buy._priceAmountText->colour, glm::vec4(1, 1, 1, 1)) << "a video is always affordable";
     EXPECT_EQ(buy.buttonGroup->alpha, 1.0f);
@@ -152,7 +154,7 @@ TEST_F(UniversalShopTabTest, TheItemViewShowsTheWornItemFirstThenThePickAndSaysW
     EXPECT_EQ(Count("OnItemSelected ColorNatural"), 0) << "a reward with the shop closed picks nothing";
     Open();
     EXPECT_EQ(Count("OnItemSelected ColorNatural"), 1);
-    const auto status = [&](ui::ExampleShopTab& tab) {
+    const auto status = [&](ExampleShopTab& tab) {
         return Shown(tab.itemStatusText.Get()) ? tab.itemStatusText->text : std::string();
     };
     for (auto [tab, worn] : {std::pair{&colours(), "ColorNatural"}, std::pair{&hats(), "HatNone"}}) {
@@ -188,7 +190,7 @@ TEST_F(UniversalShopTabTest, AnItemNotOnOfferIsShownButNeitherOfferedNorMarkedVi
 }
 
 TEST_F(UniversalShopTabTest, ATabShowsAsManyButtonsAsItsGroupHasItemsNamedAfterThem) {
-    auto three = std::make_shared<items::ShopSystem::ShopItemsGroup>();
+    auto three = std::make_shared<Templates::ItemSystems::ShopSystem::ShopItemsGroup>();
     LoadLevel([&] {
         three->Items.assign(colours()._shopItemsGroup->Items.begin(),
                             colours()._shopItemsGroup->Items.begin() + 3);
@@ -206,4 +208,3 @@ TEST_F(UniversalShopTabTest, ATabShowsAsManyButtonsAsItsGroupHasItemsNamedAfterT
 }
 
 }  // namespace
-}  // namespace shop_tests

@@ -9,21 +9,21 @@
 
 namespace {
 
-class SoundToggleTest : public ::testing::Test, public testing_engine::EngineFixture {
+class SoundToggleTest : public ::testing::Test, public test_support::EngineFixture {
   protected:
-    testing_support::RecordingAudio audio;
-    Templates::UI::SoundToggle* toggle = nullptr;
+    test_support::RecordingAudio audio_;
+    Templates::UI::SoundToggle* toggle_ = nullptr;
 
     void Open(const std::string& scene) {
         LoadScene(scene, [this](engine::Runtime& rt) {
             engine::GameObject* object = rt.CreateGameObject("SoundToggle");
-            toggle = object->AddComponent<Templates::UI::SoundToggle>();
-            toggle->onIcon = rt.CreateGameObject("On", object);
-            toggle->offIcon = rt.CreateGameObject("Off", object);
+            toggle_ = object->AddComponent<Templates::UI::SoundToggle>();
+            toggle_->onIcon = rt.CreateGameObject("On", object);
+            toggle_->offIcon = rt.CreateGameObject("Off", object);
         });
     }
-    bool ShowsOn() const { return toggle->onIcon->activeSelf() && !toggle->offIcon->activeSelf(); }
-    bool ShowsOff() const { return !toggle->onIcon->activeSelf() && toggle->offIcon->activeSelf(); }
+    bool ShowsOn() const { return toggle_->onIcon->activeSelf() && !toggle_->offIcon->activeSelf(); }
+    bool ShowsOff() const { return !toggle_->onIcon->activeSelf() && toggle_->offIcon->activeSelf(); }
 };
 
 TEST_F(SoundToggleTest, ATapMutesTheNextUnmutesAndTheChoiceOutlivesTheScene) {
@@ -31,7 +31,7 @@ TEST_F(SoundToggleTest, ATapMutesTheNextUnmutesAndTheChoiceOutlivesTheScene) {
     EXPECT_FALSE(engine::audio::Muted()) << "sound is on on a fresh install";
     EXPECT_TRUE(ShowsOn());
 
-    toggle->Toggle();
+    toggle_->Toggle();
     EXPECT_TRUE(engine::audio::Muted());
     EXPECT_TRUE(ShowsOff());
     EXPECT_EQ(runtime.settings().GetInt("IsSoundOn", -1), 0);
@@ -41,7 +41,7 @@ TEST_F(SoundToggleTest, ATapMutesTheNextUnmutesAndTheChoiceOutlivesTheScene) {
     EXPECT_TRUE(engine::audio::Muted());
     EXPECT_TRUE(ShowsOff());
 
-    toggle->Toggle();
+    toggle_->Toggle();
     EXPECT_FALSE(engine::audio::Muted());
     EXPECT_TRUE(ShowsOn());
     EXPECT_EQ(runtime.settings().GetInt("IsSoundOn", -1), 1);
