@@ -22,11 +22,11 @@ shot skin-run-dance 1180 --autoplay --scene Level2 &
 # A won level's end (the window takes the stand-in ads): the three stars with the needle swinging
 # over the multiplier dial, the stand-in rewarded video, the coins flying into the counter after it
 # paid x5, and the next gift's progress with its boost offer.
-shot finish-three-stars 950 --autoplay --ads dummy &
-shot multiplier-needle 890 --autoplay &
+shot finish-three-stars 1010 --autoplay --ads dummy &
+shot multiplier-needle 960 --autoplay &
 shot stand-in-ad 1100 --autoplay &
-shot coins-flying 1290 --autoplay &
-shot gift-progress 1380 --autoplay &
+shot coins-flying 1380 --autoplay &
+shot gift-progress 1460 --autoplay &
 # A lost level: the creature ran into a wall at its smallest size.
 shot level-lost 790 --autoplay --no-steering --scene Level4Boss &
 shot shop-colours 40 --autoplay --shop &
