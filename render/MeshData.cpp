@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
+#include <vector>
 
 namespace render {
 
@@ -41,47 +42,50 @@ class Builder {
         Triangle(a, b, c);
         Triangle(a, c, d);
     }
-    // A grid of (rings + 1) × (slices + 1) vertices swept around y, from a profile of (radius, y,
-    // normal radius, normal y) per ring; neighbouring rings are joined by quads.
+    // Rings swept around y from a profile of (radius, y, normal radius, normal y) per ring, joined
+    // by quads, or by triangles to a ring shrunk to a point. A ring's seam is not repeated, and a
+    // pole (a point whose normal is along y) is one vertex: a software vertex stage pays for each.
     template <class Profile>
     void Lathe(int rings, Profile profile) {
-        const auto first = static_cast<std::uint16_t>(mesh_.vertices.size());
+        std::vector<std::uint16_t> starts;  // of each ring
+        std::vector<bool> points, poles;
         for (int r = 0; r <= rings; ++r) {
             const glm::vec4 p = profile(r);
-            for (int s = 0; s <= slices_; ++s) {
+            starts.push_back(static_cast<std::uint16_t>(mesh_.vertices.size()));
+            const bool point = std::abs(p.x) < 1e-6f, pole = point && std::abs(p.z) < 1e-6f;
+            points.push_back(point);
+            poles.push_back(pole);
+            for (int s = 0; s < (pole ? 1 : slices_); ++s) {
                 const float a = glm::two_pi<float>() * static_cast<float>(s) / slices_;
                 const glm::vec3 around(std::cos(a), 0, std::sin(a));
                 Add(glm::vec3(around.x * p.x, p.y, around.z * p.x),
                     glm::vec3(around.x * p.z, p.w, around.z * p.z));
             }
         }
-        const int row = slices_ + 1;
-        for (int r = 0; r < rings; ++r)
+        for (int r = 0; r < rings; ++r) {
+            const auto at = [&](int rr, int ss) {
+                return static_cast<std::uint16_t>(starts[rr] + (poles[rr] ? 0 : ss % slices_));
+            };
             for (int s = 0; s < slices_; ++s) {
-                const auto at = [&](int rr, int ss) {
-                    return static_cast<std::uint16_t>(first + rr * row + ss);
-                };
-                const glm::vec3 p0 = mesh_.vertices[at(r, s)].position,
-                                p1 = mesh_.vertices[at(r + 1, s)].position;
-                // A ring that has shrunk to a point makes one triangle, not two.
-                if (glm::length(p0 - mesh_.vertices[at(r, s + 1)].position) < 1e-6f)
+                if (points[r])
                     Triangle(at(r, s), at(r + 1, s), at(r + 1, s + 1));
-                else if (glm::length(p1 - mesh_.vertices[at(r + 1, s + 1)].position) < 1e-6f)
+                else if (points[r + 1])
                     Triangle(at(r, s), at(r + 1, s), at(r, s + 1));
                 else
                     Quad(at(r, s), at(r + 1, s), at(r + 1, s + 1), at(r, s + 1));
             }
+        }
     }
     // A flat disc of radius 0.5 at height y, facing up (+1) or down (-1).
     void Cap(float y, float facing) {
         const std::uint16_t centre = Add({0, y, 0}, {0, facing, 0});
-        std::uint16_t previous = 0;
-        for (int s = 0; s <= slices_; ++s) {
+        for (int s = 0; s < slices_; ++s) {
             const float a = glm::two_pi<float>() * static_cast<float>(s) / slices_;
-            const std::uint16_t v = Add({0.5f * std::cos(a), y, 0.5f * std::sin(a)}, {0, facing, 0});
-            if (s > 0) Triangle(centre, previous, v);
-            previous = v;
+            Add({0.5f * std::cos(a), y, 0.5f * std::sin(a)}, {0, facing, 0});
         }
+        for (int s = 0; s < slices_; ++s)
+            Triangle(centre, static_cast<std::uint16_t>(centre + 1 + s),
+                     static_cast<std::uint16_t>(centre + 1 + (s + 1) % slices_));
     }
     MeshData Take() { return std::move(mesh_); }
 
