@@ -5,6 +5,21 @@
 
 namespace render {
 
+namespace {
+// The diameter of the curved part of a shape in the world: the width around y, and for a sphere
+// or a capsule's ends also their height. A box or a plane has one mesh at every detail.
+float RoundSize(const glm::mat4& model, engine::PrimitiveShape shape) {
+    const float across = std::max(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[2])));
+    switch (shape) {
+        case engine::PrimitiveShape::Sphere:
+        case engine::PrimitiveShape::Capsule:
+            return std::max(across, glm::length(glm::vec3(model[1])));
+        default:
+            return across;
+    }
+}
+}  // namespace
+
 DetailChooser::DetailChooser(const glm::mat4& view, const glm::mat4& projection, float viewportHeight)
     : view_(view), pixelsPerUnitAtOne_(projection[1][1] * viewportHeight * 0.5f) {
     // The six clip planes of view × projection (rows combined), pointing into the view.
@@ -24,8 +39,10 @@ std::optional<MeshDetail> DetailChooser::Choose(const glm::mat4& model, engine::
         if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return std::nullopt;
     const float depth = (view_ * glm::vec4(centre, 1)).z;
     if (depth <= radius) return MeshDetail::Smooth;  // around the eye
-    const float pixels = 2 * radius * pixelsPerUnitAtOne_ / depth;
-    if (pixels < hiddenBelow) return std::nullopt;
+    const float pixelsPerUnit = pixelsPerUnitAtOne_ / depth;
+    if (2 * radius * pixelsPerUnit < hiddenBelow) return std::nullopt;
+    // The tessellation only shows in the round outline: how wide a limb is, not how long.
+    const float pixels = RoundSize(model, shape) * pixelsPerUnit;
     if (pixels < tinyBelow) return MeshDetail::Tiny;
     if (pixels < coarseBelow) return MeshDetail::Coarse;
     return pixels > smoothAbove ? MeshDetail::Smooth : MeshDetail::Fine;

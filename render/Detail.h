@@ -1,7 +1,7 @@
 #pragma once
 // How much of a primitive instance the frame needs: nothing when it lies outside the view or is
-// smaller than a pixel, else a mesh detail by its height on screen. This is what keeps a crowd of
-// thousands cheap.
+// smaller than a pixel, else a mesh detail by the size of its round outline on screen, so that the
+// facets stay under about a pixel. This is what keeps a crowd of thousands cheap.
 #include <array>
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
@@ -18,12 +18,13 @@ class DetailChooser {
     // None: not drawn.
     std::optional<MeshDetail> Choose(const glm::mat4& model, engine::PrimitiveShape shape) const;
 
-    // Heights on screen in pixels below which an instance is not drawn, drawn tiny, drawn coarse;
-    // above smoothAbove it is drawn smooth.
+    // Below hiddenBelow pixels of extent an instance is not drawn. Below the other sizes in pixels
+    // of its round outline (a limb's width, not its length) it is drawn tiny, coarse; above
+    // smoothAbove it is drawn smooth.
     float hiddenBelow = 0.75f;
-    float tinyBelow = 10.0f;
-    float coarseBelow = 40.0f;
-    float smoothAbove = 220.0f;
+    float tinyBelow = 8.0f;
+    float coarseBelow = 28.0f;
+    float smoothAbove = 140.0f;
 
   private:
     glm::mat4 view_;
