@@ -107,6 +107,7 @@ void RenderFrame(benchmark::State& state) {
     state.counters["instances"] = static_cast<double>(renderer.stats().instances);
     state.counters["drawn"] = static_cast<double>(renderer.stats().drawnInstances);
     state.counters["vertices"] = static_cast<double>(renderer.stats().vertices);
+    state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
     state.counters["shadows"] = static_cast<double>(renderer.stats().shadows);
     state.counters["draws"] = renderer.stats().drawCalls;
     if (const char* file = std::getenv("SWELL_RENDER_BENCH_PNG")) render::SaveScreenshot(file, kScreen);

@@ -70,6 +70,7 @@ void MeshPass::Add(const ShapeMesh& mesh, const MeshInstance& instance, bool two
                    std::vector<Draw>& draws) {
     const int index = static_cast<int>(texels_.size() / 4);
     vertices_ += mesh.vertexCount;
+    triangles_ += static_cast<std::size_t>(mesh.indexCount / 3);
     const glm::mat4& m = instance.model;
     for (int row = 0; row < 3; ++row) texels_.emplace_back(m[0][row], m[1][row], m[2][row], m[3][row]);
     texels_.push_back(instance.colour);
@@ -85,6 +86,7 @@ void MeshPass::Add(const ShapeMesh& mesh, const MeshInstance& instance, bool two
 void MeshPass::Prepare(const SceneDrawList& list, const FrameView& view) {
     texels_.clear();
     vertices_ = 0;
+    triangles_ = 0;
     opaque_.clear();
     transparent_.clear();
     const DetailChooser chooser(view.view, view.projection, view.viewport.y);

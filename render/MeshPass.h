@@ -29,8 +29,10 @@ class MeshPass {
     // Each returns the number of draw calls made.
     int DrawOpaque(const FrameView& view);
     int DrawTransparent(const FrameView& view);
-    // Vertices the prepared draws send through the vertex shader, and instances they show.
+    // Vertices the prepared draws send through the vertex shader, their triangles, and the
+    // instances they show: on a software rasteriser the frame's cost follows the first two.
     std::size_t vertexCount() const { return vertices_; }
+    std::size_t triangleCount() const { return triangles_; }
     std::size_t drawnInstances() const { return drawn_; }
 
   private:
@@ -55,6 +57,7 @@ class MeshPass {
     GLuint instanceTexture_ = 0;
     int textureRows_ = 0;
     std::size_t vertices_ = 0;
+    std::size_t triangles_ = 0;
     std::size_t drawn_ = 0;
     std::vector<glm::vec4> texels_;
     std::vector<Draw> opaque_, transparent_;

@@ -76,6 +76,7 @@ void Renderer::Draw(engine::Runtime& runtime, glm::ivec2 size, glm::ivec2 origin
     meshes_->Prepare(list_, view);
     stats_.drawnInstances = meshes_->drawnInstances();
     stats_.vertices = meshes_->vertexCount();
+    stats_.triangles = meshes_->triangleCount();
     stats_.drawCalls += meshes_->DrawOpaque(view);
 
     glEnable(GL_BLEND);

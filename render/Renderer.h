@@ -32,6 +32,7 @@ struct FrameStats {
     std::size_t instances = 0;       // primitive instances of the visible models
     std::size_t drawnInstances = 0;  // of those, the ones in view and at least a pixel large
     std::size_t vertices = 0;        // vertices the model draws send through the vertex shader
+    std::size_t triangles = 0;       // and triangles they set up, before culling the far sides
     std::size_t shadows = 0;
     std::size_t particles = 0;
     std::size_t uiItems = 0;
