@@ -82,6 +82,14 @@ def fmt(x, unit="", scale=1.0, digits=2):
     return "-" if x is None else f"{x * scale:.{digits}f}{unit}"
 
 
+def scaling_row(figure, results, name_of, small_n, large_n, unit, scale, goal, most):
+    """The cost per item at large_n against that at small_n."""
+    small = ratio(seconds(results, name_of(small_n)), small_n)
+    large = ratio(seconds(results, name_of(large_n)), large_n)
+    r = ratio(large, small)
+    row(figure, fmt(large, unit, scale), fmt(small, unit, scale), fmt(r, "x"), goal, r is not None and r <= most)
+
+
 dispatch = run("dispatch")
 if dispatch is not None:
     for n in (1000, 10000, 100000):
@@ -90,11 +98,8 @@ if dispatch is not None:
         r = ratio(ours, raw)
         row(f"dispatch per entity, {n} entities", fmt(ours, " ns", 1e9 / n), fmt(raw, " ns raw", 1e9 / n),
             fmt(r, "x"), "<= 1.5x", r is not None and r <= 1.5)
-    small = ratio(seconds(dispatch, "RuntimeStep/entities:1000/crowded:0"), 1000)
-    large = ratio(seconds(dispatch, "RuntimeStep/entities:100000/crowded:0"), 100000)
-    r = ratio(large, small)
-    row("dispatch per entity, 100k vs 1k", fmt(large, " ns", 1e9), fmt(small, " ns", 1e9), fmt(r, "x"),
-        "flat (<= 1.5x)", r is not None and r <= 1.5)
+    scaling_row("dispatch per entity, 100k vs 1k", dispatch, lambda n: f"RuntimeStep/entities:{n}/crowded:0", 1000,
+                100000, " ns", 1e9, "flat (<= 1.5x)", 1.5)
     plain = seconds(dispatch, "RuntimeStep/entities:10000/crowded:0")
     crowded = seconds(dispatch, "RuntimeStep/entities:10000/crowded:1")
     r = ratio(crowded, plain)
@@ -142,19 +147,13 @@ if physics is not None:
             r = ratio(ours, peer)
             row(f"physics step, {scene}, {label}, vs Bullet", fmt(ours, " ms", 1e3), fmt(peer, " ms", 1e3), fmt(r, "x"),
                 "<= 1.0x", r is not None and r <= 1.0)
-    small = ratio(seconds(physics, "OursBoxGrid/100"), 100)
-    large = ratio(seconds(physics, "OursBoxGrid/5000"), 5000)
-    r = ratio(large, small)
-    row("physics per body, 5,000 vs 100 boxes", fmt(large, " us", 1e6), fmt(small, " us", 1e6), fmt(r, "x"),
-        "linear (<= 1.3x)", r is not None and r <= 1.3)
+    scaling_row("physics per body, 5,000 vs 100 boxes", physics, lambda n: f"OursBoxGrid/{n}", 100, 5000, " us", 1e6,
+                "linear (<= 1.3x)", 1.3)
 
 pooler = run("pooler_spawn")
 if pooler is not None:
-    small = ratio(seconds(pooler, "ReturnN/100"), 100)
-    large = ratio(seconds(pooler, "ReturnN/1000"), 1000)
-    r = ratio(large, small)
-    row("pool return with 1,000 vs 100 out", fmt(large, " ns", 1e9), fmt(small, " ns", 1e9), fmt(r, "x"),
-        "O(1) (<= 1.3x)", r is not None and r <= 1.3)
+    scaling_row("pool return with 1,000 vs 100 out", pooler, lambda n: f"ReturnN/{n}", 100, 1000, " ns", 1e9,
+                "O(1) (<= 1.3x)", 1.3)
 
 render = run("render_frame")
 if render is not None:

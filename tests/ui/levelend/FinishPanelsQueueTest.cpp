@@ -4,12 +4,12 @@
 
 namespace {
 
-using test_support::GiftSpec;
 using test_support::LevelEndFixture;
+using test_support::TestGift;
 
 struct FinishPanelsQueueTest : LevelEndFixture {
     void SetUp() override {
-        giftSpecs_ = {GiftSpec{"Hat"}};
+        testGifts_ = {TestGift{"Hat"}};
         LoadLevel([this](engine::Runtime& rt) { BuildQueue(rt); });
         Templates::Observer::Instance().OnStartGame.Raise();
     }

@@ -8,15 +8,15 @@
 namespace {
 
 using Templates::CurrencyType;
-using test_support::GiftSpec;
 using test_support::LevelEndFixture;
+using test_support::TestGift;
 using UnlockType = Templates::ItemSystems::GiftSystem::UnlockType;
 
 struct GiftPanelTest : LevelEndFixture {
     // One gift in the queue, at a stored progress.
-    void Start(GiftSpec spec, int progress, const std::string& adsName = "dummy") {
-        runtime.settings().SetInt(spec.name + "ReceiveProgress", progress);
-        giftSpecs_ = {spec};
+    void Start(TestGift gift, int progress, const std::string& adsName = "dummy") {
+        runtime.settings().SetInt(gift.name + "ReceiveProgress", progress);
+        testGifts_ = {gift};
         UseAds(adsName);
         LoadLevel([this](engine::Runtime& rt) { BuildGiftPanel(rt); });
     }

@@ -53,7 +53,7 @@ using Templates::ItemSystems::ShopSystem::ShopItemsGroup;
 using Multiplier = Templates::UI::RewardMultiplier::RewardMultiplierPanel;
 
 // One gift of the queue: its item is in the inventory and on the shop's list at the given price.
-struct GiftSpec {
+struct TestGift {
     std::string name;
     UnlockType unlock = UnlockType::UnlockToShop;
     int increase = 30;
@@ -76,7 +76,7 @@ class LevelEndFixture : public ::testing::Test, public RuntimeFixture {
     engine::AssetDatabase assets_{test_support::AssetsDir()};
     std::shared_ptr<Pool> coinPool_ = std::make_shared<Pool>();
     bool withCoinPool_ = true;
-    std::vector<GiftSpec> giftSpecs_;
+    std::vector<TestGift> testGifts_;
 
     // What the current scene's builder made.
     engine::GameObject* canvas_ = nullptr;
@@ -186,22 +186,22 @@ inline void LevelEndFixture::Build(engine::Runtime& rt) {
     auto inventoryGroup = std::make_shared<InventoryItemsGroup>();
     inventoryGroup->Name = "Gifts";
     std::vector<std::shared_ptr<GiftItemData>> queueData;
-    for (const GiftSpec& spec : giftSpecs_) {
+    for (const TestGift& gift : testGifts_) {
         auto item = std::make_shared<InventoryItemData>();
-        item->Name = spec.name;
-        item->Icon = "icons/items/" + spec.name;
+        item->Name = gift.name;
+        item->Icon = "icons/items/" + gift.name;
         inventoryGroup->Items.push_back(item);
         auto entry = std::make_shared<ShopItemData>();
         entry->InventoryData = item;
-        entry->currencyType = spec.currency;
-        entry->PriceAmount = spec.price;
+        entry->currencyType = gift.currency;
+        entry->PriceAmount = gift.price;
         shopGroup->Items.push_back(entry);
         auto data = std::make_shared<GiftItemData>();
         data->InventoryData = item;
-        data->UnlockType = spec.unlock;
-        data->IncreaseValue = spec.increase;
-        data->CanBeBoosted = spec.canBeBoosted;
-        data->BoostValue = spec.boost;
+        data->UnlockType = gift.unlock;
+        data->IncreaseValue = gift.increase;
+        data->CanBeBoosted = gift.canBeBoosted;
+        data->BoostValue = gift.boost;
         queueData.push_back(data);
     }
     services->AddComponent<Shop>()->_itemsGroups = {shopGroup};
