@@ -80,6 +80,7 @@ struct OurWorld {
         runtime.physics().settings.sleepDelay = std::numeric_limits<float>::infinity();
     }
     void Step() { runtime.physics().Step(kStep); }
+    int contactPoints() { return runtime.physics().contactPointCount(); }
 };
 
 #if SWELL_HAVE_BULLET
@@ -116,6 +117,12 @@ struct BulletWorld {
     BulletWorld(const BulletWorld&) = delete;
     BulletWorld& operator=(const BulletWorld&) = delete;
     void Step() { world.stepSimulation(kStep, 0); }
+    int contactPoints() {
+        int points = 0;
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i)
+            points += dispatcher.getManifoldByIndexInternal(i)->getNumContacts();
+        return points;
+    }
 };
 #endif
 
@@ -125,6 +132,7 @@ void Run(benchmark::State& state, const std::vector<Box>& boxes) {
     for (int i = 0; i < kSettle; ++i) world.Step();
     for (auto _ : state) world.Step();
     state.counters["bodies"] = static_cast<double>(boxes.size() - 1);
+    state.counters["points"] = world.contactPoints();
     state.SetComplexityN(static_cast<int64_t>(boxes.size()));
 }
 

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -206,10 +207,48 @@ struct PhysicsWorld::Impl {
     std::vector<Bounds> bounds;
     std::vector<std::pair<int, int>> pairs;
     std::vector<Point> points;
+    // The points in the order the sweeps take them, where each point went, and the batches each
+    // body is in so far, as bits.
+    std::vector<Point> solving;
+    std::vector<int> slotOf;
+    std::vector<std::uint64_t> batchesOfBody;
+    std::vector<std::uint8_t> groupOf;
     std::vector<Overlap> overlaps;
     std::vector<std::pair<int, int>> triggerPairs;
     physics::BroadPhase broadPhase;
     int staticSlot = 0;  // the static world's slot in bodies: no mass, never moves
+
+    // The sweeps take the points in batches in which no moving body appears twice: within a batch
+    // no point waits for the one before it, so the processor works on several at once. A body with
+    // more points than there are batches shares the last one. Within a batch, points of one kind
+    // come together; the batches are laid out in the order the sweeps read them.
+    void LayOutForSweeps() {
+        constexpr int kBatches = 64, kKinds = 3;
+        const int still = staticSlot;
+        batchesOfBody.assign(bodies.size(), 0);
+        groupOf.resize(points.size());
+        std::size_t inGroup[kBatches * kKinds + 1] = {};
+        for (std::size_t n = 0; n < points.size(); ++n) {
+            const Point& p = points[n];
+            std::uint64_t& usedA = batchesOfBody[static_cast<std::size_t>(p.a)];
+            std::uint64_t& usedB = batchesOfBody[static_cast<std::size_t>(p.b)];
+            const int batch = std::min(
+                std::countr_one((p.a == still ? 0 : usedA) | (p.b == still ? 0 : usedB)), kBatches - 1);
+            usedA |= std::uint64_t{1} << batch;
+            usedB |= std::uint64_t{1} << batch;
+            const int kind = p.a == still ? 0 : p.b == still ? 1 : 2;
+            groupOf[n] = static_cast<std::uint8_t>(batch * kKinds + kind);
+            ++inGroup[groupOf[n] + 1];
+        }
+        for (int g = 0; g < kBatches * kKinds; ++g) inGroup[g + 1] += inGroup[g];
+        slotOf.resize(points.size());
+        solving.resize(points.size());
+        for (std::size_t n = 0; n < points.size(); ++n) {
+            const std::size_t slot = inGroup[groupOf[n]]++;
+            slotOf[n] = static_cast<int>(slot);
+            solving[slot] = points[n];
+        }
+    }
 
     Body& At(int slot) { return bodies[static_cast<std::size_t>(slot)]; }
 
@@ -251,6 +290,10 @@ PhysicsWorld::~PhysicsWorld() {
 
 int PhysicsWorld::colliderCount() const {
     return static_cast<int>(colliders_.size());
+}
+
+int PhysicsWorld::contactPointCount() const {
+    return static_cast<int>(impl_->points.size());
 }
 
 std::uint64_t PhysicsWorld::PairKey(const Collider& a, const Collider& b) {
@@ -524,9 +567,10 @@ void PhysicsWorld::SolveContacts() {
         w.velocities[i] = {w.bodies[i].velocity, w.bodies[i].angularVelocity, w.bodies[i].inverseMass};
     const int pointCount = static_cast<int>(w.points.size());
     const int still = w.staticSlot;
+    w.LayOutForSweeps();
     for (int iteration = 0; iteration < s.solverIterations; ++iteration) {
         for (int n = 0; n < pointCount; ++n) {
-            Impl::Point& p = w.points[static_cast<std::size_t>(iteration % 2 == 0 ? n : pointCount - 1 - n)];
+            Impl::Point& p = w.solving[static_cast<std::size_t>(iteration % 2 == 0 ? n : pointCount - 1 - n)];
             Impl::Velocity& a = w.velocities[static_cast<std::size_t>(p.a)];
             Impl::Velocity& b = w.velocities[static_cast<std::size_t>(p.b)];
             // Most contacts hold a body against the static world, which has nothing to move.
@@ -549,7 +593,8 @@ void PhysicsWorld::SolveContacts() {
         Impl::Remembered& r = w.rememberedNext[o.key];
         r.count = o.pointCount;
         for (int k = 0; k < o.pointCount; ++k) {
-            const Impl::Point& p = w.points[static_cast<std::size_t>(o.firstPoint + k)];
+            const Impl::Point& p =
+                w.solving[static_cast<std::size_t>(w.slotOf[static_cast<std::size_t>(o.firstPoint + k)])];
             r.features[k] = p.feature;
             r.normal[k] = p.normal.impulse;
             r.tangent1[k] = p.tangent1.impulse;

@@ -77,6 +77,8 @@ class PhysicsWorld {
     int colliderCount() const;
     // Trigger contacts standing after the last step.
     int triggerContactCount() const { return static_cast<int>(contacts_.size()); }
+    // Contact points between solid colliders that the last step solved.
+    int contactPointCount() const;
 
   private:
     struct Impl;
