@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -121,6 +122,9 @@ void DeliverBoth(const Pair& pair, bool enter) {
 }  // namespace
 
 struct PhysicsWorld::Impl {
+    // The sweeps' batches, each split by kind: a body against the static world on either side, or
+    // two bodies.
+    static constexpr int kBatches = 64, kKinds = 3, kGroups = kBatches * kKinds;
     struct Body {
         Rigidbody* rigidbody = nullptr;
         glm::vec3 position{0}, velocity{0}, angularVelocity{0};
@@ -207,10 +211,10 @@ struct PhysicsWorld::Impl {
     std::vector<Bounds> bounds;
     std::vector<std::pair<int, int>> pairs;
     std::vector<Point> points;
-    // The points in the order the sweeps take them, where each point went, and the batches each
+    // The points in the order the sweeps take them, where each group begins, and the batches each
     // body is in so far, as bits.
-    std::vector<Point> solving;
-    std::vector<int> slotOf;
+    std::vector<int> order;
+    std::array<std::size_t, kGroups + 1> groupStart{};
     std::vector<std::uint64_t> batchesOfBody;
     std::vector<std::uint8_t> groupOf;
     std::vector<Overlap> overlaps;
@@ -221,13 +225,12 @@ struct PhysicsWorld::Impl {
     // The sweeps take the points in batches in which no moving body appears twice: within a batch
     // no point waits for the one before it, so the processor works on several at once. A body with
     // more points than there are batches shares the last one. Within a batch, points of one kind
-    // come together; the batches are laid out in the order the sweeps read them.
+    // come together.
     void LayOutForSweeps() {
-        constexpr int kBatches = 64, kKinds = 3;
         const int still = staticSlot;
         batchesOfBody.assign(bodies.size(), 0);
         groupOf.resize(points.size());
-        std::size_t inGroup[kBatches * kKinds + 1] = {};
+        std::size_t inGroup[kGroups + 1] = {};
         for (std::size_t n = 0; n < points.size(); ++n) {
             const Point& p = points[n];
             std::uint64_t& usedA = batchesOfBody[static_cast<std::size_t>(p.a)];
@@ -240,13 +243,19 @@ struct PhysicsWorld::Impl {
             groupOf[n] = static_cast<std::uint8_t>(batch * kKinds + kind);
             ++inGroup[groupOf[n] + 1];
         }
-        for (int g = 0; g < kBatches * kKinds; ++g) inGroup[g + 1] += inGroup[g];
-        slotOf.resize(points.size());
-        solving.resize(points.size());
-        for (std::size_t n = 0; n < points.size(); ++n) {
-            const std::size_t slot = inGroup[groupOf[n]]++;
-            slotOf[n] = static_cast<int>(slot);
-            solving[slot] = points[n];
+        for (int g = 0; g < kGroups; ++g) inGroup[g + 1] += inGroup[g];
+        std::copy(std::begin(inGroup), std::end(inGroup), groupStart.begin());
+        order.resize(points.size());
+        for (std::size_t n = 0; n < points.size(); ++n) order[inGroup[groupOf[n]]++] = static_cast<int>(n);
+    }
+
+    // One sweep over a group, whose points are all of one kind.
+    template <bool MovesA, bool MovesB>
+    void SweepGroup(std::size_t begin, std::size_t end, bool forward) {
+        for (std::size_t n = begin; n < end; ++n) {
+            Point& p = points[static_cast<std::size_t>(order[forward ? n : end - 1 - (n - begin)])];
+            SolvePoint<MovesA, MovesB>(p, velocities[static_cast<std::size_t>(p.a)],
+                                       velocities[static_cast<std::size_t>(p.b)]);
         }
     }
 
@@ -565,21 +574,25 @@ void PhysicsWorld::SolveContacts() {
     w.velocities.resize(w.bodies.size());
     for (std::size_t i = 0; i < w.bodies.size(); ++i)
         w.velocities[i] = {w.bodies[i].velocity, w.bodies[i].angularVelocity, w.bodies[i].inverseMass};
-    const int pointCount = static_cast<int>(w.points.size());
-    const int still = w.staticSlot;
     w.LayOutForSweeps();
     for (int iteration = 0; iteration < s.solverIterations; ++iteration) {
-        for (int n = 0; n < pointCount; ++n) {
-            Impl::Point& p = w.solving[static_cast<std::size_t>(iteration % 2 == 0 ? n : pointCount - 1 - n)];
-            Impl::Velocity& a = w.velocities[static_cast<std::size_t>(p.a)];
-            Impl::Velocity& b = w.velocities[static_cast<std::size_t>(p.b)];
+        const bool forward = iteration % 2 == 0;
+        for (int k = 0; k < Impl::kGroups; ++k) {
+            const int g = forward ? k : Impl::kGroups - 1 - k;
+            const std::size_t begin = w.groupStart[static_cast<std::size_t>(g)],
+                              end = w.groupStart[static_cast<std::size_t>(g) + 1];
+            if (begin == end) continue;
             // Most contacts hold a body against the static world, which has nothing to move.
-            if (p.a == still) {
-                Impl::SolvePoint<false, true>(p, a, b);
-            } else if (p.b == still) {
-                Impl::SolvePoint<true, false>(p, a, b);
-            } else {
-                Impl::SolvePoint<true, true>(p, a, b);
+            switch (g % Impl::kKinds) {
+                case 0:
+                    w.SweepGroup<false, true>(begin, end, forward);
+                    break;
+                case 1:
+                    w.SweepGroup<true, false>(begin, end, forward);
+                    break;
+                default:
+                    w.SweepGroup<true, true>(begin, end, forward);
+                    break;
             }
         }
     }
@@ -593,8 +606,7 @@ void PhysicsWorld::SolveContacts() {
         Impl::Remembered& r = w.rememberedNext[o.key];
         r.count = o.pointCount;
         for (int k = 0; k < o.pointCount; ++k) {
-            const Impl::Point& p =
-                w.solving[static_cast<std::size_t>(w.slotOf[static_cast<std::size_t>(o.firstPoint + k)])];
+            const Impl::Point& p = w.points[static_cast<std::size_t>(o.firstPoint + k)];
             r.features[k] = p.feature;
             r.normal[k] = p.normal.impulse;
             r.tangent1[k] = p.tangent1.impulse;
