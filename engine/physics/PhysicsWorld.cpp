@@ -74,6 +74,18 @@ float Radius(const WorldShape& s) {
     return 0.0f;
 }
 
+// Four floats worked on at once where the processor can; the solver keeps its vectors so, the fourth
+// lane unused and zero.
+using Lanes = float __attribute__((vector_size(16)));
+
+Lanes ToLanes(glm::vec3 v) {
+    return Lanes{v.x, v.y, v.z, 0.0f};
+}
+
+glm::vec3 ToVec3(Lanes v) {
+    return {v[0], v[1], v[2]};
+}
+
 void Tangents(glm::vec3 n, glm::vec3& t1, glm::vec3& t2) {
     t1 = std::abs(n.x) > 0.57f ? glm::vec3(n.y, -n.x, 0.0f) : glm::vec3(0.0f, n.z, -n.y);
     t1 = glm::normalize(t1);
@@ -146,7 +158,7 @@ struct PhysicsWorld::Impl {
     };
     // One direction of a contact point, with the parts of its solve that stay fixed in a step.
     struct Row {
-        glm::vec3 axis, crossA, crossB, spinA, spinB;
+        Lanes axis, crossA, crossB, spinA, spinB;
         float mass = 0, impulse = 0;
     };
     struct Point {
@@ -177,7 +189,7 @@ struct PhysicsWorld::Impl {
     std::vector<Body> bodies;
     // What the solver sweeps read and write of each body, side by side.
     struct Velocity {
-        glm::vec3 linear, angular;
+        Lanes linear, angular;
         float inverseMass;
     };
     std::vector<Velocity> velocities;
@@ -187,9 +199,10 @@ struct PhysicsWorld::Impl {
     template <bool MovesA, bool MovesB>
     static void SolvePoint(Point& p, Velocity& a, Velocity& b) {
         auto solve = [&](Row& row, float target, float low, float high) {
-            float speed = 0.0f;
-            if constexpr (MovesB) speed += glm::dot(b.linear, row.axis) + glm::dot(b.angular, row.crossB);
-            if constexpr (MovesA) speed -= glm::dot(a.linear, row.axis) + glm::dot(a.angular, row.crossA);
+            Lanes along{};
+            if constexpr (MovesB) along += b.linear * row.axis + b.angular * row.crossB;
+            if constexpr (MovesA) along -= a.linear * row.axis + a.angular * row.crossA;
+            const float speed = along[0] + along[1] + along[2];
             const float total = std::clamp(row.impulse + row.mass * (target - speed), low, high);
             const float change = total - row.impulse;
             row.impulse = total;
@@ -262,31 +275,33 @@ struct PhysicsWorld::Impl {
     Body& At(int slot) { return bodies[static_cast<std::size_t>(slot)]; }
 
     Row MakeRow(int a, int b, glm::vec3 rA, glm::vec3 rB, glm::vec3 axis) {
-        Row row;
-        row.axis = axis;
-        row.crossA = glm::cross(rA, axis);
-        row.crossB = glm::cross(rB, axis);
-        row.spinA = At(a).inverseInertia * row.crossA;
-        row.spinB = At(b).inverseInertia * row.crossB;
-        const float k = At(a).inverseMass + At(b).inverseMass + glm::dot(row.crossA, row.spinA) +
-                        glm::dot(row.crossB, row.spinB);
-        row.mass = k > 0.0f ? 1.0f / k : 0.0f;
-        return row;
+        const glm::vec3 crossA = glm::cross(rA, axis), crossB = glm::cross(rB, axis);
+        const glm::vec3 spinA = At(a).inverseInertia * crossA, spinB = At(b).inverseInertia * crossB;
+        const float k =
+            At(a).inverseMass + At(b).inverseMass + glm::dot(crossA, spinA) + glm::dot(crossB, spinB);
+        return {ToLanes(axis),
+                ToLanes(crossA),
+                ToLanes(crossB),
+                ToLanes(spinA),
+                ToLanes(spinB),
+                k > 0.0f ? 1.0f / k : 0.0f,
+                0.0f};
     }
     // Speed of b relative to a at the point, along the row.
     float Speed(const Point& p, const Row& row) {
         const Body& a = At(p.a);
         const Body& b = At(p.b);
-        return glm::dot(b.velocity - a.velocity, row.axis) + glm::dot(b.angularVelocity, row.crossB) -
-               glm::dot(a.angularVelocity, row.crossA);
+        return glm::dot(b.velocity - a.velocity, ToVec3(row.axis)) +
+               glm::dot(b.angularVelocity, ToVec3(row.crossB)) -
+               glm::dot(a.angularVelocity, ToVec3(row.crossA));
     }
     void Push(const Point& p, const Row& row, float impulse) {
         Body& a = At(p.a);
         Body& b = At(p.b);
-        a.velocity -= row.axis * (impulse * a.inverseMass);
-        a.angularVelocity -= row.spinA * impulse;
-        b.velocity += row.axis * (impulse * b.inverseMass);
-        b.angularVelocity += row.spinB * impulse;
+        a.velocity -= ToVec3(row.axis) * (impulse * a.inverseMass);
+        a.angularVelocity -= ToVec3(row.spinA) * impulse;
+        b.velocity += ToVec3(row.axis) * (impulse * b.inverseMass);
+        b.angularVelocity += ToVec3(row.spinB) * impulse;
     }
 };
 
@@ -573,7 +588,8 @@ void PhysicsWorld::SolveContacts() {
     // sweeps work on a compact copy of the velocities, which is all they touch of the bodies.
     w.velocities.resize(w.bodies.size());
     for (std::size_t i = 0; i < w.bodies.size(); ++i)
-        w.velocities[i] = {w.bodies[i].velocity, w.bodies[i].angularVelocity, w.bodies[i].inverseMass};
+        w.velocities[i] = {ToLanes(w.bodies[i].velocity), ToLanes(w.bodies[i].angularVelocity),
+                           w.bodies[i].inverseMass};
     w.LayOutForSweeps();
     for (int iteration = 0; iteration < s.solverIterations; ++iteration) {
         const bool forward = iteration % 2 == 0;
@@ -597,8 +613,8 @@ void PhysicsWorld::SolveContacts() {
         }
     }
     for (std::size_t i = 0; i < w.bodies.size(); ++i) {
-        w.bodies[i].velocity = w.velocities[i].linear;
-        w.bodies[i].angularVelocity = w.velocities[i].angular;
+        w.bodies[i].velocity = ToVec3(w.velocities[i].linear);
+        w.bodies[i].angularVelocity = ToVec3(w.velocities[i].angular);
     }
 
     w.rememberedNext.clear();
