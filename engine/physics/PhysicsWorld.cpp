@@ -162,7 +162,8 @@ struct PhysicsWorld::Impl {
         float mass = 0, impulse = 0;
     };
     struct Point {
-        int a, b;  // body slots; the last slot is the static world
+        Point() {}  // filled in where it is made: a step makes thousands
+        int a, b;   // body slots; the last slot is the static world
         Row normal, tangent1, tangent2;
         float bias, friction;
         int feature;
@@ -542,14 +543,14 @@ void PhysicsWorld::FindContacts(float dt) {
         const int firstPoint = static_cast<int>(w.points.size());
         const float friction = (a.collider->friction + b.collider->friction) * 0.5f;
         const float bounce = (a.collider->bounciness + b.collider->bounciness) * 0.5f;
+        glm::vec3 t1, t2;
+        Tangents(m.normal, t1, t2);
         for (int k = 0; k < m.count; ++k) {
-            Impl::Point p{};
+            Impl::Point& p = w.points.emplace_back();
             p.a = slotA;
             p.b = slotB;
             const glm::vec3 rA = ia >= 0 ? m.points[k] - ba->position : glm::vec3(0.0f);
             const glm::vec3 rB = ib >= 0 ? m.points[k] - bb->position : glm::vec3(0.0f);
-            glm::vec3 t1, t2;
-            Tangents(m.normal, t1, t2);
             p.normal = w.MakeRow(slotA, slotB, rA, rB, m.normal);
             p.tangent1 = w.MakeRow(slotA, slotB, rA, rB, t1);
             p.tangent2 = w.MakeRow(slotA, slotB, rA, rB, t2);
@@ -571,7 +572,6 @@ void PhysicsWorld::FindContacts(float dt) {
                 }
             }
             p.feature = m.features[k];
-            w.points.push_back(p);
             if (m.depths[k] >= 0.0f && ia >= 0) ba->touching = true;
             if (m.depths[k] >= 0.0f && ib >= 0) bb->touching = true;
         }
