@@ -275,18 +275,18 @@ struct PhysicsWorld::Impl {
 
     Body& At(int slot) { return bodies[static_cast<std::size_t>(slot)]; }
 
-    Row MakeRow(int a, int b, glm::vec3 rA, glm::vec3 rB, glm::vec3 axis) {
+    void MakeRow(Row& row, int a, int b, glm::vec3 rA, glm::vec3 rB, glm::vec3 axis) {
         const glm::vec3 crossA = glm::cross(rA, axis), crossB = glm::cross(rB, axis);
         const glm::vec3 spinA = At(a).inverseInertia * crossA, spinB = At(b).inverseInertia * crossB;
         const float k =
             At(a).inverseMass + At(b).inverseMass + glm::dot(crossA, spinA) + glm::dot(crossB, spinB);
-        return {ToLanes(axis),
-                ToLanes(crossA),
-                ToLanes(crossB),
-                ToLanes(spinA),
-                ToLanes(spinB),
-                k > 0.0f ? 1.0f / k : 0.0f,
-                0.0f};
+        row.axis = ToLanes(axis);
+        row.crossA = ToLanes(crossA);
+        row.crossB = ToLanes(crossB);
+        row.spinA = ToLanes(spinA);
+        row.spinB = ToLanes(spinB);
+        row.mass = k > 0.0f ? 1.0f / k : 0.0f;
+        row.impulse = 0.0f;
     }
     // Speed of b relative to a at the point, along the row.
     float Speed(const Point& p, const Row& row) {
@@ -551,9 +551,9 @@ void PhysicsWorld::FindContacts(float dt) {
             p.b = slotB;
             const glm::vec3 rA = ia >= 0 ? m.points[k] - ba->position : glm::vec3(0.0f);
             const glm::vec3 rB = ib >= 0 ? m.points[k] - bb->position : glm::vec3(0.0f);
-            p.normal = w.MakeRow(slotA, slotB, rA, rB, m.normal);
-            p.tangent1 = w.MakeRow(slotA, slotB, rA, rB, t1);
-            p.tangent2 = w.MakeRow(slotA, slotB, rA, rB, t2);
+            w.MakeRow(p.normal, slotA, slotB, rA, rB, m.normal);
+            w.MakeRow(p.tangent1, slotA, slotB, rA, rB, t1);
+            w.MakeRow(p.tangent2, slotA, slotB, rA, rB, t2);
             p.friction = friction;
             const float approach = w.Speed(p, p.normal);
             p.bias = approach < -kBounceThreshold ? -bounce * approach : 0.0f;
