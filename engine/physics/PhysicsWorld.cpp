@@ -86,6 +86,26 @@ glm::vec3 ToVec3(Lanes v) {
     return {v[0], v[1], v[2]};
 }
 
+// A contact is found again only when one of its shapes moved, turned or changed by more than this,
+// or the look-ahead did: resting pairs keep theirs.
+constexpr float kUnmoved = 1e-5f;
+
+bool Near(float a, float b) {
+    return std::abs(a - b) <= kUnmoved;
+}
+
+bool Near(glm::vec3 a, glm::vec3 b) {
+    return Near(a.x, b.x) && Near(a.y, b.y) && Near(a.z, b.z);
+}
+
+bool Unmoved(const WorldShape& then, const WorldShape& now) {
+    return then.kind == now.kind && Near(then.centre, now.centre) && Near(then.rotation.w, now.rotation.w) &&
+           Near(glm::vec3(then.rotation.x, then.rotation.y, then.rotation.z),
+                glm::vec3(now.rotation.x, now.rotation.y, now.rotation.z)) &&
+           Near(then.halfExtents, now.halfExtents) && Near(then.radius, now.radius) &&
+           Near(then.segmentA, now.segmentA) && Near(then.segmentB, now.segmentB);
+}
+
 void Tangents(glm::vec3 n, glm::vec3& t1, glm::vec3& t2) {
     t1 = std::abs(n.x) > 0.57f ? glm::vec3(n.y, -n.x, 0.0f) : glm::vec3(0.0f, n.z, -n.y);
     t1 = glm::normalize(t1);
@@ -166,26 +186,30 @@ struct PhysicsWorld::Impl {
         int a, b;   // body slots; the last slot is the static world
         Row normal, tangent1, tangent2;
         float bias, friction;
-        int feature;
     };
+    struct Remembered;
     struct Overlap {
         int a, b;
         glm::vec3 normal;
         float depth;
-        std::uint64_t key;
+        Remembered* memory;
         int firstPoint, pointCount;
     };
-    // Impulses of last step's points, to start this step's solve from (warm starting): resting
-    // stacks then hold still instead of settling anew every step.
+    // What a pair in contact keeps from the step before: the impulses of its points, to start
+    // this step's solve from (warm starting), so resting stacks hold still instead of settling anew
+    // every step; and the contact with the shapes and look-ahead it was found for, so a pair that
+    // has not moved since is not worked out again.
     struct Remembered {
-        int count = 0;
-        int features[Manifold::kMaxPoints];
+        std::uint32_t step = 0;   // the last step that saw the pair in contact
+        std::uint64_t first = 0;  // the pair's first collider, whose side the normal leaves
+        WorldShape shapeA, shapeB;
+        float margin = 0.0f;
+        Manifold contact;
         float normal[Manifold::kMaxPoints], tangent1[Manifold::kMaxPoints], tangent2[Manifold::kMaxPoints];
     };
-    // One node pool for both, so they can be swapped and a step's new contacts reuse old nodes.
     BlockPool rememberedNodes;
-    PooledUnorderedMap<std::uint64_t, Remembered> remembered{rememberedNodes},
-        rememberedNext{rememberedNodes};
+    PooledUnorderedMap<std::uint64_t, Remembered> remembered{rememberedNodes};
+    std::uint32_t step = 0;
 
     std::vector<Body> bodies;
     // What the solver sweeps read and write of each body, side by side.
@@ -498,6 +522,7 @@ void PhysicsWorld::FindContacts(float dt) {
     const PhysicsSettings& s = settings;
 
     // Pairs: trigger overlaps and contacts that stop bodies.
+    ++w.step;
     w.broadPhase.FindPairs(w.bounds, s.cellSize, w.pairs);
     w.points.clear();
     w.overlaps.clear();
@@ -522,8 +547,15 @@ void PhysicsWorld::FindContacts(float dt) {
                             glm::length(ba ? ba->angularVelocity : still) * Radius(a.shape) +
                             glm::length(bb ? bb->angularVelocity : still) * Radius(b.shape);
         const float margin = std::min(reach * dt, kMaxLookAhead);
-        Manifold m;
-        if (!physics::CollideAhead(a.shape, b.shape, margin, m)) continue;
+        const std::uint64_t key = PairKey(*a.collider, *b.collider);
+        const auto entry = w.remembered.find(key);
+        Impl::Remembered* known = entry != w.remembered.end() ? &entry->second : nullptr;
+        const bool unmoved = known && known->first == a.collider->InstanceId() &&
+                             Unmoved(known->shapeA, a.shape) && Unmoved(known->shapeB, b.shape) &&
+                             std::abs(known->margin - margin) <= kUnmoved;
+        Manifold fresh;
+        if (!unmoved && !physics::CollideAhead(a.shape, b.shape, margin, fresh)) continue;
+        const Manifold& m = unmoved ? known->contact : fresh;
         // A moving body wakes a sleeping one it runs into; a slow one rests on it as on the ground.
         // (The mover's speed as the last step left it: this step's gravity is not yet resolved.)
         auto wakes = [&](Impl::Body* sleeper, const Impl::Body* mover) {
@@ -538,8 +570,6 @@ void PhysicsWorld::FindContacts(float dt) {
         const bool moveB = db && (awakeB || wakes(bb, ba));
         const int ia = moveA ? a.body : -1, ib = moveB ? b.body : -1;
         const int slotA = ia >= 0 ? ia : w.staticSlot, slotB = ib >= 0 ? ib : w.staticSlot;
-        const std::uint64_t key = PairKey(*a.collider, *b.collider);
-        const auto known = w.remembered.find(key);
         const int firstPoint = static_cast<int>(w.points.size());
         const float friction = (a.collider->friction + b.collider->friction) * 0.5f;
         const float bounce = (a.collider->bounciness + b.collider->bounciness) * 0.5f;
@@ -559,10 +589,10 @@ void PhysicsWorld::FindContacts(float dt) {
             p.bias = approach < -kBounceThreshold ? -bounce * approach : 0.0f;
             // A gap may close at most so far this step.
             if (m.depths[k] < 0.0f && p.bias <= 0.0f) p.bias = m.depths[k] / dt;
-            if (known != w.remembered.end()) {
-                const Impl::Remembered& r = known->second;
-                for (int q = 0; q < r.count; ++q) {
-                    if (r.features[q] != m.features[k]) continue;
+            if (known) {
+                const Impl::Remembered& r = *known;
+                for (int q = 0; q < r.contact.count; ++q) {
+                    if (r.contact.features[q] != m.features[k]) continue;
                     p.normal.impulse = r.normal[q];
                     p.tangent1.impulse = r.tangent1[q];
                     p.tangent2.impulse = r.tangent2[q];
@@ -571,11 +601,19 @@ void PhysicsWorld::FindContacts(float dt) {
                     break;
                 }
             }
-            p.feature = m.features[k];
             if (m.depths[k] >= 0.0f && ia >= 0) ba->touching = true;
             if (m.depths[k] >= 0.0f && ib >= 0) bb->touching = true;
         }
-        w.overlaps.push_back({ia, ib, m.normal, m.maxDepth(), key, firstPoint, m.count});
+        if (!known) known = &w.remembered[key];
+        if (!unmoved) {
+            known->first = a.collider->InstanceId();
+            known->shapeA = a.shape;
+            known->shapeB = b.shape;
+            known->margin = margin;
+            known->contact = fresh;
+        }
+        known->step = w.step;
+        w.overlaps.push_back({ia, ib, m.normal, m.maxDepth(), known, firstPoint, m.count});
     }
 }
 
@@ -617,19 +655,17 @@ void PhysicsWorld::SolveContacts() {
         w.bodies[i].angularVelocity = ToVec3(w.velocities[i].angular);
     }
 
-    w.rememberedNext.clear();
     for (const Impl::Overlap& o : w.overlaps) {
-        Impl::Remembered& r = w.rememberedNext[o.key];
-        r.count = o.pointCount;
         for (int k = 0; k < o.pointCount; ++k) {
             const Impl::Point& p = w.points[static_cast<std::size_t>(o.firstPoint + k)];
-            r.features[k] = p.feature;
-            r.normal[k] = p.normal.impulse;
-            r.tangent1[k] = p.tangent1.impulse;
-            r.tangent2[k] = p.tangent2.impulse;
+            o.memory->normal[k] = p.normal.impulse;
+            o.memory->tangent1[k] = p.tangent1.impulse;
+            o.memory->tangent2[k] = p.tangent2.impulse;
         }
     }
-    std::swap(w.remembered, w.rememberedNext);
+    // Pairs no longer in contact are forgotten.
+    for (auto it = w.remembered.begin(); it != w.remembered.end();)
+        it = it->second.step == w.step ? std::next(it) : w.remembered.erase(it);
 }
 
 void PhysicsWorld::MoveBodies(float dt) {

@@ -290,6 +290,40 @@ TEST_F(DynamicsTest, ASleepingBodyFallsWhenWhatHeldItGoesAway) {
     EXPECT_NEAR(box->transform()->position().y, 0.5f, 0.02f) << "down on the ground";
 }
 
+TEST_F(DynamicsTest, ARestingBodyRisesWithWhatHoldsItWhenThatMovesOrGrows) {
+    struct Case {
+        const char* name;
+        void (*lift)(engine::GameObject& shelf, engine::BoxCollider& collider);  // the top by 0.1
+    };
+    const Case cases[] = {
+        {"moved",
+         [](engine::GameObject& shelf, engine::BoxCollider&) {
+             shelf.transform()->SetPosition(shelf.transform()->position() + glm::vec3(0, 0.1f, 0));
+         }},
+        {"grown", [](engine::GameObject&, engine::BoxCollider& collider) { collider.size.y += 0.2f; }},
+        {"centre raised",
+         [](engine::GameObject&, engine::BoxCollider& collider) { collider.centre.y += 0.1f; }},
+    };
+    for (const Case& c : cases) {
+        GameObject* shelf = nullptr;
+        engine::BoxCollider* collider = nullptr;
+        Rigidbody* box = nullptr;
+        LoadScene(std::string("lift ") + c.name, [&](engine::Runtime&) {
+            shelf = Object("shelf", {0, 0.9f, 0});
+            collider = Box(shelf, {4, 0.2f, 4});
+            GameObject* o = Object("box", {0, 1.5f, 0});
+            Box(o, {1, 1, 1});
+            box = Body(o);
+        });
+        runtime.physics().settings.sleepDelay = 1e9f;  // awake, so it answers to the shelf alone
+        Seconds(1.0f);
+        ASSERT_NEAR(box->transform()->position().y, 1.5f, 0.01f) << c.name;
+        c.lift(*shelf, *collider);
+        Seconds(1.0f);
+        EXPECT_NEAR(box->transform()->position().y, 1.6f, 0.01f) << c.name;
+    }
+}
+
 TEST_F(DynamicsTest, KinematicAndDisabledBodiesAreNotMovedByTheWorld) {
     Rigidbody* kinematic = nullptr;
     Rigidbody* disabled = nullptr;
