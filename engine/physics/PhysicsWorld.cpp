@@ -106,6 +106,24 @@ bool Unmoved(const WorldShape& then, const WorldShape& now) {
            Near(then.segmentA, now.segmentA) && Near(then.segmentB, now.segmentB);
 }
 
+// The point of last step's contact that point k of this one continues, -1 for none: the one made by
+// the same corner or edge, else the nearest close by (the boxes may have swapped which face is met,
+// as they do when two rest face to face).
+int Predecessor(const Manifold& then, const Manifold& now, int k) {
+    constexpr float kNear = 0.02f;
+    int nearest = -1;
+    float best = kNear * kNear;
+    for (int q = 0; q < then.count; ++q) {
+        if (then.features[q] == now.features[k]) return q;
+        const glm::vec3 d = then.points[q] - now.points[k];
+        if (const float d2 = glm::dot(d, d); d2 < best) {
+            best = d2;
+            nearest = q;
+        }
+    }
+    return nearest;
+}
+
 void Tangents(glm::vec3 n, glm::vec3& t1, glm::vec3& t2) {
     t1 = std::abs(n.x) > 0.57f ? glm::vec3(n.y, -n.x, 0.0f) : glm::vec3(0.0f, n.z, -n.y);
     t1 = glm::normalize(t1);
@@ -589,17 +607,12 @@ void PhysicsWorld::FindContacts(float dt) {
             p.bias = approach < -kBounceThreshold ? -bounce * approach : 0.0f;
             // A gap may close at most so far this step.
             if (m.depths[k] < 0.0f && p.bias <= 0.0f) p.bias = m.depths[k] / dt;
-            if (known) {
-                const Impl::Remembered& r = *known;
-                for (int q = 0; q < r.contact.count; ++q) {
-                    if (r.contact.features[q] != m.features[k]) continue;
-                    p.normal.impulse = r.normal[q];
-                    p.tangent1.impulse = r.tangent1[q];
-                    p.tangent2.impulse = r.tangent2[q];
-                    for (const Impl::Row* row : {&p.normal, &p.tangent1, &p.tangent2})
-                        w.Push(p, *row, row->impulse);
-                    break;
-                }
+            if (const int q = known ? Predecessor(known->contact, m, k) : -1; q >= 0) {
+                p.normal.impulse = known->normal[q];
+                p.tangent1.impulse = known->tangent1[q];
+                p.tangent2.impulse = known->tangent2[q];
+                for (const Impl::Row* row : {&p.normal, &p.tangent1, &p.tangent2})
+                    w.Push(p, *row, row->impulse);
             }
             if (m.depths[k] >= 0.0f && ia >= 0) ba->touching = true;
             if (m.depths[k] >= 0.0f && ib >= 0) bb->touching = true;

@@ -215,6 +215,26 @@ TEST_F(DynamicsTest, BoxesStackAndTheStackStands) {
     }
 }
 
+TEST_F(DynamicsTest, ABrickWallInRunningBondStands) {
+    // Each brick of a course rests half on each of two below, and the wall is only one brick thick.
+    std::vector<Rigidbody*> bricks;
+    std::vector<glm::vec3> laid;
+    LoadScene("running bond", [&](engine::Runtime&) {
+        Ground();
+        for (int row = 0; row < 5; ++row)
+            for (int column = 0; column < 10; ++column) {
+                laid.push_back({column + 0.5f * static_cast<float>(row % 2), 0.25f + row * 0.5f, 0});
+                GameObject* o = Object("brick", laid.back());
+                Box(o, {1, 0.5f, 0.5f});
+                bricks.push_back(Body(o));
+            }
+    });
+    runtime.physics().settings.sleepDelay = 1e9f;  // awake, so the contacts must hold it all along
+    Seconds(4.0f);
+    for (std::size_t i = 0; i < bricks.size(); ++i)
+        EXPECT_LT(glm::distance(bricks[i]->transform()->position(), laid[i]), 0.05f) << "brick " << i;
+}
+
 TEST_F(DynamicsTest, BodiesCollideWithEachOtherAndKeepTheirMomentum) {
     struct Case {
         float bounciness;
