@@ -237,42 +237,58 @@ struct PhysicsWorld::Impl {
     };
     std::vector<Velocity> velocities;
 
-    // One sweep over a contact point: the normal row, then friction up to the normal push. The
-    // accumulated push of a row stays within its bounds; each sweep applies only the change.
+    // One row of a contact point. The accumulated push of a row stays within its bounds; each
+    // sweep applies only the change.
     template <bool MovesA, bool MovesB>
-    static void SolvePoint(Point& p, Velocity& a, Velocity& b) {
-        auto solve = [&](Row& row, float target, float low, float high) {
-            Lanes along{};
-            if constexpr (MovesB) along += b.linear * row.axis + b.angular * row.crossB;
-            if constexpr (MovesA) along -= a.linear * row.axis + a.angular * row.crossA;
-            const float speed = along[0] + along[1] + along[2];
-            const float total = std::clamp(row.impulse + row.mass * (target - speed), low, high);
-            const float change = total - row.impulse;
-            row.impulse = total;
-            if constexpr (MovesA) {
-                a.linear -= row.axis * (change * a.inverseMass);
-                a.angular -= row.spinA * change;
-            }
-            if constexpr (MovesB) {
-                b.linear += row.axis * (change * b.inverseMass);
-                b.angular += row.spinB * change;
-            }
-        };
-        solve(p.normal, p.bias, 0.0f, std::numeric_limits<float>::max());
-        const float limit = p.friction * p.normal.impulse;
-        solve(p.tangent1, 0.0f, -limit, limit);
-        solve(p.tangent2, 0.0f, -limit, limit);
+    static void SolveRow(Row& row, Velocity& a, Velocity& b, float target, float low, float high) {
+        Lanes along{};
+        if constexpr (MovesB) along += b.linear * row.axis + b.angular * row.crossB;
+        if constexpr (MovesA) along -= a.linear * row.axis + a.angular * row.crossA;
+        const float speed = along[0] + along[1] + along[2];
+        const float total = std::clamp(row.impulse + row.mass * (target - speed), low, high);
+        const float change = total - row.impulse;
+        row.impulse = total;
+        if constexpr (MovesA) {
+            a.linear -= row.axis * (change * a.inverseMass);
+            a.angular -= row.spinA * change;
+        }
+        if constexpr (MovesB) {
+            b.linear += row.axis * (change * b.inverseMass);
+            b.angular += row.spinB * change;
+        }
+    }
+    // One sweep over some points of a batch: the normal rows, then friction up to the normal push.
+    // They share no moving body, so taking them row by row side by side changes nothing but the
+    // time: the processor works on all at once.
+    template <bool MovesA, bool MovesB, std::size_t N>
+    void SolvePoints(Point* (&p)[N]) {
+        Velocity* a[N];
+        Velocity* b[N];
+        for (std::size_t i = 0; i < N; ++i) {
+            a[i] = &velocities[static_cast<std::size_t>(p[i]->a)];
+            b[i] = &velocities[static_cast<std::size_t>(p[i]->b)];
+        }
+        for (std::size_t i = 0; i < N; ++i)
+            SolveRow<MovesA, MovesB>(p[i]->normal, *a[i], *b[i], p[i]->bias, 0.0f,
+                                     std::numeric_limits<float>::max());
+        float limit[N];
+        for (std::size_t i = 0; i < N; ++i) limit[i] = p[i]->friction * p[i]->normal.impulse;
+        for (std::size_t i = 0; i < N; ++i)
+            SolveRow<MovesA, MovesB>(p[i]->tangent1, *a[i], *b[i], 0.0f, -limit[i], limit[i]);
+        for (std::size_t i = 0; i < N; ++i)
+            SolveRow<MovesA, MovesB>(p[i]->tangent2, *a[i], *b[i], 0.0f, -limit[i], limit[i]);
     }
     std::vector<Entry> entries;
     std::vector<Bounds> bounds;
     std::vector<std::pair<int, int>> pairs;
+    // A step's points in the order they were made, the group of each, the points of each group in
+    // the order the sweeps take them and where each group begins there, and the batches each body
+    // is in so far, as bits. All keep their storage between steps.
     std::vector<Point> points;
-    // The points in the order the sweeps take them, where each group begins, and the batches each
-    // body is in so far, as bits.
+    std::vector<std::uint8_t> groupOf;
     std::vector<int> order;
     std::array<std::size_t, kGroups + 1> groupStart{};
     std::vector<std::uint64_t> batchesOfBody;
-    std::vector<std::uint8_t> groupOf;
     std::vector<Overlap> overlaps;
     std::vector<std::pair<int, int>> triggerPairs;
     physics::BroadPhase broadPhase;
@@ -281,37 +297,50 @@ struct PhysicsWorld::Impl {
     // The sweeps take the points in batches in which no moving body appears twice: within a batch
     // no point waits for the one before it, so the processor works on several at once. A body with
     // more points than there are batches shares the last one. Within a batch, points of one kind
-    // come together.
-    void LayOutForSweeps() {
-        const int still = staticSlot;
-        batchesOfBody.assign(bodies.size(), 0);
-        groupOf.resize(points.size());
-        std::size_t inGroup[kGroups + 1] = {};
-        for (std::size_t n = 0; n < points.size(); ++n) {
-            const Point& p = points[n];
-            std::uint64_t& usedA = batchesOfBody[static_cast<std::size_t>(p.a)];
-            std::uint64_t& usedB = batchesOfBody[static_cast<std::size_t>(p.b)];
-            const int batch = std::min(
-                std::countr_one((p.a == still ? 0 : usedA) | (p.b == still ? 0 : usedB)), kBatches - 1);
-            usedA |= std::uint64_t{1} << batch;
-            usedB |= std::uint64_t{1} << batch;
-            const int kind = p.a == still ? 0 : p.b == still ? 1 : 2;
-            groupOf[n] = static_cast<std::uint8_t>(batch * kKinds + kind);
-            ++inGroup[groupOf[n] + 1];
-        }
-        for (int g = 0; g < kGroups; ++g) inGroup[g + 1] += inGroup[g];
-        std::copy(std::begin(inGroup), std::end(inGroup), groupStart.begin());
+    // come together. A new point goes to the first batch that has neither of its moving bodies.
+    Point& Place(int a, int b) {
+        std::uint64_t& usedA = batchesOfBody[static_cast<std::size_t>(a)];
+        std::uint64_t& usedB = batchesOfBody[static_cast<std::size_t>(b)];
+        const int batch = std::min(
+            std::countr_one((a == staticSlot ? 0 : usedA) | (b == staticSlot ? 0 : usedB)), kBatches - 1);
+        usedA |= std::uint64_t{1} << batch;
+        usedB |= std::uint64_t{1} << batch;
+        const int kind = a == staticSlot ? 0 : b == staticSlot ? 1 : 2;
+        const auto group = static_cast<std::uint8_t>(batch * kKinds + kind);
+        groupOf.push_back(group);
+        ++groupStart[group + 1u];
+        Point& p = points.emplace_back();
+        p.a = a;
+        p.b = b;
+        return p;
+    }
+    // The points of each group in sweep order, once the step's points are all made.
+    void Order() {
+        for (int g = 0; g < kGroups; ++g) groupStart[g + 1u] += groupStart[static_cast<std::size_t>(g)];
+        std::array<std::size_t, kGroups> next;
+        std::copy(groupStart.begin(), groupStart.end() - 1, next.begin());
         order.resize(points.size());
-        for (std::size_t n = 0; n < points.size(); ++n) order[inGroup[groupOf[n]]++] = static_cast<int>(n);
+        for (std::size_t n = 0; n < points.size(); ++n) order[next[groupOf[n]]++] = static_cast<int>(n);
     }
 
     // One sweep over a group, whose points are all of one kind.
     template <bool MovesA, bool MovesB>
-    void SweepGroup(std::size_t begin, std::size_t end, bool forward) {
-        for (std::size_t n = begin; n < end; ++n) {
-            Point& p = points[static_cast<std::size_t>(order[forward ? n : end - 1 - (n - begin)])];
-            SolvePoint<MovesA, MovesB>(p, velocities[static_cast<std::size_t>(p.a)],
-                                       velocities[static_cast<std::size_t>(p.b)]);
+    void SweepGroup(int group, bool forward) {
+        constexpr std::size_t kSideBySide = 4;
+        const std::size_t begin = groupStart[static_cast<std::size_t>(group)],
+                          count = groupStart[static_cast<std::size_t>(group) + 1] - begin;
+        auto at = [&](std::size_t n) {
+            return &points[static_cast<std::size_t>(order[begin + (forward ? n : count - 1 - n)])];
+        };
+        std::size_t n = 0;
+        for (; n + kSideBySide <= count; n += kSideBySide) {
+            Point* p[kSideBySide];
+            for (std::size_t i = 0; i < kSideBySide; ++i) p[i] = at(n + i);
+            SolvePoints<MovesA, MovesB>(p);
+        }
+        for (; n < count; ++n) {
+            Point* p[1] = {at(n)};
+            SolvePoints<MovesA, MovesB>(p);
         }
     }
 
@@ -543,6 +572,9 @@ void PhysicsWorld::FindContacts(float dt) {
     ++w.step;
     w.broadPhase.FindPairs(w.bounds, s.cellSize, w.pairs);
     w.points.clear();
+    w.groupOf.clear();
+    w.groupStart.fill(0);
+    w.batchesOfBody.assign(w.bodies.size(), 0);
     w.overlaps.clear();
     w.triggerPairs.clear();
     for (auto [i, j] : w.pairs) {
@@ -594,9 +626,7 @@ void PhysicsWorld::FindContacts(float dt) {
         glm::vec3 t1, t2;
         Tangents(m.normal, t1, t2);
         for (int k = 0; k < m.count; ++k) {
-            Impl::Point& p = w.points.emplace_back();
-            p.a = slotA;
-            p.b = slotB;
+            Impl::Point& p = w.Place(slotA, slotB);
             const glm::vec3 rA = ia >= 0 ? m.points[k] - ba->position : glm::vec3(0.0f);
             const glm::vec3 rB = ib >= 0 ? m.points[k] - bb->position : glm::vec3(0.0f);
             w.MakeRow(p.normal, slotA, slotB, rA, rB, m.normal);
@@ -641,24 +671,21 @@ void PhysicsWorld::SolveContacts() {
     for (std::size_t i = 0; i < w.bodies.size(); ++i)
         w.velocities[i] = {ToLanes(w.bodies[i].velocity), ToLanes(w.bodies[i].angularVelocity),
                            w.bodies[i].inverseMass};
-    w.LayOutForSweeps();
+    w.Order();
     for (int iteration = 0; iteration < s.solverIterations; ++iteration) {
         const bool forward = iteration % 2 == 0;
         for (int k = 0; k < Impl::kGroups; ++k) {
             const int g = forward ? k : Impl::kGroups - 1 - k;
-            const std::size_t begin = w.groupStart[static_cast<std::size_t>(g)],
-                              end = w.groupStart[static_cast<std::size_t>(g) + 1];
-            if (begin == end) continue;
             // Most contacts hold a body against the static world, which has nothing to move.
             switch (g % Impl::kKinds) {
                 case 0:
-                    w.SweepGroup<false, true>(begin, end, forward);
+                    w.SweepGroup<false, true>(g, forward);
                     break;
                 case 1:
-                    w.SweepGroup<true, false>(begin, end, forward);
+                    w.SweepGroup<true, false>(g, forward);
                     break;
                 default:
-                    w.SweepGroup<true, true>(begin, end, forward);
+                    w.SweepGroup<true, true>(g, forward);
                     break;
             }
         }
