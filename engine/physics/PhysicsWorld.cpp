@@ -346,9 +346,13 @@ struct PhysicsWorld::Impl {
 
     Body& At(int slot) { return bodies[static_cast<std::size_t>(slot)]; }
 
+    // The static world's side of a row is all zeros: nothing to work out there.
     void MakeRow(Row& row, int a, int b, glm::vec3 rA, glm::vec3 rB, glm::vec3 axis) {
-        const glm::vec3 crossA = glm::cross(rA, axis), crossB = glm::cross(rB, axis);
-        const glm::vec3 spinA = At(a).inverseInertia * crossA, spinB = At(b).inverseInertia * crossB;
+        const glm::vec3 none(0.0f);
+        const glm::vec3 crossA = a == staticSlot ? none : glm::cross(rA, axis);
+        const glm::vec3 crossB = b == staticSlot ? none : glm::cross(rB, axis);
+        const glm::vec3 spinA = a == staticSlot ? none : At(a).inverseInertia * crossA;
+        const glm::vec3 spinB = b == staticSlot ? none : At(b).inverseInertia * crossB;
         const float k =
             At(a).inverseMass + At(b).inverseMass + glm::dot(crossA, spinA) + glm::dot(crossB, spinB);
         row.axis = ToLanes(axis);
