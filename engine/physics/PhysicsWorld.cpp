@@ -8,9 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 #include <limits>
-#include <unordered_map>
 
-#include "engine/BlockPool.h"
 #include "engine/GameObject.h"
 #include "engine/Guard.h"
 #include "engine/Runtime.h"
@@ -205,12 +203,10 @@ struct PhysicsWorld::Impl {
         Row normal, tangent1, tangent2;
         float bias, friction;
     };
-    struct Remembered;
     struct Overlap {
         int a, b;
         glm::vec3 normal;
         float depth;
-        Remembered* memory;
         int firstPoint, pointCount;
     };
     // What a pair in contact keeps from the step before: the impulses of its points, to start
@@ -218,16 +214,42 @@ struct PhysicsWorld::Impl {
     // every step; and the contact with the shapes and look-ahead it was found for, so a pair that
     // has not moved since is not worked out again.
     struct Remembered {
-        std::uint32_t step = 0;   // the last step that saw the pair in contact
+        std::uint64_t key = 0;
         std::uint64_t first = 0;  // the pair's first collider, whose side the normal leaves
         WorldShape shapeA, shapeB;
         float margin = 0.0f;
         Manifold contact;
         float normal[Manifold::kMaxPoints], tangent1[Manifold::kMaxPoints], tangent2[Manifold::kMaxPoints];
     };
-    BlockPool rememberedNodes;
-    PooledUnorderedMap<std::uint64_t, Remembered> remembered{rememberedNodes};
-    std::uint32_t step = 0;
+    // Last step's pairs in contact, and this step's, one for each overlap in order: flat, so a step
+    // reads them about in the order it meets the pairs. Last step's are found by pair through an
+    // open-addressed table of their keys.
+    std::vector<Remembered> remembered, rememberedNext;
+    std::vector<std::uint64_t> tableKeys;
+    std::vector<std::size_t> tableSlots;
+    static constexpr std::uint64_t kNoKey = ~std::uint64_t{0};
+    static std::size_t Hash(std::uint64_t key) {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20);
+    }
+    void TableRemembered() {
+        std::size_t size = 16;
+        while (size < remembered.size() * 2) size *= 2;
+        tableKeys.assign(size, kNoKey);
+        tableSlots.resize(size);
+        for (std::size_t i = 0; i < remembered.size(); ++i) {
+            std::size_t h = Hash(remembered[i].key) & (size - 1);
+            while (tableKeys[h] != kNoKey) h = (h + 1) & (size - 1);
+            tableKeys[h] = remembered[i].key;
+            tableSlots[h] = i;
+        }
+    }
+    const Remembered* FindRemembered(std::uint64_t key) const {
+        const std::size_t mask = tableKeys.size() - 1;
+        for (std::size_t h = Hash(key) & mask;; h = (h + 1) & mask) {
+            if (tableKeys[h] == key) return &remembered[tableSlots[h]];
+            if (tableKeys[h] == kNoKey) return nullptr;
+        }
+    }
 
     std::vector<Body> bodies;
     // What the solver sweeps read and write of each body, side by side.
@@ -573,7 +595,8 @@ void PhysicsWorld::FindContacts(float dt) {
     const PhysicsSettings& s = settings;
 
     // Pairs: trigger overlaps and contacts that stop bodies.
-    ++w.step;
+    w.TableRemembered();
+    w.rememberedNext.clear();
     w.broadPhase.FindPairs(w.bounds, s.cellSize, w.pairs);
     w.points.clear();
     w.groupOf.clear();
@@ -602,8 +625,7 @@ void PhysicsWorld::FindContacts(float dt) {
                             glm::length(bb ? bb->angularVelocity : still) * Radius(b.shape);
         const float margin = std::min(reach * dt, kMaxLookAhead);
         const std::uint64_t key = PairKey(*a.collider, *b.collider);
-        const auto entry = w.remembered.find(key);
-        Impl::Remembered* known = entry != w.remembered.end() ? &entry->second : nullptr;
+        const Impl::Remembered* known = w.FindRemembered(key);
         const bool unmoved = known && known->first == a.collider->InstanceId() &&
                              Unmoved(known->shapeA, a.shape) && Unmoved(known->shapeB, b.shape) &&
                              std::abs(known->margin - margin) <= kUnmoved;
@@ -651,16 +673,18 @@ void PhysicsWorld::FindContacts(float dt) {
             if (m.depths[k] >= 0.0f && ia >= 0) ba->touching = true;
             if (m.depths[k] >= 0.0f && ib >= 0) bb->touching = true;
         }
-        if (!known) known = &w.remembered[key];
-        if (!unmoved) {
-            known->first = a.collider->InstanceId();
-            known->shapeA = a.shape;
-            known->shapeB = b.shape;
-            known->margin = margin;
-            known->contact = fresh;
+        Impl::Remembered& next = w.rememberedNext.emplace_back();
+        if (unmoved) {
+            next = *known;
+        } else {
+            next.key = key;
+            next.first = a.collider->InstanceId();
+            next.shapeA = a.shape;
+            next.shapeB = b.shape;
+            next.margin = margin;
+            next.contact = fresh;
         }
-        known->step = w.step;
-        w.overlaps.push_back({ia, ib, m.normal, m.maxDepth(), known, firstPoint, m.count});
+        w.overlaps.push_back({ia, ib, m.normal, m.maxDepth(), firstPoint, m.count});
     }
 }
 
@@ -699,17 +723,18 @@ void PhysicsWorld::SolveContacts() {
         w.bodies[i].angularVelocity = ToVec3(w.velocities[i].angular);
     }
 
-    for (const Impl::Overlap& o : w.overlaps) {
+    for (std::size_t i = 0; i < w.overlaps.size(); ++i) {
+        const Impl::Overlap& o = w.overlaps[i];
+        Impl::Remembered& r = w.rememberedNext[i];
         for (int k = 0; k < o.pointCount; ++k) {
             const Impl::Point& p = w.points[static_cast<std::size_t>(o.firstPoint + k)];
-            o.memory->normal[k] = p.normal.impulse;
-            o.memory->tangent1[k] = p.tangent1.impulse;
-            o.memory->tangent2[k] = p.tangent2.impulse;
+            r.normal[k] = p.normal.impulse;
+            r.tangent1[k] = p.tangent1.impulse;
+            r.tangent2[k] = p.tangent2.impulse;
         }
     }
     // Pairs no longer in contact are forgotten.
-    for (auto it = w.remembered.begin(); it != w.remembered.end();)
-        it = it->second.step == w.step ? std::next(it) : w.remembered.erase(it);
+    std::swap(w.remembered, w.rememberedNext);
 }
 
 void PhysicsWorld::MoveBodies(float dt) {
