@@ -280,8 +280,8 @@ struct PhysicsWorld::Impl {
         }
     }
     // One sweep over some points of a batch: the normal rows, then friction up to the normal push.
-    // They share no moving body, so taking them row by row side by side changes nothing but the
-    // time: the processor works on all at once.
+    // They share no moving body (outside the last batch), so taking them row by row side by side
+    // changes nothing but the time: the processor works on all at once.
     template <bool MovesA, bool MovesB, std::size_t N>
     void SolvePoints(Point* (&p)[N]) {
         Velocity* a[N];
