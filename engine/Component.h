@@ -11,8 +11,8 @@ class Runtime;
 class Component : public Object {
   public:
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
-    Runtime& runtime() const;
+    Transform* transform() const { return transform_; }
+    Runtime& runtime() const { return *runtime_; }
 
     template <class T>
     T* GetComponent() const;
@@ -25,7 +25,11 @@ class Component : public Object {
 
   private:
     friend class GameObject;
+    // Kept here, not read through the object, so a hook reaching its transform or runtime touches
+    // no memory beyond its own.
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;
+    Runtime* runtime_ = nullptr;
     bool isBehaviour_ = false;
 };
 

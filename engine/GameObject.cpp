@@ -8,7 +8,7 @@ GameObject::GameObject(Runtime& runtime, Scene* scene, std::string name)
     : runtime_(&runtime), scene_(scene), name_(std::move(name)) {
     auto transform = std::make_unique<Transform>();
     transform_ = transform.get();
-    transform->gameObject_ = this;
+    Place(*transform);
     components_.push_back(std::move(transform));
 }
 
@@ -41,10 +41,16 @@ void GameObject::SetActive(bool active) {
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
-    raw->gameObject_ = this;
+    Place(*raw);
     components_.push_back(std::move(component));
     runtime_->OnComponentAttached(*raw);
     return raw;
+}
+
+void GameObject::Place(Component& component) {
+    component.gameObject_ = this;
+    component.transform_ = transform_;
+    component.runtime_ = runtime_;
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {

@@ -102,6 +102,7 @@ class GameObject : public Object {
             if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
         for (auto& child : children_) child->CollectInChildren(found, includeInactive);
     }
+    void Place(Component& component);
     std::unique_ptr<GameObject> DetachFromOwner();
     void RefreshActiveInHierarchy();
 

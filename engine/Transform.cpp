@@ -36,10 +36,15 @@ glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
 }
 
 void Transform::Refresh() const {
-    const glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                            glm::scale(glm::mat4(1), localScale_);
+    // Translation times rotation times scale, written out: the rotation's columns scaled.
+    const glm::mat3 turn = glm::mat3_cast(localRotation_);
+    glm::mat4 local(1.0f);
+    for (int column = 0; column < 3; ++column)
+        local[column] = glm::vec4(turn[column] * localScale_[column], 0);
+    local[3] = glm::vec4(localPosition_, 1);
     if (const Transform* p = parent()) {
         const WorldPose& above = p->World();
+        p->childrenStale_ = false;
         world_ = {above.matrix * local, above.rotation * localRotation_, above.scale * localScale_};
     } else {
         world_ = {local, localRotation_, localScale_};
@@ -49,7 +54,9 @@ void Transform::Refresh() const {
 
 void Transform::MarkStale() {
     stale_ = true;
+    if (childrenStale_) return;
     for (const auto& child : gameObject()->children()) child->transform()->Moved();
+    childrenStale_ = true;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {

@@ -5,6 +5,8 @@
 // transform and everything under it stale, stopping at a part already stale (what is under a stale
 // transform is stale too), and a read refreshes the parent first. So a frame's many reads of
 // positions cost one matrix product per transform that moved, not a walk up the chain per read.
+// A transform also knows when all its children are stale: moving it again before any of them is
+// read touches none of them, so a moving object whose parts nobody reads costs the same as a bare one.
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -92,6 +94,7 @@ class Transform : public Component {
     glm::vec3 localScale_{1, 1, 1};
     mutable WorldPose world_;
     mutable bool stale_ = true;
+    mutable bool childrenStale_ = false;  // every child is stale; cleared when one refreshes
 };
 
 }  // namespace engine

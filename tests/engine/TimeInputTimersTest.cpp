@@ -131,6 +131,10 @@ TEST(Transforms, KeptWorldPosesFollowEveryChangeAboveThem) {
     root->SetLocalScale({2, 2, 2});
     expectAt({9, 0, 0}, "root scaled");
     EXPECT_NEAR(leaf->lossyScale().x, 2, 1e-5);
+    root->SetLocalPosition({6, 0, 0});
+    root->position();  // the root is fresh again, nothing under it read
+    root->SetLocalPosition({4, 0, 0});
+    expectAt({8, 0, 0}, "root moved twice, only itself read between");
     other->SetPosition({0, 10, 0});
     middle->SetParent(other, false);
     expectAt({0, 10, 2}, "middle moved to another parent");
