@@ -3,13 +3,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/Hash.h"
 #include "engine/Runtime.h"
 #include "gameplay/inflation/Food.h"
 
 namespace gameplay {
 
 namespace {
-constexpr const char* kSquash = "Squash";
+constexpr int kSquash = engine::StringToHash("Squash");
 // After this many settle times the swing is too small to see.
 constexpr float kSettledAfter = 5;
 }  // namespace

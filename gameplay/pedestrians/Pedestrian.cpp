@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/Observer.h"
+#include "engine/Hash.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/tween/Tween.h"
@@ -10,9 +11,9 @@
 #include "gameplay/inflation/Inflating.h"
 
 namespace {
-const char* const kSpeed = "Speed";
-const char* const kReact = "React";
-const char* const kFloat = "Float";
+constexpr int kSpeed = engine::StringToHash("Speed");
+constexpr int kReact = engine::StringToHash("React");
+constexpr int kFloat = engine::StringToHash("Float");
 
 // The creature, looked up once per frame however many people start in it: a crowded level's first
 // frame would otherwise walk the whole scene once per person.
