@@ -68,18 +68,18 @@ class Callback {
     const CallbackId& id() const { return id_; }
 
     // False once an owner that is an engine::Object is destroyed; any other owner counts as live.
-    bool Live() const { return !owner_ || owner_->alive; }
+    bool Live() const { return owner_.id() == 0 || owner_.alive(); }
 
     // Reads what it needs before the call: the Callback itself may move while the call runs.
     void operator()(Args... args) const { call_(*this, args...); }
 
   private:
     template <class T>
-    static std::shared_ptr<const Object::Life> LifeOf(const T* owner) {
+    static Life LifeOf(const T* owner) {
         if constexpr (std::is_base_of_v<Object, T>)
-            return owner ? static_cast<const Object*>(owner)->life_ : nullptr;
+            return owner ? static_cast<const Object*>(owner)->life_ : Life();
         else
-            return nullptr;
+            return Life();
     }
     template <class T>
     static void CallMember(const Callback& self, Args... args) {
@@ -95,7 +95,7 @@ class Callback {
     }
 
     CallbackId id_;
-    std::shared_ptr<const Object::Life> owner_;
+    Life owner_;  // of no object: the owner is not an engine::Object
     std::shared_ptr<void> function_;
     void (*call_)(const Callback&, Args...);
 };

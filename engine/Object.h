@@ -1,9 +1,9 @@
 #pragma once
 // Scene objects and components are Objects; a Ref to one reads as empty once it is destroyed.
 #include <cstdint>
-#include <memory>
 #include <string>
 
+#include "engine/Life.h"
 #include "engine/TypeName.h"
 
 namespace engine {
@@ -13,14 +13,14 @@ class Callback;
 
 class Object {
   public:
-    Object() : life_(std::make_shared<Life>()) {}
-    virtual ~Object() { life_->alive = false; }
+    Object() : life_(Life::Begin()) {}
+    virtual ~Object() { life_.Free(); }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     // Identity of this object for the whole run; never reused.
-    std::uint64_t InstanceId() const { return life_->id; }
-    bool IsAlive() const { return life_->alive; }
+    std::uint64_t InstanceId() const { return life_.id(); }
+    bool IsAlive() const { return life_.alive(); }
 
   private:
     template <class T>
@@ -29,17 +29,9 @@ class Object {
     friend class Callback;
     friend class Runtime;
     friend class GameObject;
-    struct Life {
-        bool alive = true;
-        std::uint64_t id = NextId();
-    };
-    static std::uint64_t NextId() {
-        static std::uint64_t next = 0;
-        return ++next;
-    }
-    void MarkDestroyed() { life_->alive = false; }
+    void MarkDestroyed() { life_.End(); }
 
-    std::shared_ptr<Life> life_;
+    Life life_;
 };
 
 namespace detail {
@@ -60,7 +52,7 @@ class Ref {
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
-    T* Get() const { return life_ && life_->alive ? ptr_ : nullptr; }
+    T* Get() const { return life_.alive() ? ptr_ : nullptr; }
     T* operator->() const { return Checked(); }
     T& operator*() const { return *Checked(); }
     explicit operator bool() const { return Get() != nullptr; }
@@ -68,10 +60,10 @@ class Ref {
 
     void Reset() {
         ptr_ = nullptr;
-        life_.reset();
+        life_ = {};
     }
     // The id of the object it was made from, also once that is destroyed; 0 for an empty handle.
-    std::uint64_t InstanceId() const { return life_ ? life_->id : 0; }
+    std::uint64_t InstanceId() const { return life_.id(); }
 
   private:
     T* Checked() const {
@@ -82,7 +74,7 @@ class Ref {
     }
 
     T* ptr_ = nullptr;
-    std::shared_ptr<Object::Life> life_;
+    Life life_;
 };
 
 // Comparisons see through to the live object: a destroyed one compares equal to nullptr.
