@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -90,6 +91,17 @@ TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndEmptiesHandles) {
     EXPECT_EQ(ref, nullptr);
     EXPECT_EQ(recorder.events.back(), "d.OnDestroy");
     EXPECT_EQ(recorder.events[recorder.events.size() - 2], "d.OnDisable");
+    // New objects take the places the destroyed ones left; the old handles stay empty.
+    const std::uint64_t doomedId = ref.InstanceId();
+    std::vector<engine::Ref<GameObject>> successors;
+    for (int i = 0; i < 8; ++i) successors.emplace_back(runtime.CreateGameObject("successor"));
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(kid);
+    EXPECT_EQ(ref.InstanceId(), doomedId);
+    for (const auto& successor : successors) {
+        EXPECT_TRUE(successor);
+        EXPECT_GT(successor.InstanceId(), doomedId);
+    }
 }
 
 TEST_F(Lifecycle, AddComponentAtRunTimeAwakensAtOnceAndStartsNextFrame) {
