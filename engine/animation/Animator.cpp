@@ -41,8 +41,10 @@ bool Passes(float value, AnimatorComparison comparison, float threshold) {
 void Animator::EnsureBuilt() {
     if (built_) return;
     built_ = true;
-    for (const AnimatorParameter& p : parameters)
-        values_.push_back({StringToHash(p.name), p.name, p.type, p.defaultFloat, p.defaultBool});
+    for (const AnimatorParameter& p : parameters) {
+        values_.push_back({StringToHash(p.name), p.type, p.defaultFloat, p.defaultBool});
+        names_.push_back(p.name);
+    }
     const std::string& first =
         defaultState.empty() ? (states.empty() ? std::string() : states.front().name) : defaultState;
     if (current_.empty()) current_ = first;
@@ -51,13 +53,15 @@ void Animator::EnsureBuilt() {
 void Animator::AddParameter(const std::string& name, AnimatorParameterType type, float defaultValue) {
     EnsureBuilt();
     const int id = StringToHash(name);
-    const Value value{id, name, type, defaultValue, defaultValue != 0.0f};
-    for (Value& v : values_)
-        if (v.id == id) {
-            v = value;
+    const Value value{id, type, defaultValue, defaultValue != 0.0f};
+    for (std::size_t i = 0; i < values_.size(); ++i)
+        if (values_[i].id == id) {
+            values_[i] = value;
+            names_[i] = name;
             return;
         }
     values_.push_back(value);
+    names_.push_back(name);
 }
 
 const Animator::Value* Animator::Find(int id) const {
@@ -68,10 +72,11 @@ const Animator::Value* Animator::Find(int id) const {
 
 Animator::Value* Animator::Find(int id, AnimatorParameterType type, const char* operation) {
     EnsureBuilt();
-    for (Value& v : values_) {
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+        Value& v = values_[i];
         if (v.id != id) continue;
         if (v.type == type) return &v;
-        Log::Warning(std::string("Animator.") + operation + ": parameter " + Quoted(v.name) + " is a " +
+        Log::Warning(std::string("Animator.") + operation + ": parameter " + Quoted(names_[i]) + " is a " +
                      TypeName(v.type) + ", not a " + TypeName(type) + ".");
         return nullptr;
     }

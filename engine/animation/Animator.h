@@ -132,9 +132,10 @@ class Animator : public Behaviour {
     }
 
   private:
+    // Small, so a frame's lookups among an animator's parameters read one cache line; the names,
+    // wanted only for warnings, lie apart in names_.
     struct Value {
         int id;
-        std::string name;
         AnimatorParameterType type;
         float number;  // float and int
         bool flag;     // bool and trigger
@@ -147,6 +148,7 @@ class Animator : public Behaviour {
     void Enter(const std::string& state, float duration, float normalizedTime);
 
     std::vector<Value> values_;
+    std::vector<std::string> names_;  // of values_, index for index
     bool built_ = false;
     std::string current_;
     std::string previous_;
