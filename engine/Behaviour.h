@@ -1,12 +1,15 @@
 #pragma once
 // A component with an enabled flag and the lifecycle hooks the runtime calls.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "engine/Slabs.h"
 
 namespace engine {
 
@@ -23,6 +26,18 @@ class Behaviour : public Component {
   public:
     Behaviour() { SetIsBehaviour(); }
     ~Behaviour() override;
+
+    // Behaviours lie in slabs by size (engine/Slabs.h); an over-aligned one comes from the heap.
+    static void* operator new(std::size_t bytes) { return detail::AllocateBehaviour(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept {
+        detail::FreeBehaviour(block, bytes);
+    }
+    static void* operator new(std::size_t bytes, std::align_val_t align) {
+        return ::operator new(bytes, align);
+    }
+    static void operator delete(void* block, std::align_val_t align) noexcept {
+        ::operator delete(block, align);
+    }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
