@@ -91,8 +91,9 @@ class InlineFunction<R(Args...), Capacity> {
         if (ops_) std::exchange(ops_, nullptr)->destroy(storage_);
     }
 
-    alignas(std::max_align_t) unsigned char storage_[Capacity];
+    // The call reads both: the operations first, beside the start of the storage.
     const Ops* ops_ = nullptr;
+    alignas(std::max_align_t) unsigned char storage_[Capacity];
 };
 
 }  // namespace engine

@@ -16,10 +16,6 @@ BlockPool& TweenMemory() {
     return *pool;
 }
 
-bool TweenState::Orphaned() const {
-    return (target == nullptr && !isValue) || (hasLink && !link);
-}
-
 namespace {
 
 enum class Vec3Property { Position, LocalPosition, LocalScale };
@@ -92,8 +88,8 @@ struct JumpTween : TweenState {
 
 template <class T>
 struct ValueTween : TweenState {
-    T from{}, to{};
     InlineFunction<void(T)> setter;
+    T from{}, to{};
     void Apply(float p) override {
         if (setter) setter(from + (to - from) * Evaluate(ease, p));
     }

@@ -21,19 +21,20 @@ struct TweenState {
     // Sets the value for the tween's progress 0 … 1 (not eased: each kind applies the ease).
     virtual void Apply(float progress) = 0;
     // The tween cannot go on: its target or linked object is gone.
-    bool Orphaned() const;
+    bool Orphaned() const { return (!isValue && target == nullptr) || (hasLink && !link); }
 
-    Ref<Transform> target;  // empty for value tweens
+    // What every update reads comes first, so a tween's step touches as few cache lines as it can.
+    bool ended = false;
+    bool begun = false;
     bool isValue = false;
     bool hasLink = false;
-    Ref<Object> link;
+    Ease ease = kDefaultEase;
     float duration = 0.0f;
     float delay = 0.0f;
-    float elapsed = 0.0f;  // after the delay
-    float waited = 0.0f;   // of the delay
-    Ease ease = kDefaultEase;
-    bool begun = false;
-    bool ended = false;
+    float elapsed = 0.0f;   // after the delay
+    float waited = 0.0f;    // of the delay
+    Ref<Transform> target;  // empty for value tweens
+    Ref<Object> link;
     InlineFunction<void()> onComplete;
 };
 
