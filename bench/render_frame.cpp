@@ -106,6 +106,7 @@ void RenderFrame(benchmark::State& state) {
     state.counters["packed"] = static_cast<double>(state.range(1));
     state.counters["instances"] = static_cast<double>(renderer.stats().instances);
     state.counters["drawn"] = static_cast<double>(renderer.stats().drawnInstances);
+    state.counters["impostors"] = static_cast<double>(renderer.stats().impostors);
     state.counters["vertices"] = static_cast<double>(renderer.stats().vertices);
     state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
     state.counters["shadows"] = static_cast<double>(renderer.stats().shadows);

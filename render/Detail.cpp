@@ -1,7 +1,9 @@
 #include "render/Detail.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <limits>
 
 namespace render {
 
@@ -28,6 +30,14 @@ DetailChooser::DetailChooser(const glm::mat4& view, const glm::mat4& projection,
     for (glm::vec4& p : planes_) p /= glm::length(glm::vec3(p));
 }
 
+std::optional<float> DetailChooser::PixelsPerUnit(glm::vec3 centre, float radius) const {
+    for (const glm::vec4& p : planes_)
+        if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return std::nullopt;
+    const float depth = (view_ * glm::vec4(centre, 1)).z;
+    if (depth <= radius) return std::numeric_limits<float>::infinity();
+    return pixelsPerUnitAtOne_ / depth;
+}
+
 std::optional<MeshDetail> DetailChooser::Choose(const glm::mat4& model, engine::PrimitiveShape shape) const {
     // A sphere around the instance: half its extent along each of its axes.
     const glm::vec3 centre(model[3]);
@@ -35,11 +45,10 @@ std::optional<MeshDetail> DetailChooser::Choose(const glm::mat4& model, engine::
         glm::length(glm::vec3(glm::length(glm::vec3(model[0])) * 0.5f,
                               glm::length(glm::vec3(model[1])) * std::max(HalfHeight(shape), 0.5f),
                               glm::length(glm::vec3(model[2])) * 0.5f));
-    for (const glm::vec4& p : planes_)
-        if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return std::nullopt;
-    const float depth = (view_ * glm::vec4(centre, 1)).z;
-    if (depth <= radius) return MeshDetail::Smooth;  // around the eye
-    const float pixelsPerUnit = pixelsPerUnitAtOne_ / depth;
+    const std::optional<float> scale = PixelsPerUnit(centre, radius);
+    if (!scale) return std::nullopt;
+    if (std::isinf(*scale)) return MeshDetail::Smooth;
+    const float pixelsPerUnit = *scale;
     if (2 * radius * pixelsPerUnit < hiddenBelow) return std::nullopt;
     // The tessellation only shows in the round outline: how wide a limb is, not how long.
     const float pixels = RoundSize(model, shape) * pixelsPerUnit;

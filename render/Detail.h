@@ -17,6 +17,9 @@ class DetailChooser {
     DetailChooser(const glm::mat4& view, const glm::mat4& projection, float viewportHeight);
     // None: not drawn.
     std::optional<MeshDetail> Choose(const glm::mat4& model, engine::PrimitiveShape shape) const;
+    // Pixels per world unit at a sphere's centre; none when it lies outside the view, infinite
+    // when the eye is inside it.
+    std::optional<float> PixelsPerUnit(glm::vec3 centre, float radius) const;
 
     // Below hiddenBelow pixels of extent an instance is not drawn. Below the other sizes in pixels
     // of its round outline (a limb's width, not its length) it is drawn tiny, coarse; above

@@ -5,17 +5,13 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "render/Detail.h"
+#include "render/Lighting.h"
 #include "render/MeshData.h"
 #include "render/Shaders.h"
 
 namespace render {
 
 namespace {
-// A late-morning sun from behind the camera's right shoulder and a blue sky.
-const glm::vec3 kToLight = glm::normalize(glm::vec3(0.35f, 0.85f, -0.45f));
-constexpr glm::vec3 kSunColour{0.62f, 0.6f, 0.55f};
-constexpr glm::vec3 kSkyColour{0.55f, 0.6f, 0.68f};
-constexpr glm::vec3 kGroundColour{0.32f, 0.3f, 0.28f};
 constexpr int kInstancesPerRow = 256;  // four texels each; the shader knows the same number
 
 struct CopyVertex {
@@ -83,12 +79,16 @@ void MeshPass::Add(const ShapeMesh& mesh, const MeshInstance& instance, bool two
     draws.push_back({&mesh, index, 1, twoSided});
 }
 
-void MeshPass::Prepare(const SceneDrawList& list, const FrameView& view) {
+void MeshPass::Clear() {
     texels_.clear();
     vertices_ = 0;
     triangles_ = 0;
     opaque_.clear();
     transparent_.clear();
+}
+
+void MeshPass::Prepare(const SceneDrawList& list, const FrameView& view) {
+    Clear();
     const DetailChooser chooser(view.view, view.projection, view.viewport.y);
     for (std::size_t s = 0; s < kShapeCount; ++s) {
         const auto shape = static_cast<engine::PrimitiveShape>(s);
@@ -118,7 +118,25 @@ void MeshPass::Prepare(const SceneDrawList& list, const FrameView& view) {
         Add(meshes_[detail][static_cast<std::size_t>(t.shape)], t.instance,
             t.shape == engine::PrimitiveShape::Plane, transparent_);
     }
+    Upload();
+}
 
+int MeshPass::DrawAll(const std::array<std::vector<MeshInstance>, kShapeCount>& instances, MeshDetail detail,
+                      const ShaderProgram& program, const FrameView& view) {
+    Clear();
+    for (std::size_t s = 0; s < kShapeCount; ++s)
+        for (const MeshInstance& instance : instances[s])
+            Add(meshes_[static_cast<std::size_t>(detail)][s], instance,
+                s == static_cast<std::size_t>(engine::PrimitiveShape::Plane), opaque_);
+    Upload();
+    if (opaque_.empty()) return 0;
+    Begin(program, view);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    return Run(program, opaque_);
+}
+
+void MeshPass::Upload() {
     drawn_ = texels_.size() / 4;
     if (texels_.empty()) return;
     const int instances = static_cast<int>(drawn_);
@@ -133,24 +151,17 @@ void MeshPass::Prepare(const SceneDrawList& list, const FrameView& view) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kInstancesPerRow * 4, rows, GL_RGBA, GL_FLOAT, texels_.data());
 }
 
-void MeshPass::Begin(const FrameView& view) const {
-    program_.Use();
+void MeshPass::Begin(const ShaderProgram& program, const FrameView& view) const {
+    program.Use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, instanceTexture_);
-    glUniform1i(program_.Uniform("uInstances"), 0);
-    glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-    glUniform3fv(program_.Uniform("uEye"), 1, glm::value_ptr(view.eye));
-    glUniform3fv(program_.Uniform("uForward"), 1, glm::value_ptr(view.forward));
-    glUniform3fv(program_.Uniform("uToLight"), 1, glm::value_ptr(kToLight));
-    glUniform3fv(program_.Uniform("uLightColour"), 1, glm::value_ptr(kSunColour));
-    glUniform3fv(program_.Uniform("uSkyColour"), 1, glm::value_ptr(kSkyColour));
-    glUniform3fv(program_.Uniform("uGroundColour"), 1, glm::value_ptr(kGroundColour));
-    glUniform2f(program_.Uniform("uFog"), view.fogStart, view.fogEnd);
-    glUniform3fv(program_.Uniform("uFogColour"), 1, glm::value_ptr(glm::vec3(view.clearColour)));
+    glUniform1i(program.Uniform("uInstances"), 0);
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    SetLightAndFog(program, view);
 }
 
-int MeshPass::Run(const std::vector<Draw>& draws) const {
-    const GLint base = program_.Uniform("uBase");
+int MeshPass::Run(const ShaderProgram& program, const std::vector<Draw>& draws) const {
+    const GLint base = program.Uniform("uBase");
     for (const Draw& d : draws) {
         if (d.twoSided) glDisable(GL_CULL_FACE);
         glBindVertexArray(d.mesh->vao);
@@ -164,19 +175,19 @@ int MeshPass::Run(const std::vector<Draw>& draws) const {
 
 int MeshPass::DrawOpaque(const FrameView& view) {
     if (opaque_.empty()) return 0;
-    Begin(view);
+    Begin(program_, view);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    return Run(opaque_);
+    return Run(program_, opaque_);
 }
 
 int MeshPass::DrawTransparent(const FrameView& view) {
     if (transparent_.empty()) return 0;
-    Begin(view);
+    Begin(program_, view);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    const int calls = Run(transparent_);
+    const int calls = Run(program_, transparent_);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     return calls;

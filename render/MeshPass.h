@@ -26,6 +26,10 @@ class MeshPass {
 
     // Sorts the frame's instances into draws and uploads them; then the two passes draw.
     void Prepare(const SceneDrawList& list, const FrameView& view);
+    // Draws these opaque instances at once, all at one detail and none culled, with another program
+    // that reads the instances as the mesh program does (the impostor bake). Returns the draw calls.
+    int DrawAll(const std::array<std::vector<MeshInstance>, kShapeCount>& instances, MeshDetail detail,
+                const ShaderProgram& program, const FrameView& view);
     // Each returns the number of draw calls made.
     int DrawOpaque(const FrameView& view);
     int DrawTransparent(const FrameView& view);
@@ -48,9 +52,11 @@ class MeshPass {
         int count;
         bool twoSided;
     };
-    void Begin(const FrameView& view) const;
+    void Clear();
+    void Upload();
+    void Begin(const ShaderProgram& program, const FrameView& view) const;
     void Add(const ShapeMesh& mesh, const MeshInstance& instance, bool twoSided, std::vector<Draw>& draws);
-    int Run(const std::vector<Draw>& draws) const;
+    int Run(const ShaderProgram& program, const std::vector<Draw>& draws) const;
 
     ShaderProgram program_;
     std::array<std::array<ShapeMesh, kShapeCount>, kMeshDetails> meshes_;  // by detail, then shape

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "engine/Hash.h"
 #include "engine/Transform.h"
@@ -15,6 +16,9 @@ namespace render {
 namespace {
 
 constexpr float kTau = glm::two_pi<float>();
+// How far legs and arms swing at a full stride, in degrees.
+constexpr float kLegStride = 35.0f;
+constexpr float kArmStride = 30.0f;
 
 float Wave(float seconds, float cyclesPerSecond) {
     return std::sin(seconds * cyclesPerSecond * kTau);
@@ -26,12 +30,33 @@ void AddWalk(PoseChannels& pose, float speed, float clock) {
     if (stride <= 0) return;
     const float cadence = 1.2f + 0.25f * std::min(speed, 8.0f);
     const float swing = Wave(clock, cadence);
-    pose.legSwing += 35.0f * stride * swing;
-    pose.armSwing += 30.0f * stride * swing;
+    pose.legSwing += kLegStride * stride * swing;
+    pose.armSwing += kArmStride * stride * swing;
     pose.rootOffset.y += 0.05f * stride * std::abs(std::cos(clock * cadence * glm::pi<float>() * 2.0f));
 }
 
 }  // namespace
+
+PoseChannels WalkPose(float swing) {
+    PoseChannels p;
+    p.legSwing = kLegStride * swing;
+    p.armSwing = kArmStride * swing;
+    return p;
+}
+
+std::optional<float> WalkSwing(const PoseChannels& pose) {
+    // A fraction of a degree or of a unit is what no one sees on a figure drawn small.
+    constexpr float kAngle = 0.5f, kShare = 0.01f;
+    const float swing = pose.legSwing / kLegStride;
+    const bool walking = std::abs(pose.armSwing - kArmStride * swing) < kAngle &&
+                         std::abs(pose.armRaise) < kAngle && std::abs(pose.headNod) < kAngle &&
+                         glm::all(glm::lessThan(glm::abs(pose.rootEuler), glm::vec3(kAngle))) &&
+                         std::abs(pose.rootOffset.x) < kShare && std::abs(pose.rootOffset.z) < kShare &&
+                         std::abs(pose.squash) < kShare && std::abs(pose.bodyWidth - 1.0f) < kShare &&
+                         std::abs(pose.bodyHeight - 1.0f) < 2 * kShare && std::abs(swing) <= 1.0f;
+    if (!walking) return std::nullopt;
+    return swing;
+}
 
 PoseChannels Blend(const PoseChannels& a, const PoseChannels& b, float w) {
     w = std::clamp(w, 0.0f, 1.0f);

@@ -5,6 +5,7 @@
 // primitive of the model is then moved by the channels of its `part`.
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/render/ModelRenderer.h"
@@ -29,6 +30,13 @@ struct PoseChannels {
     float squash = 0;               // the whole model: taller by this share, narrower by half of it
     float clock = 0;                // seconds of game time, for parts that move by themselves
 };
+
+// The standing and walking pose at a point of the stride: `swing` runs from -1 to 1 and back, 0 with
+// the legs together; no bob or breath.
+PoseChannels WalkPose(float swing);
+// The swing of a pose that looks like WalkPose(swing) up to a bob and a breath; none for any other
+// motion (a hop, raised arms, a turn, a fat or squashed body).
+std::optional<float> WalkSwing(const PoseChannels& pose);
 
 PoseChannels Blend(const PoseChannels& from, const PoseChannels& to, float weight);
 

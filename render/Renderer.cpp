@@ -6,6 +6,8 @@
 #include "engine/Runtime.h"
 #include "engine/camera/Camera.h"
 #include "render/FrameView.h"
+#include "render/ImpostorChooser.h"
+#include "render/ImpostorPass.h"
 #include "render/MeshPass.h"
 #include "render/QuadBatch.h"
 #include "render/ShaderProgram.h"
@@ -16,6 +18,7 @@ namespace render {
 
 Renderer::Renderer(RendererOptions options) : options_(std::move(options)) {
     meshes_ = std::make_unique<MeshPass>();
+    impostors_ = std::make_unique<ImpostorPass>();
     skyProgram_ = std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment);
     glGenVertexArrays(1, &skyVertexArray_);
     shadowProgram_ =
@@ -40,6 +43,15 @@ Renderer::~Renderer() {
 void Renderer::Draw(engine::Runtime& runtime, glm::ivec2 size, glm::ivec2 origin) {
     stats_ = {};
     const FrameView view = MakeFrameView(engine::Camera::main(), glm::vec2(size));
+    // First, since a look shown for the first time is baked into its own framebuffer.
+    ImpostorChooser chooser(looks_, view, options_.impostorsBelow);
+    CollectScene(runtime, static_cast<float>(runtime.time().time()), options_.scene, list_, &chooser);
+    stats_.instances = list_.instanceCount();
+    stats_.impostors = list_.impostors.size();
+    stats_.shadows = list_.shadows.size();
+    stats_.particles = list_.particles.size();
+    impostors_->Prepare(looks_, list_.impostors, view, *meshes_);
+
     glViewport(origin.x, origin.y, size.x, size.y);
     glScissor(origin.x, origin.y, size.x, size.y);
     glEnable(GL_SCISSOR_TEST);
@@ -68,16 +80,12 @@ void Renderer::Draw(engine::Runtime& runtime, glm::ivec2 size, glm::ivec2 origin
     // Triangles are built with their outward side by the right-hand rule; the world is left-handed.
     glFrontFace(GL_CW);
 
-    CollectScene(runtime, static_cast<float>(runtime.time().time()), options_.scene, list_);
-    stats_.instances = list_.instanceCount();
-    stats_.shadows = list_.shadows.size();
-    stats_.particles = list_.particles.size();
-
     meshes_->Prepare(list_, view);
     stats_.drawnInstances = meshes_->drawnInstances();
     stats_.vertices = meshes_->vertexCount();
     stats_.triangles = meshes_->triangleCount();
     stats_.drawCalls += meshes_->DrawOpaque(view);
+    stats_.drawCalls += impostors_->Draw(view);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

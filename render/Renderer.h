@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "render/Font.h"
+#include "render/ImpostorLook.h"
 #include "render/SceneDrawList.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ class Runtime;
 
 namespace render {
 
+class ImpostorPass;
 class MeshPass;
 class QuadBatch;
 class ShaderProgram;
@@ -26,11 +28,15 @@ struct RendererOptions {
     std::filesystem::path fontFile;                       // render::FontFile(assets folder)
     std::optional<std::filesystem::path> picturesFolder;  // PNG pictures by id; none: only drawn shapes
     SceneDrawSettings scene;
+    // Standing and walking models shorter than this on screen, in pixels, are drawn as pictures
+    // baked from their meshes; 0 draws every model as meshes.
+    float impostorsBelow = 100;
 };
 
 struct FrameStats {
-    std::size_t instances = 0;       // primitive instances of the visible models
+    std::size_t instances = 0;       // primitive instances of the models drawn as meshes
     std::size_t drawnInstances = 0;  // of those, the ones in view and at least a pixel large
+    std::size_t impostors = 0;       // models drawn as pictures
     std::size_t vertices = 0;        // vertices the model draws send through the vertex shader
     std::size_t triangles = 0;       // and triangles they set up, before culling the far sides
     std::size_t shadows = 0;
@@ -55,6 +61,8 @@ class Renderer {
   private:
     RendererOptions options_;
     std::unique_ptr<MeshPass> meshes_;
+    std::unique_ptr<ImpostorPass> impostors_;
+    ImpostorLooks looks_;
     std::unique_ptr<ShaderProgram> skyProgram_, shadowProgram_, particleProgram_;
     unsigned skyVertexArray_ = 0;
     std::unique_ptr<QuadBatch> shadows_, particles_;

@@ -10,6 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/ui/Text.h"
+#include "render/ImpostorChooser.h"
 #include "render/Pose.h"
 
 namespace render {
@@ -55,11 +56,8 @@ void AddReceivers(const engine::ModelRenderer& model, const glm::mat4& world, Sc
     }
 }
 
-void CollectModel(const engine::ModelRenderer& model, float clock, const SceneDrawSettings& settings,
-                  SceneDrawList& out) {
-    const engine::Transform& transform = *model.transform();
-    const glm::mat4 world = transform.localToWorldMatrix();
-    const PoseChannels pose = AnimatorPose(model.animator(), clock);
+void AddPrimitives(const engine::ModelRenderer& model, const glm::mat4& world, const PoseChannels& pose,
+                   SceneDrawList& out) {
     for (const engine::Primitive& primitive : model.primitives) {
         if (primitive.colour.a <= 0) continue;
         const MeshInstance instance{world * PosedPrimitiveMatrix(primitive, PartKindOf(primitive.part), pose),
@@ -69,6 +67,15 @@ void CollectModel(const engine::ModelRenderer& model, float clock, const SceneDr
         else
             out.opaque[static_cast<std::size_t>(primitive.shape)].push_back(instance);
     }
+}
+
+void CollectModel(const engine::ModelRenderer& model, float clock, const SceneDrawSettings& settings,
+                  SceneDrawList& out, ImpostorChooser* impostors) {
+    const engine::Transform& transform = *model.transform();
+    const glm::mat4 world = transform.localToWorldMatrix();
+    const PoseChannels pose = AnimatorPose(model.animator(), clock);
+    if (!impostors || !impostors->Take(model, world, pose, out.impostors))
+        AddPrimitives(model, world, pose, out);
     if (model.receiveShadows) AddReceivers(model, world, out);
     if (!model.castShadow || model.primitives.empty()) return;
 
@@ -104,6 +111,7 @@ void CollectParticles(const engine::ParticleEffect& effect, SceneDrawList& out) 
 void SceneDrawList::Clear() {
     for (auto& list : opaque) list.clear();
     transparent.clear();
+    impostors.clear();
     shadows.clear();
     casters.clear();
     receivers.clear();
@@ -118,11 +126,11 @@ std::size_t SceneDrawList::instanceCount() const {
 }
 
 void CollectScene(const engine::Runtime& runtime, float clock, const SceneDrawSettings& settings,
-                  SceneDrawList& out) {
+                  SceneDrawList& out, ImpostorChooser* impostors) {
     out.Clear();
     // The enabled models and effects on active objects, as the runtime keeps them: no scene walk.
     for (const engine::ModelRenderer* model : runtime.Enabled<engine::ModelRenderer>())
-        CollectModel(*model, clock, settings, out);
+        CollectModel(*model, clock, settings, out, impostors);
     for (const engine::ParticleEffect* effect : runtime.Enabled<engine::ParticleEffect>())
         CollectParticles(*effect, out);
     // The texts that stand in the world.

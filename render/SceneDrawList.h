@@ -4,6 +4,7 @@
 // under the models, the live particles and the labels standing in the world.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -28,6 +29,14 @@ struct MeshInstance {
 struct TransparentInstance {
     engine::PrimitiveShape shape;
     MeshInstance instance;
+};
+
+// A far model drawn as one picture, a cell of its look's atlas (see ImpostorChooser).
+struct Impostor {
+    glm::vec3 centre;  // in the world; the picture faces the camera through it
+    float scale;       // world units per model unit
+    std::uint32_t look;
+    int cell;
 };
 
 struct BlobShadow {
@@ -57,6 +66,7 @@ struct Billboard {
 struct SceneDrawList {
     std::array<std::vector<MeshInstance>, kShapeCount> opaque;  // by shape
     std::vector<TransparentInstance> transparent;               // in scene order; sorted when drawn
+    std::vector<Impostor> impostors;
     std::vector<BlobShadow> shadows;
     std::vector<ShadowCaster> casters;
     std::vector<ShadowReceiver> receivers;
@@ -78,9 +88,12 @@ struct SceneDrawSettings {
     float maxShadowRadius = 1.5f;
 };
 
+class ImpostorChooser;
+
 // Fills `out` (cleared first) from the active objects of the loaded scenes; `clock` is the game
-// time that drives motions such as breathing and walking.
+// time that drives motions such as breathing and walking. With `impostors`, the models it takes
+// are drawn as pictures and their primitives are not placed.
 void CollectScene(const engine::Runtime& runtime, float clock, const SceneDrawSettings& settings,
-                  SceneDrawList& out);
+                  SceneDrawList& out, ImpostorChooser* impostors = nullptr);
 
 }  // namespace render

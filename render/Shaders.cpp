@@ -1,5 +1,7 @@
 #include "render/Shaders.h"
 
+#include <string>
+
 namespace render::shaders {
 
 // Lighting is worked out per vertex: the models are small and flat coloured, and a software
@@ -29,48 +31,171 @@ void main() {
 }
 )";
 
+namespace {
+
+// Fog by depth along the view: linear in the position, so it stays exact across a large triangle
+// (the ground) where the distance to the eye would not; the fragment clamps it.
+constexpr const char* kFogAt = R"(
+uniform vec3 uEye;
+uniform vec3 uForward;
+uniform vec2 uFog;
+float FogAt(vec3 world) {
+    return (dot(world - uEye, uForward) - uFog.x) / (uFog.y - uFog.x);
+}
+)";
+
+// The sun on a surface of normal n, over the sky and ground light.
+constexpr const char* kLight = R"(
+uniform vec3 uToLight;
+uniform vec3 uLightColour;
+uniform vec3 uSkyColour;
+uniform vec3 uGroundColour;
+vec3 LightOn(vec3 n) {
+    float sun = max(dot(n, uToLight), 0.0);
+    return mix(uGroundColour, uSkyColour, n.y * 0.5 + 0.5) + uLightColour * sun;
+}
+)";
+
 // Instance data is fetched from a texture rather than fed per instance: each draw covers a run of
 // copies of the mesh, so a software rasteriser pays its per-draw cost per run, not per primitive.
 // Per instance, four texels: the three rows of its model matrix and its colour.
-const char* const kMeshVertex = R"(#version 300 es
+constexpr const char* kInstance = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in float aCopy;
 uniform highp sampler2D uInstances;
 uniform int uBase;
 uniform mat4 uViewProjection;
-uniform vec3 uEye;
-uniform vec3 uToLight;
-uniform vec3 uLightColour;
-uniform vec3 uSkyColour;
-uniform vec3 uGroundColour;
-uniform vec3 uForward;
-uniform vec2 uFog;
-out vec4 vColour;
-out float vFog;
-// Fog by depth along the view: linear in the position, so it stays exact across a large triangle
-// (the ground) where the distance to the eye would not; the fragment clamps it.
-float FogAt(vec3 world) {
-    return (dot(world - uEye, uForward) - uFog.x) / (uFog.y - uFog.x);
-}
-void main() {
+struct Placed {
+    vec4 world;
+    vec3 normal;
+    vec4 colour;
+};
+Placed PlaceVertex() {
     int index = uBase + int(aCopy + 0.5);
     ivec2 at = ivec2((index % 256) * 4, index / 256);
     vec4 row0 = texelFetch(uInstances, at, 0);
     vec4 row1 = texelFetch(uInstances, at + ivec2(1, 0), 0);
     vec4 row2 = texelFetch(uInstances, at + ivec2(2, 0), 0);
-    vec4 colour = texelFetch(uInstances, at + ivec2(3, 0), 0);
     mat4 model = transpose(mat4(row0, row1, row2, vec4(0.0, 0.0, 0.0, 1.0)));
-    vec4 world = model * vec4(aPosition, 1.0);
+    Placed p;
+    p.world = model * vec4(aPosition, 1.0);
     // The inverse transpose of a rotation times a scale, without inverting a matrix.
     mat3 m = mat3(model);
     vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
-    vec3 n = normalize(m * (aNormal / max(scale2, vec3(1e-10))));
-    float sun = max(dot(n, uToLight), 0.0);
-    vec3 light = mix(uGroundColour, uSkyColour, n.y * 0.5 + 0.5) + uLightColour * sun;
-    vColour = vec4(colour.rgb * light, colour.a);
-    vFog = FogAt(world.xyz);
-    gl_Position = uViewProjection * world;
+    p.normal = normalize(m * (aNormal / max(scale2, vec3(1e-10))));
+    p.colour = texelFetch(uInstances, at + ivec2(3, 0), 0);
+    return p;
+}
+)";
+
+const std::string kMeshVertexText = std::string("#version 300 es\n") + kInstance + kFogAt + kLight + R"(
+out vec4 vColour;
+out float vFog;
+void main() {
+    Placed p = PlaceVertex();
+    vColour = vec4(p.colour.rgb * LightOn(p.normal), p.colour.a);
+    vFog = FogAt(p.world.xyz);
+    gl_Position = uViewProjection * p.world;
+}
+)";
+
+// The bake of a far model's pictures: its colours and its normals as seen, unlit, so that the
+// picture is lit where it stands. The two targets start clear, so their alpha is the coverage.
+const std::string kImpostorBakeVertexText = std::string("#version 300 es\n") + kInstance + R"(
+out vec3 vColour;
+out vec3 vNormal;
+void main() {
+    Placed p = PlaceVertex();
+    vColour = p.colour.rgb;
+    vNormal = p.normal;
+    gl_Position = uViewProjection * p.world;
+}
+)";
+
+// The picture's corners are placed on the CPU, facing the camera.
+const std::string kImpostorVertexText = std::string("#version 300 es\n") + kFogAt + R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out float vFog;
+void main() {
+    vUv = aUv;
+    vFog = FogAt(aPosition);
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+// Colour and normal were stored with their coverage (smaller mip levels average it in), so both
+// are divided by it; the normal turns from the view it was baked in to the world by the camera's axes.
+const std::string kImpostorFragmentText =
+    std::string("#version 300 es\nprecision mediump float;\n") + kLight + R"(
+uniform sampler2D uColours;
+uniform sampler2D uNormals;
+uniform mat3 uViewToWorld;
+uniform vec3 uFogColour;
+in vec2 vUv;
+in float vFog;
+out vec4 fragColour;
+void main() {
+    vec4 albedo = texture(uColours, vUv);
+    if (albedo.a < 0.5) discard;
+    vec4 normal = texture(uNormals, vUv);
+    vec3 n = normalize(uViewToWorld * (normal.rgb / normal.a * 2.0 - 1.0));
+    vec3 colour = albedo.rgb / albedo.a * LightOn(n);
+    fragColour = vec4(mix(colour, uFogColour, clamp(vFog, 0.0, 1.0)), 1.0);
+}
+)";
+
+const std::string kShadowVertexText = std::string("#version 300 es\n") + kFogAt + R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aDisc;
+layout(location = 2) in float aStrength;
+uniform mat4 uViewProjection;
+out vec2 vCorner;
+out float vStrength;
+void main() {
+    vec3 world = aDisc.xyz + vec3(aCorner.x * aDisc.w, 0.015, aCorner.y * aDisc.w);
+    float fog = clamp(FogAt(world), 0.0, 1.0);
+    vCorner = aCorner;
+    vStrength = aStrength * (1.0 - fog);
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const std::string kWorldTextVertexText = std::string("#version 300 es\n") + kFogAt + R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColour;
+out float vFog;
+void main() {
+    vUv = aUv;
+    vColour = aColour;
+    vFog = FogAt(aPosition);
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+}  // namespace
+
+const char* const kMeshVertex = kMeshVertexText.c_str();
+const char* const kImpostorBakeVertex = kImpostorBakeVertexText.c_str();
+const char* const kImpostorVertex = kImpostorVertexText.c_str();
+const char* const kImpostorFragment = kImpostorFragmentText.c_str();
+
+const char* const kImpostorBakeFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vColour;
+in vec3 vNormal;
+layout(location = 0) out vec4 albedo;
+layout(location = 1) out vec4 normal;
+void main() {
+    albedo = vec4(vColour, 1.0);
+    normal = vec4(normalize(vNormal) * 0.5 + 0.5, 1.0);
 }
 )";
 
@@ -85,29 +210,7 @@ void main() {
 }
 )";
 
-const char* const kShadowVertex = R"(#version 300 es
-layout(location = 0) in vec2 aCorner;
-layout(location = 1) in vec4 aDisc;
-layout(location = 2) in float aStrength;
-uniform mat4 uViewProjection;
-uniform vec3 uEye;
-uniform vec3 uForward;
-uniform vec2 uFog;
-out vec2 vCorner;
-out float vStrength;
-// Fog by depth along the view: linear in the position, so it stays exact across a large triangle
-// (the ground) where the distance to the eye would not; the fragment clamps it.
-float FogAt(vec3 world) {
-    return (dot(world - uEye, uForward) - uFog.x) / (uFog.y - uFog.x);
-}
-void main() {
-    vec3 world = aDisc.xyz + vec3(aCorner.x * aDisc.w, 0.015, aCorner.y * aDisc.w);
-    float fog = clamp(FogAt(world), 0.0, 1.0);
-    vCorner = aCorner;
-    vStrength = aStrength * (1.0 - fog);
-    gl_Position = uViewProjection * vec4(world, 1.0);
-}
-)";
+const char* const kShadowVertex = kShadowVertexText.c_str();
 
 const char* const kShadowFragment = R"(#version 300 es
 precision mediump float;
@@ -221,29 +324,7 @@ void main() {
 }
 )";
 
-const char* const kWorldTextVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColour;
-uniform mat4 uViewProjection;
-uniform vec3 uEye;
-uniform vec3 uForward;
-uniform vec2 uFog;
-out vec2 vUv;
-out vec4 vColour;
-out float vFog;
-// Fog by depth along the view: linear in the position, so it stays exact across a large triangle
-// (the ground) where the distance to the eye would not; the fragment clamps it.
-float FogAt(vec3 world) {
-    return (dot(world - uEye, uForward) - uFog.x) / (uFog.y - uFog.x);
-}
-void main() {
-    vUv = aUv;
-    vColour = aColour;
-    vFog = FogAt(aPosition);
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-)";
+const char* const kWorldTextVertex = kWorldTextVertexText.c_str();
 
 const char* const kWorldTextFragment = R"(#version 300 es
 precision mediump float;

@@ -8,6 +8,12 @@ extern const char* const kSkyFragment;
 // Instanced primitives: per-vertex sun and sky light, distance fog.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+// Far models as pictures: the bake writes a model's colours and normals into cells of an atlas,
+// then camera-facing quads show a cell each, lit and fogged as the meshes are.
+extern const char* const kImpostorBakeVertex;
+extern const char* const kImpostorBakeFragment;
+extern const char* const kImpostorVertex;
+extern const char* const kImpostorFragment;
 // Soft dark discs on the ground.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;

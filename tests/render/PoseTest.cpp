@@ -208,4 +208,29 @@ TEST_F(Pose, ACrossFadeBlendsThePreviousStateIntoTheCurrentOne) {
                 render::StatePose("Dance", animator->timeInState(), 0, when).armRaise, 1e-4f);
 }
 
+// What may be drawn as a picture of the walk: standing and walking at any speed and point of the
+// stride, and a fade between them; nothing that hops, raises its arms, turns or fattens.
+TEST_F(Pose, OnlyStandingAndWalkingPosesReadAsAPointOfTheStride) {
+    for (float when : {0.0f, 0.3f, 0.71f, 1.9f})
+        for (float speed : {0.0f, 0.8f, 2.5f, 5.0f, 9.0f}) {
+            const render::PoseChannels walk = render::StatePose("Walk", when, speed, when);
+            const std::optional<float> swing = render::WalkSwing(walk);
+            ASSERT_TRUE(swing) << "speed " << speed << " at " << when;
+            const render::PoseChannels baked = render::WalkPose(*swing);
+            EXPECT_NEAR(baked.legSwing, walk.legSwing, 1e-3f);
+            EXPECT_NEAR(baked.armSwing, walk.armSwing, 1e-3f);
+            const render::PoseChannels fading =
+                render::Blend(render::StatePose("Idle", 1, 0, when), walk, 0.4f);
+            EXPECT_TRUE(render::WalkSwing(fading));
+        }
+    for (const char* state : {"React", "Float", "Jump", "Win", "Dance", "Swim"})
+        EXPECT_FALSE(render::WalkSwing(render::StatePose(state, 0.25f, 2.5f, 0.4f))) << state;
+    render::PoseChannels fat = render::StatePose("Walk", 0.2f, 2.5f, 0.2f);
+    fat.bodyWidth = 1.3f;
+    EXPECT_FALSE(render::WalkSwing(fat));
+    // The last moment of a hop fading into the walk is still a hop.
+    EXPECT_FALSE(render::WalkSwing(
+        render::Blend(render::StatePose("React", 0.3f, 0, 1), render::StatePose("Walk", 0, 2.5f, 1), 0.5f)));
+}
+
 }  // namespace

@@ -1,0 +1,169 @@
+#include "render/ImpostorPass.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/mat3x3.hpp>
+
+#include "render/Lighting.h"
+#include "render/MeshPass.h"
+#include "render/Shaders.h"
+
+namespace render {
+
+namespace {
+GLuint MakeAtlasTexture() {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, ImpostorGrid::kMipLevels, GL_RGBA8, ImpostorGrid::kAtlasSize.x,
+                   ImpostorGrid::kAtlasSize.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, ImpostorGrid::kMipLevels - 1);
+    return texture;
+}
+}  // namespace
+
+ImpostorPass::ImpostorPass()
+    : bake_("impostor bake", shaders::kImpostorBakeVertex, shaders::kImpostorBakeFragment),
+      program_("impostor", shaders::kImpostorVertex, shaders::kImpostorFragment) {
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    corners_.Bind();
+    FloatAttribute(0, 3, sizeof(Corner), offsetof(Corner, position));
+    FloatAttribute(1, 2, sizeof(Corner), offsetof(Corner, uv));
+    indices_.Bind();
+    glBindVertexArray(0);
+}
+
+ImpostorPass::~ImpostorPass() {
+    for (const Atlas& atlas : atlases_) {
+        glDeleteTextures(1, &atlas.colours);
+        glDeleteTextures(1, &atlas.normals);
+    }
+    glDeleteRenderbuffers(1, &depth_);
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void ImpostorPass::Bake(const ImpostorLook& look, MeshPass& meshes, Atlas& atlas) {
+    const glm::ivec2 size = ImpostorGrid::kAtlasSize;
+    atlas.colours = MakeAtlasTexture();
+    atlas.normals = MakeAtlasTexture();
+    if (!framebuffer_) {
+        glGenFramebuffers(1, &framebuffer_);
+        glGenRenderbuffers(1, &depth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, size.x, size.y);
+    }
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, atlas.colours, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, atlas.normals, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    const GLenum targets[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+    glDrawBuffers(2, targets);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+
+    FrameView cells;
+    cells.projection =
+        glm::orthoLH_NO(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -256.0f, 256.0f);
+    cells.viewProjection = cells.projection;
+    meshes.DrawAll(look.BakeInstances(), MeshDetail::Fine, bake_, cells);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    for (GLuint texture : {atlas.colours, atlas.normals}) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+void ImpostorPass::EnsureIndices(std::size_t quads) {
+    if (quads <= indexedQuads_) return;
+    indexedQuads_ = std::max(quads, 2 * indexedQuads_);
+    std::vector<std::uint32_t> indices;
+    indices.reserve(indexedQuads_ * 6);
+    for (std::uint32_t q = 0; q < indexedQuads_; ++q)
+        for (std::uint32_t corner : {0u, 1u, 2u, 2u, 1u, 3u}) indices.push_back(4 * q + corner);
+    glBindVertexArray(vao_);
+    indices_.Upload(indices, GL_STATIC_DRAW);
+    glBindVertexArray(0);
+}
+
+void ImpostorPass::Prepare(const ImpostorLooks& looks, const std::vector<Impostor>& impostors,
+                           const FrameView& view, MeshPass& meshes) {
+    runs_.clear();
+    cornerData_.clear();
+    quads_ = impostors.size();
+    if (impostors.empty()) return;
+    byLook_.resize(looks.size());
+    atlases_.resize(looks.size());
+    for (auto& group : byLook_) group.clear();
+    for (const Impostor& impostor : impostors) byLook_[impostor.look].push_back(&impostor);
+
+    const glm::vec2 atlasSize(ImpostorGrid::kAtlasSize);
+    for (std::size_t l = 0; l < byLook_.size(); ++l) {
+        if (byLook_[l].empty()) continue;
+        const ImpostorLook& look = looks[l];
+        if (!atlases_[l].colours) Bake(look, meshes, atlases_[l]);
+        runs_.push_back({l, cornerData_.size() / 4, byLook_[l].size()});
+        for (const Impostor* impostor : byLook_[l]) {
+            // Only what the cell shows, since a software rasteriser shades every fragment of the quad.
+            const ImpostorLook::Extent& extent = look.extent(impostor->cell);
+            const glm::vec2 uvLow = look.Texel(impostor->cell, extent.low) / atlasSize;
+            const glm::vec2 uvHigh = look.Texel(impostor->cell, extent.high) / atlasSize;
+            const glm::vec2 low = extent.low * impostor->scale;
+            const glm::vec2 high = extent.high * impostor->scale;
+            for (int corner = 0; corner < 4; ++corner) {
+                const bool right = corner & 1, top = corner & 2;
+                const glm::vec3 at = impostor->centre + view.right * (right ? high.x : low.x) +
+                                     view.up * (top ? high.y : low.y);
+                cornerData_.push_back({at, {right ? uvHigh.x : uvLow.x, top ? uvHigh.y : uvLow.y}});
+            }
+        }
+    }
+    EnsureIndices(quads_);
+    corners_.Upload(cornerData_);
+}
+
+int ImpostorPass::Draw(const FrameView& view) const {
+    if (runs_.empty()) return 0;
+    program_.Use();
+    glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    const glm::mat3 viewToWorld(view.right, view.up, view.forward);
+    glUniformMatrix3fv(program_.Uniform("uViewToWorld"), 1, GL_FALSE, glm::value_ptr(viewToWorld));
+    SetLightAndFog(program_, view);
+    glUniform1i(program_.Uniform("uColours"), 0);
+    glUniform1i(program_.Uniform("uNormals"), 1);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(vao_);
+    for (const Run& run : runs_) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, atlases_[run.look].colours);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, atlases_[run.look].normals);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(run.first * 6 * sizeof(std::uint32_t)));
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(0);
+    glEnable(GL_CULL_FACE);
+    return static_cast<int>(runs_.size());
+}
+
+}  // namespace render

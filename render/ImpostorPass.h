@@ -1,0 +1,65 @@
+#pragma once
+// Draws the far models as pictures. A look is baked the first time the frame shows it: every cell
+// of its grid, through the meshes' own geometry, into an atlas of colours and one of normals (with
+// mip levels); each far model is then one camera-facing quad showing its cell, lit per pixel by the
+// stored normal, fogged, and cut out where the picture is empty. Blob shadows stay as they are.
+#include <cstddef>
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "render/FrameView.h"
+#include "render/GpuBuffer.h"
+#include "render/ImpostorLook.h"
+#include "render/SceneDrawList.h"
+#include "render/ShaderProgram.h"
+
+namespace render {
+
+class MeshPass;
+
+class ImpostorPass {
+  public:
+    ImpostorPass();
+    ~ImpostorPass();
+    ImpostorPass(const ImpostorPass&) = delete;
+    ImpostorPass& operator=(const ImpostorPass&) = delete;
+
+    // Bakes the looks shown for the first time, then uploads the frame's quads. A bake draws into
+    // its own framebuffer and binds the one bound before again; viewport and scissor are left to
+    // the caller to set.
+    void Prepare(const ImpostorLooks& looks, const std::vector<Impostor>& impostors, const FrameView& view,
+                 MeshPass& meshes);
+    // Returns the number of draw calls made.
+    int Draw(const FrameView& view) const;
+    std::size_t quadCount() const { return quads_; }
+
+  private:
+    struct Atlas {
+        GLuint colours = 0, normals = 0;
+    };
+    struct Corner {
+        glm::vec3 position;
+        glm::vec2 uv;
+    };
+    struct Run {
+        std::size_t look;
+        std::size_t first;  // quad
+        std::size_t count;
+    };
+    void Bake(const ImpostorLook& look, MeshPass& meshes, Atlas& atlas);
+    void EnsureIndices(std::size_t quads);
+
+    ShaderProgram bake_, program_;
+    std::vector<Atlas> atlases_;  // by look; an atlas of 0 is not baked yet
+    GLuint framebuffer_ = 0, depth_ = 0, vao_ = 0;
+    GpuBuffer corners_{GL_ARRAY_BUFFER}, indices_{GL_ELEMENT_ARRAY_BUFFER};
+    std::size_t indexedQuads_ = 0;
+    std::vector<Corner> cornerData_;
+    std::vector<std::vector<const Impostor*>> byLook_;
+    std::vector<Run> runs_;
+    std::size_t quads_ = 0;
+};
+
+}  // namespace render
