@@ -1,6 +1,5 @@
 #include "render/ImpostorPass.h"
 
-#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
@@ -35,7 +34,6 @@ ImpostorPass::ImpostorPass()
     corners_.Bind();
     FloatAttribute(0, 3, sizeof(Corner), offsetof(Corner, position));
     FloatAttribute(1, 2, sizeof(Corner), offsetof(Corner, uv));
-    indices_.Bind();
     glBindVertexArray(0);
 }
 
@@ -91,18 +89,6 @@ void ImpostorPass::Bake(const ImpostorLook& look, MeshPass& meshes, Atlas& atlas
     }
 }
 
-void ImpostorPass::EnsureIndices(std::size_t quads) {
-    if (quads <= indexedQuads_) return;
-    indexedQuads_ = std::max(quads, 2 * indexedQuads_);
-    std::vector<std::uint32_t> indices;
-    indices.reserve(indexedQuads_ * 6);
-    for (std::uint32_t q = 0; q < indexedQuads_; ++q)
-        for (std::uint32_t corner : {0u, 1u, 2u, 2u, 1u, 3u}) indices.push_back(4 * q + corner);
-    glBindVertexArray(vao_);
-    indices_.Upload(indices, GL_STATIC_DRAW);
-    glBindVertexArray(0);
-}
-
 void ImpostorPass::Prepare(const ImpostorLooks& looks, const std::vector<Impostor>& impostors,
                            const FrameView& view, MeshPass& meshes) {
     runs_.clear();
@@ -135,7 +121,9 @@ void ImpostorPass::Prepare(const ImpostorLooks& looks, const std::vector<Imposto
             }
         }
     }
-    EnsureIndices(quads_);
+    glBindVertexArray(vao_);
+    indices_.Ensure(quads_);
+    glBindVertexArray(0);
     corners_.Upload(cornerData_);
 }
 

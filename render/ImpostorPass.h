@@ -12,6 +12,7 @@
 #include "render/FrameView.h"
 #include "render/GpuBuffer.h"
 #include "render/ImpostorLook.h"
+#include "render/QuadBatch.h"
 #include "render/SceneDrawList.h"
 #include "render/ShaderProgram.h"
 
@@ -49,13 +50,12 @@ class ImpostorPass {
         std::size_t count;
     };
     void Bake(const ImpostorLook& look, MeshPass& meshes, Atlas& atlas);
-    void EnsureIndices(std::size_t quads);
 
     ShaderProgram bake_, program_;
     std::vector<Atlas> atlases_;  // by look; an atlas of 0 is not baked yet
     GLuint framebuffer_ = 0, depth_ = 0, vao_ = 0;
-    GpuBuffer corners_{GL_ARRAY_BUFFER}, indices_{GL_ELEMENT_ARRAY_BUFFER};
-    std::size_t indexedQuads_ = 0;
+    GpuBuffer corners_{GL_ARRAY_BUFFER};
+    QuadIndices indices_;
     std::vector<Corner> cornerData_;
     std::vector<std::vector<const Impostor*>> byLook_;
     std::vector<Run> runs_;

@@ -1,16 +1,23 @@
 #include "render/QuadBatch.h"
 
-#include <glm/vec2.hpp>
+#include <algorithm>
+#include <cstdint>
 
 namespace render {
 
+void QuadIndices::Ensure(std::size_t quads) {
+    if (quads <= quads_) return;
+    quads_ = std::max(quads, 2 * quads_);
+    std::vector<std::uint32_t> indices;
+    indices.reserve(quads_ * 6);
+    for (std::uint32_t q = 0; q < quads_; ++q)
+        for (std::uint32_t corner : {0u, 1u, 2u, 2u, 1u, 3u}) indices.push_back(4 * q + corner);
+    indices_.Upload(indices, GL_STATIC_DRAW);
+}
+
 QuadBatch::QuadBatch() {
-    static const glm::vec2 kCorners[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
-    corners_.Upload(kCorners, 4, GL_STATIC_DRAW);
-    FloatAttribute(0, 2, sizeof(glm::vec2), 0);
-    instances_.Bind();
 }
 
 QuadBatch::~QuadBatch() {

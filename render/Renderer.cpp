@@ -26,12 +26,12 @@ Renderer::Renderer(RendererOptions options) : options_(std::move(options)) {
     particleProgram_ =
         std::make_unique<ShaderProgram>("particle", shaders::kParticleVertex, shaders::kParticleFragment);
     shadows_ = QuadBatch::Make<BlobShadow>([](std::size_t stride) {
-        FloatAttribute(1, 4, stride, offsetof(BlobShadow, centre), true);  // centre and radius
-        FloatAttribute(2, 1, stride, offsetof(BlobShadow, strength), true);
+        FloatAttribute(1, 4, stride, offsetof(BlobShadow, centre));  // centre and radius
+        FloatAttribute(2, 1, stride, offsetof(BlobShadow, strength));
     });
     particles_ = QuadBatch::Make<Billboard>([](std::size_t stride) {
-        FloatAttribute(1, 4, stride, offsetof(Billboard, centre), true);  // centre and size
-        FloatAttribute(2, 4, stride, offsetof(Billboard, colour), true);
+        FloatAttribute(1, 4, stride, offsetof(Billboard, centre));  // centre and size
+        FloatAttribute(2, 4, stride, offsetof(Billboard, colour));
     });
     ui_ = std::make_unique<UiPass>(options_.fontFile, options_.picturesFolder);
 }
