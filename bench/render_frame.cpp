@@ -16,11 +16,14 @@
 #include "engine/Clock.h"
 #include "engine/Runtime.h"
 #include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/Instantiate.h"
 #include "engine/ui/Canvas.h"
 #include "game/register/Register.h"
+#include "render/FrameView.h"
 #include "render/Gl.h"
+#include "render/ImpostorChooser.h"
 #include "render/Renderer.h"
 #include "render/Screenshot.h"
 #include "support/SourceTree.h"
@@ -114,15 +117,21 @@ void RenderFrame(benchmark::State& state) {
     if (const char* file = std::getenv("SWELL_RENDER_BENCH_PNG")) render::SaveScreenshot(file, kScreen);
 }
 
+// With impostors, the far people are chosen as pictures instead of being posed part by part.
 void CollectScene(benchmark::State& state) {
     CrowdScene scene(static_cast<int>(state.range(0)), true);
     render::SceneDrawList list;
     const render::SceneDrawSettings settings;
+    const render::FrameView view = render::MakeFrameView(engine::Camera::main(), glm::vec2(kScreen));
+    render::ImpostorLooks looks;
     for (auto _ : state) {
-        render::CollectScene(scene.runtime, 1.0f, settings, list);
+        render::ImpostorChooser chooser(looks, view,
+                                        state.range(1) ? render::RendererOptions{}.impostorsBelow : 0);
+        render::CollectScene(scene.runtime, 1.0f, settings, list, &chooser);
         benchmark::DoNotOptimize(list.instanceCount());
     }
     state.counters["instances"] = static_cast<double>(list.instanceCount());
+    state.counters["impostors"] = static_cast<double>(list.impostors.size());
 }
 
 }  // namespace
@@ -135,6 +144,10 @@ BENCHMARK(RenderFrame)
     ->Args({2000, 0})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
-BENCHMARK(CollectScene)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CollectScene)
+    ->ArgNames({"people", "impostors"})
+    ->Args({2000, 0})
+    ->Args({2000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
