@@ -165,8 +165,10 @@ if render is not None:
         row(f"render 540x960, 2,000 people {label}, vs the level alone", fmt(crowd, " ms", 1e3),
             fmt(level, " ms", 1e3), fmt(r, "x") + f" ({fmt(fps, ' fps', 1, 0)})", ">= 60 fps, <= 2.5x",
             fps is not None and fps >= 60 and r <= 2.5)
-    collect = seconds(render, "CollectScene/2000")
-    row("render CPU side, 2,000 people (collect)", fmt(collect, " ms", 1e3), "", "", "", None)
+    collect = seconds(render, "CollectScene/people:2000/impostors:1")
+    posed = seconds(render, "CollectScene/people:2000/impostors:0")
+    row("render CPU side, 2,000 people (collect), far ones as pictures vs all posed", fmt(collect, " ms", 1e3),
+        fmt(posed, " ms", 1e3), fmt(ratio(collect, posed), "x"), "", None)
 
 load = os.getloadavg()[0]
 headers = ("figure", "ours", "peer / reference", "ratio", "goal", "met")
