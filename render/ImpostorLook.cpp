@@ -68,8 +68,8 @@ int ImpostorGrid::Nearest(float yaw, float elevation, float swing) {
         if (std::abs(kElevations[static_cast<std::size_t>(i)] - elevation) <
             std::abs(kElevations[static_cast<std::size_t>(e)] - elevation))
             e = i;
-    const int s =
-        static_cast<int>(std::lround((std::clamp(swing, -1.0f, 1.0f) + 1.0f) * 0.5f * (kSwings - 1)));
+    const float t = std::copysign(std::sqrt(std::min(std::abs(swing), 1.0f)), swing);
+    const int s = static_cast<int>(std::lround((t + 1.0f) * 0.5f * (kSwings - 1)));
     return Cell(((y % kYaws) + kYaws) % kYaws, e, s);
 }
 
@@ -77,8 +77,10 @@ float ImpostorGrid::Yaw(int yaw) {
     return static_cast<float>(yaw) * 360.0f / kYaws;
 }
 
+// Denser near the legs together, where a slow walk spends all its stride.
 float ImpostorGrid::Swing(int swing) {
-    return -1.0f + 2.0f * static_cast<float>(swing) / (kSwings - 1);
+    const float t = -1.0f + 2.0f * static_cast<float>(swing) / (kSwings - 1);
+    return t * std::abs(t);
 }
 
 glm::ivec4 ImpostorGrid::Texels(int cell) {

@@ -20,8 +20,8 @@ namespace render {
 struct ImpostorGrid {
     static constexpr int kYaws = 12;  // around the model, the first seeing its back
     static constexpr std::array<float, 4> kElevations{0, 10, 20, 35};  // degrees of the view downwards
-    static constexpr int kSwings = 7;                                  // points of the stride, -1 … 1
-    static constexpr glm::ivec2 kCellSize{40, 72};                     // texels
+    static constexpr int kSwings = 7;               // points of the stride, -1 … 1, closer together near 0
+    static constexpr glm::ivec2 kCellSize{40, 72};  // texels
     static constexpr int kPadding = 2;  // clear texels inside each cell's edge, so smaller mips do not bleed
     static constexpr int kMipLevels = 4;
     static constexpr int kColumns = 25;

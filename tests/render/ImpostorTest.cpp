@@ -71,7 +71,7 @@ class Impostors : public ::testing::Test, public test_support::EngineFixture {
 };
 
 TEST_F(Impostors, OnlyAFarUprightStandingOrWalkingModelBecomesAPictureOfTheNearestView) {
-    const render::PoseChannels walk = render::WalkPose(1.0f / 3.0f);
+    const render::PoseChannels walk = render::WalkPose(1.0f / 9.0f);
     render::PoseChannels hop = walk;
     hop.armRaise = 60;
     std::vector<Primitive> tailed = Person();
@@ -89,7 +89,7 @@ TEST_F(Impostors, OnlyAFarUprightStandingOrWalkingModelBecomesAPictureOfTheNeare
         int cell;
         float scale;
     };
-    const int behind = ImpostorGrid::Cell(0, 1, 4);  // seen from behind, 10° down, a third of a stride
+    const int behind = ImpostorGrid::Cell(0, 1, 4);  // seen from behind, 10° down, a ninth of a stride
     const Case cases[] = {
         {"far, from behind", At({0, 0, 40}), walk, Person(), true, behind, 1},
         {"far, twice the size, seen from level", At({0, 0, 80}, 0, glm::vec3(2)), walk, Person(), true,
