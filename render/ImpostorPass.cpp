@@ -80,7 +80,7 @@ void ImpostorPass::Bake(const ImpostorLook& look, MeshPass& meshes, Atlas& atlas
     cells.projection =
         glm::orthoLH_NO(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -256.0f, 256.0f);
     cells.viewProjection = cells.projection;
-    meshes.DrawAll(look.BakeInstances(), MeshDetail::Fine, bake_, cells);
+    meshes.DrawAll(look.BakeInstances(), MeshDetail::Coarse, bake_, cells);
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     for (GLuint texture : {atlas.colours, atlas.normals}) {
