@@ -9,14 +9,15 @@ namespace render {
 
 namespace {
 
-// Its y axis straight up, and its three axes square to each other and of one length.
+// Its y axis straight up, and its three axes square to each other, of one length and not mirrored.
 bool UprightAndEven(const glm::mat4& world, float scale) {
     constexpr float kTolerance = 1e-3f;
     const glm::vec3 x = glm::vec3(world[0]) / scale, y = glm::vec3(world[1]) / scale,
                     z = glm::vec3(world[2]) / scale;
     return std::abs(glm::length(z) - 1) < kTolerance && std::abs(y.y - 1) < kTolerance &&
            std::abs(y.x) < kTolerance && std::abs(y.z) < kTolerance && std::abs(x.y) < kTolerance &&
-           std::abs(z.y) < kTolerance && std::abs(glm::dot(x, z)) < kTolerance;
+           std::abs(z.y) < kTolerance && std::abs(glm::dot(x, z)) < kTolerance &&
+           glm::dot(glm::cross(x, y), z) > 0;
 }
 
 }  // namespace

@@ -105,6 +105,7 @@ TEST_F(Impostors, OnlyAFarUprightStandingOrWalkingModelBecomesAPictureOfTheNeare
         {"far, without an animator", At({0, 0, 40}), walk, Person(), false, -2, 0},
         {"far, leaning", At({0, 0, 40}, 0, glm::vec3(1), 20), walk, Person(), true, -2, 0},
         {"far, stretched", At({0, 0, 40}, 0, {1, 2, 1}), walk, Person(), true, -2, 0},
+        {"far, mirrored", At({0, 0, 40}, 0, {-1, 1, 1}), walk, Person(), true, -2, 0},
         {"far, with a tail", At({0, 0, 40}), walk, tailed, true, -2, 0},
         {"far, see-through", At({0, 0, 40}), walk, glassy, true, -2, 0},
     };
