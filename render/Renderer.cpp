@@ -5,6 +5,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/camera/Camera.h"
+#include "render/Detail.h"
 #include "render/FrameView.h"
 #include "render/ImpostorChooser.h"
 #include "render/ImpostorPass.h"
@@ -48,6 +49,12 @@ void Renderer::Draw(engine::Runtime& runtime, glm::ivec2 size, glm::ivec2 origin
     CollectScene(runtime, static_cast<float>(runtime.time().time()), options_.scene, list_, &chooser);
     stats_.instances = list_.instanceCount();
     stats_.impostors = list_.impostors.size();
+    // A shadow out of view or under a pixel across would cost its vertices and show nothing.
+    const DetailChooser sizes(view.view, view.projection, view.viewport.y);
+    std::erase_if(list_.shadows, [&](const BlobShadow& shadow) {
+        const std::optional<float> pixelsPerUnit = sizes.PixelsPerUnit(shadow.centre, shadow.radius);
+        return !pixelsPerUnit || 2 * shadow.radius * *pixelsPerUnit < sizes.hiddenBelow;
+    });
     stats_.shadows = list_.shadows.size();
     stats_.particles = list_.particles.size();
     impostors_->Prepare(looks_, list_.impostors, view, *meshes_);

@@ -39,7 +39,7 @@ struct FrameStats {
     std::size_t impostors = 0;       // models drawn as pictures
     std::size_t vertices = 0;        // vertices the model draws send through the vertex shader
     std::size_t triangles = 0;       // and triangles they set up, before culling the far sides
-    std::size_t shadows = 0;
+    std::size_t shadows = 0;         // in view
     std::size_t particles = 0;
     std::size_t uiItems = 0;
     int drawCalls = 0;
