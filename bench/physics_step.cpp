@@ -4,14 +4,19 @@
 //                       (ours only: Bullet has no trigger reports of this kind);
 //   BoxGrid: a field of unit boxes resting on the ground, a row every 1.2 units;
 //   Walls: walls of 10 × 5 bricks standing on the ground, as the game's walls stand.
-// Bodies never sleep in either engine, so every step solves every contact; scenes settle for 50
-// steps before they are timed. Colliders grow with a constant density, so a linear step costs the
-// same per body at every size.
+// Bodies never sleep in either engine, so every step solves every contact. Colliders grow with a
+// constant density, so a linear step costs the same per body at every size. Each scene comes to rest
+// before it is timed: a wall of bricks takes some hundred steps to settle, and both engines spend
+// less on a resting pair than on one still settling, so timing a fixed count of steps after a
+// short settle would time a big scene earlier in its settling (fewer timed steps) than a small one.
+// Each scene is settled once and kept, so every size and every repetition is timed at rest.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Runtime.h"
@@ -26,7 +31,7 @@
 namespace {
 
 constexpr float kStep = 0.02f;
-constexpr int kSettle = 50;
+constexpr int kSettle = 1000;
 constexpr glm::vec3 kBrick{1.0f, 0.5f, 0.5f};
 constexpr int kBricksAcross = 10, kBricksHigh = 5;
 
@@ -126,31 +131,45 @@ struct BulletWorld {
 };
 #endif
 
+using Scene = std::vector<Box> (*)(int);
+
 template <class World>
-void Run(benchmark::State& state, const std::vector<Box>& boxes) {
-    World world(boxes);
-    for (int i = 0; i < kSettle; ++i) world.Step();
+World& Settled(Scene scene, int size) {
+    static std::map<std::pair<Scene, int>, std::unique_ptr<World>> settled;
+    std::unique_ptr<World>& world = settled[{scene, size}];
+    if (!world) {
+        world = std::make_unique<World>(scene(size));
+        for (int i = 0; i < kSettle; ++i) world->Step();
+    }
+    return *world;
+}
+
+template <class World>
+void Run(benchmark::State& state, Scene scene) {
+    const int size = static_cast<int>(state.range(0));
+    World& world = Settled<World>(scene, size);
     for (auto _ : state) world.Step();
-    state.counters["bodies"] = static_cast<double>(boxes.size() - 1);
+    const auto bodies = static_cast<int64_t>(scene(size).size() - 1);
+    state.counters["bodies"] = static_cast<double>(bodies);
     state.counters["points"] = world.contactPoints();
-    state.SetComplexityN(static_cast<int64_t>(boxes.size()));
+    state.SetComplexityN(bodies + 1);
 }
 
 void OursBoxGrid(benchmark::State& state) {
-    Run<OurWorld>(state, BoxGrid(static_cast<int>(state.range(0))));
+    Run<OurWorld>(state, BoxGrid);
 }
 void OursWalls(benchmark::State& state) {
-    Run<OurWorld>(state, Walls(static_cast<int>(state.range(0))));
+    Run<OurWorld>(state, Walls);
 }
 BENCHMARK(OursBoxGrid)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(OursWalls)->Arg(4)->Arg(40)->Unit(benchmark::kMicrosecond)->Complexity();
 
 #if SWELL_HAVE_BULLET
 void BulletBoxGrid(benchmark::State& state) {
-    Run<BulletWorld>(state, BoxGrid(static_cast<int>(state.range(0))));
+    Run<BulletWorld>(state, BoxGrid);
 }
 void BulletWalls(benchmark::State& state) {
-    Run<BulletWorld>(state, Walls(static_cast<int>(state.range(0))));
+    Run<BulletWorld>(state, Walls);
 }
 BENCHMARK(BulletBoxGrid)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BulletWalls)->Arg(4)->Arg(40)->Unit(benchmark::kMicrosecond)->Complexity();
