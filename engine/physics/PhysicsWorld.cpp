@@ -303,12 +303,14 @@ struct PhysicsWorld::Impl {
     std::vector<Entry> entries;
     std::vector<Bounds> bounds;
     std::vector<std::pair<int, int>> pairs;
-    // A step's points in the order they were made, the group of each, the points of each group in
-    // the order the sweeps take them and where each group begins there, and the batches each body
-    // is in so far, as bits. All keep their storage between steps.
-    std::vector<Point> points;
+    // A step's points in the order they were made, the group of each, each point's place in the
+    // sweeps' copy, that copy (the points group by group, so every sweep reads memory straight
+    // through, which counts once the points outgrow the processor's cache), where each group
+    // begins there, and the batches each body is in so far, as bits. All keep their storage
+    // between steps.
+    std::vector<Point> points, swept;
     std::vector<std::uint8_t> groupOf;
-    std::vector<int> order;
+    std::vector<std::size_t> placeOf;
     std::array<std::size_t, kGroups + 1> groupStart{};
     std::vector<std::uint64_t> batchesOfBody;
     std::vector<Overlap> overlaps;
@@ -336,14 +338,20 @@ struct PhysicsWorld::Impl {
         p.b = b;
         return p;
     }
-    // The points of each group in sweep order, once the step's points are all made.
+    // The points laid out group by group for the sweeps, once the step's points are all made.
     void Order() {
         for (int g = 0; g < kGroups; ++g) groupStart[g + 1u] += groupStart[static_cast<std::size_t>(g)];
         std::array<std::size_t, kGroups> next;
         std::copy(groupStart.begin(), groupStart.end() - 1, next.begin());
-        order.resize(points.size());
-        for (std::size_t n = 0; n < points.size(); ++n) order[next[groupOf[n]]++] = static_cast<int>(n);
+        placeOf.resize(points.size());
+        swept.resize(points.size());
+        for (std::size_t n = 0; n < points.size(); ++n) {
+            placeOf[n] = next[groupOf[n]]++;
+            swept[placeOf[n]] = points[n];
+        }
     }
+    // A point as the sweeps left it.
+    const Point& Solved(std::size_t made) const { return swept[placeOf[made]]; }
 
     // One sweep over a group, whose points are all of one kind.
     template <bool MovesA, bool MovesB>
@@ -351,9 +359,7 @@ struct PhysicsWorld::Impl {
         constexpr std::size_t kSideBySide = 4;
         const std::size_t begin = groupStart[static_cast<std::size_t>(group)],
                           count = groupStart[static_cast<std::size_t>(group) + 1] - begin;
-        auto at = [&](std::size_t n) {
-            return &points[static_cast<std::size_t>(order[begin + (forward ? n : count - 1 - n)])];
-        };
+        auto at = [&](std::size_t n) { return &swept[begin + (forward ? n : count - 1 - n)]; };
         std::size_t n = 0;
         for (; n + kSideBySide <= count; n += kSideBySide) {
             Point* p[kSideBySide];
@@ -727,7 +733,7 @@ void PhysicsWorld::SolveContacts() {
         const Impl::Overlap& o = w.overlaps[i];
         Impl::Remembered& r = w.rememberedNext[i];
         for (int k = 0; k < o.pointCount; ++k) {
-            const Impl::Point& p = w.points[static_cast<std::size_t>(o.firstPoint + k)];
+            const Impl::Point& p = w.Solved(static_cast<std::size_t>(o.firstPoint + k));
             r.normal[k] = p.normal.impulse;
             r.tangent1[k] = p.tangent1.impulse;
             r.tangent2[k] = p.tangent2.impulse;
