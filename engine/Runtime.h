@@ -9,8 +9,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -104,15 +102,18 @@ class Runtime {
     // (cameras, canvases, models, particle effects): reached each frame without a scene walk.
     template <class T>
     EnabledList<T>& EnabledListOf() {
-        auto& list = enabledLists_[std::type_index(typeid(T))];
+        const std::size_t id = EnabledListId<T>();
+        if (id >= enabledLists_.size()) enabledLists_.resize(id + 1);
+        auto& list = enabledLists_[id];
         if (!list) list = std::make_unique<EnabledList<T>>();
         return static_cast<EnabledList<T>&>(*list);
     }
     template <class T>
     const std::vector<T*>& Enabled() const {
         static const std::vector<T*> kEmpty;
-        const auto it = enabledLists_.find(std::type_index(typeid(T)));
-        return it == enabledLists_.end() ? kEmpty : static_cast<const EnabledList<T>&>(*it->second).items();
+        const std::size_t id = EnabledListId<T>();
+        if (id >= enabledLists_.size() || !enabledLists_[id]) return kEmpty;
+        return static_cast<const EnabledList<T>&>(*enabledLists_[id]).items();
     }
 
     // Raised right after input is sampled, before any hook of the frame: the UI takes its presses
@@ -200,8 +201,8 @@ class Runtime {
     std::vector<Ref<GameObject>> destroyingObjects_;
     std::vector<Ref<Component>> destroyingComponents_;
     std::vector<GameObject*> destroyTree_;
-    std::unordered_map<std::type_index, std::unique_ptr<EnabledListBase>> enabledLists_;
-    std::set<std::string> contentErrorsLogged_;  // in this scene, when no one takes them
+    std::vector<std::unique_ptr<EnabledListBase>> enabledLists_;  // by EnabledListId
+    std::set<std::string> contentErrorsLogged_;                   // in this scene, when no one takes them
     int building_ = 0;
     std::uint64_t structureChanges_ = 0;
     std::uint64_t sceneLoads_ = 0;

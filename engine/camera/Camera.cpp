@@ -19,11 +19,11 @@ Camera* Camera::main() {
 }
 
 void Camera::OnEnable() {
-    runtime().EnabledListOf<Camera>().Add(*this);
+    runtime().EnabledListOf<Camera>().Add(*this, listPlace_);
 }
 
 void Camera::OnDisable() {
-    runtime().EnabledListOf<Camera>().Remove(*this);
+    runtime().EnabledListOf<Camera>().Remove(*this, listPlace_);
 }
 
 glm::mat4 Camera::viewMatrix() const {

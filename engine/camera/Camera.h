@@ -8,6 +8,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/Behaviour.h"
+#include "engine/EnabledList.h"
 
 namespace engine {
 
@@ -43,6 +44,9 @@ class Camera : public Behaviour {
         v("farClipPlane", farClipPlane);
         v("clearColour", clearColour);
     }
+
+  private:
+    EnabledListPlace listPlace_;
 };
 
 }  // namespace engine

@@ -30,12 +30,12 @@ void ParticleEffect::Start() {
 }
 
 void ParticleEffect::OnEnable() {
-    runtime().EnabledListOf<ParticleEffect>().Add(*this);
+    runtime().EnabledListOf<ParticleEffect>().Add(*this, listPlace_);
 }
 
 void ParticleEffect::OnDisable() {
     Stop(true);
-    runtime().EnabledListOf<ParticleEffect>().Remove(*this);
+    runtime().EnabledListOf<ParticleEffect>().Remove(*this, listPlace_);
 }
 
 void ParticleEffect::Emit(int n) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/EnabledList.h"
 #include "engine/Random.h"
 
 namespace engine {
@@ -71,6 +72,7 @@ class ParticleEffect : public Behaviour {
     float emitDebt_ = 0.0f;
     Random random_;
     bool seeded_ = false;
+    EnabledListPlace listPlace_;
 };
 
 }  // namespace engine

@@ -11,11 +11,11 @@ Animator* ModelRenderer::animator() const {
 }
 
 void ModelRenderer::OnEnable() {
-    runtime().EnabledListOf<ModelRenderer>().Add(*this);
+    runtime().EnabledListOf<ModelRenderer>().Add(*this, listPlace_);
 }
 
 void ModelRenderer::OnDisable() {
-    runtime().EnabledListOf<ModelRenderer>().Remove(*this);
+    runtime().EnabledListOf<ModelRenderer>().Remove(*this, listPlace_);
 }
 
 }  // namespace engine

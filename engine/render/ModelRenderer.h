@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/EnabledList.h"
 #include "engine/NearestInParent.h"
 #include "engine/serialize/EnumNames.h"
 
@@ -61,6 +62,7 @@ class ModelRenderer : public Behaviour {
 
   private:
     NearestInParent<Animator> animator_;
+    EnabledListPlace listPlace_;
 };
 
 }  // namespace engine

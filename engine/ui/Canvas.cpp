@@ -31,12 +31,12 @@ glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screenPoint) {
 }
 
 void Canvas::OnEnable() {
-    runtime().EnabledListOf<Canvas>().Add(*this);
+    runtime().EnabledListOf<Canvas>().Add(*this, listPlace_);
     PointerDispatch::Install(runtime());
 }
 
 void Canvas::OnDisable() {
-    runtime().EnabledListOf<Canvas>().Remove(*this);
+    runtime().EnabledListOf<Canvas>().Remove(*this, listPlace_);
 }
 
 }  // namespace engine::ui

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/Behaviour.h"
+#include "engine/EnabledList.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -37,6 +38,7 @@ class Canvas : public Behaviour {
 
   private:
     static inline glm::vec2 screenSize_ = kReferenceResolution;
+    EnabledListPlace listPlace_;
 };
 
 }  // namespace engine::ui

@@ -11,11 +11,11 @@
 namespace engine::ui {
 
 void Text::OnEnable() {
-    if (!GetComponent<RectTransform>()) runtime().EnabledListOf<Text>().Add(*this);
+    if (!GetComponent<RectTransform>()) runtime().EnabledListOf<Text>().Add(*this, listPlace_);
 }
 
 void Text::OnDisable() {
-    runtime().EnabledListOf<Text>().Remove(*this);
+    runtime().EnabledListOf<Text>().Remove(*this, listPlace_);
 }
 
 glm::vec4 Text::FinalColour() const {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/EnabledList.h"
 #include "engine/serialize/EnumNames.h"
 
 namespace engine::ui {
@@ -51,6 +52,9 @@ class Text : public Behaviour {
     glm::vec4 FinalColour() const;
     // The size on screen in pixels.
     float ScreenFontSize() const;
+
+  private:
+    EnabledListPlace listPlace_;
 };
 
 }  // namespace engine::ui

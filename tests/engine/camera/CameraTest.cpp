@@ -67,8 +67,8 @@ TEST_F(CameraTest, ScreenPointsRoundTripThroughRays) {
     EXPECT_NEAR(camera->WorldToScreenPoint(top, viewport).y, 960, 1e-2f);
 }
 
-// Many leave before the list is read, some come back in another order: the list is still exactly
-// the enabled ones, in creation order.
+// Many leave before the list is read, some come back in another order, the places they kept go
+// stale as holes close: the list is still exactly the enabled ones, in creation order.
 TEST_F(CameraTest, EnabledCamerasStayInCreationOrderAsTheyLeaveAndReturn) {
     std::vector<engine::Camera*> cameras;
     LoadScene("cams", [&](engine::Runtime& rt) {
@@ -91,6 +91,14 @@ TEST_F(CameraTest, EnabledCamerasStayInCreationOrderAsTheyLeaveAndReturn) {
     cameras[1]->SetEnabled(false);
     cameras[1]->SetEnabled(true);
     EXPECT_EQ(enabled(), (std::vector<int>{0, 1, 3, 5}));
+    // The read closes the holes, so where camera 0 stood another now stands.
+    for (int i : {0, 1, 3}) cameras[static_cast<std::size_t>(i)]->SetEnabled(false);
+    EXPECT_EQ(enabled(), (std::vector<int>{5}));
+    cameras[3]->SetEnabled(true);
+    cameras[0]->SetEnabled(true);
+    cameras[5]->SetEnabled(false);
+    cameras[5]->SetEnabled(true);
+    EXPECT_EQ(enabled(), (std::vector<int>{0, 3, 5}));
 }
 
 }  // namespace
