@@ -312,6 +312,9 @@ struct PhysicsWorld::Impl {
     std::vector<std::uint8_t> groupOf;
     std::vector<std::size_t> placeOf;
     std::array<std::size_t, kGroups + 1> groupStart{};
+    // The groups that have points, in order: only they are swept.
+    std::array<int, kGroups> filledGroups{};
+    int filledGroupCount = 0;
     std::vector<std::uint64_t> batchesOfBody;
     std::vector<Overlap> overlaps;
     std::vector<std::pair<int, int>> triggerPairs;
@@ -340,7 +343,11 @@ struct PhysicsWorld::Impl {
     }
     // The points laid out group by group for the sweeps, once the step's points are all made.
     void Order() {
-        for (int g = 0; g < kGroups; ++g) groupStart[g + 1u] += groupStart[static_cast<std::size_t>(g)];
+        filledGroupCount = 0;
+        for (int g = 0; g < kGroups; ++g) {
+            if (groupStart[g + 1u] > 0) filledGroups[static_cast<std::size_t>(filledGroupCount++)] = g;
+            groupStart[g + 1u] += groupStart[static_cast<std::size_t>(g)];
+        }
         std::array<std::size_t, kGroups> next;
         std::copy(groupStart.begin(), groupStart.end() - 1, next.begin());
         placeOf.resize(points.size());
@@ -701,32 +708,36 @@ void PhysicsWorld::SolveContacts() {
     // Sequential impulses: normal pushes only apart, friction up to the normal push times friction.
     // Alternate sweeps forwards and backwards, so the order of the contacts tilts nothing. The
     // sweeps work on a compact copy of the velocities, which is all they touch of the bodies.
-    w.velocities.resize(w.bodies.size());
-    for (std::size_t i = 0; i < w.bodies.size(); ++i)
-        w.velocities[i] = {ToLanes(w.bodies[i].velocity), ToLanes(w.bodies[i].angularVelocity),
-                           w.bodies[i].inverseMass};
+    // Without points there is nothing to sweep, and the bodies keep their velocities as they are.
     w.Order();
-    for (int iteration = 0; iteration < s.solverIterations; ++iteration) {
-        const bool forward = iteration % 2 == 0;
-        for (int k = 0; k < Impl::kGroups; ++k) {
-            const int g = forward ? k : Impl::kGroups - 1 - k;
-            // Most contacts hold a body against the static world, which has nothing to move.
-            switch (g % Impl::kKinds) {
-                case 0:
-                    w.SweepGroup<false, true>(g, forward);
-                    break;
-                case 1:
-                    w.SweepGroup<true, false>(g, forward);
-                    break;
-                default:
-                    w.SweepGroup<true, true>(g, forward);
-                    break;
+    if (!w.points.empty()) {
+        w.velocities.resize(w.bodies.size());
+        for (std::size_t i = 0; i < w.bodies.size(); ++i)
+            w.velocities[i] = {ToLanes(w.bodies[i].velocity), ToLanes(w.bodies[i].angularVelocity),
+                               w.bodies[i].inverseMass};
+        for (int iteration = 0; iteration < s.solverIterations; ++iteration) {
+            const bool forward = iteration % 2 == 0;
+            const int groups = w.filledGroupCount;
+            for (int k = 0; k < groups; ++k) {
+                const int g = w.filledGroups[static_cast<std::size_t>(forward ? k : groups - 1 - k)];
+                // Most contacts hold a body against the static world, which has nothing to move.
+                switch (g % Impl::kKinds) {
+                    case 0:
+                        w.SweepGroup<false, true>(g, forward);
+                        break;
+                    case 1:
+                        w.SweepGroup<true, false>(g, forward);
+                        break;
+                    default:
+                        w.SweepGroup<true, true>(g, forward);
+                        break;
+                }
             }
         }
-    }
-    for (std::size_t i = 0; i < w.bodies.size(); ++i) {
-        w.bodies[i].velocity = ToVec3(w.velocities[i].linear);
-        w.bodies[i].angularVelocity = ToVec3(w.velocities[i].angular);
+        for (std::size_t i = 0; i < w.bodies.size(); ++i) {
+            w.bodies[i].velocity = ToVec3(w.velocities[i].linear);
+            w.bodies[i].angularVelocity = ToVec3(w.velocities[i].angular);
+        }
     }
 
     for (std::size_t i = 0; i < w.overlaps.size(); ++i) {
