@@ -4,10 +4,11 @@
     tools/bench.py [BUILD_DIR]        (what `make bench` runs)
 
 Each program writes its Google Benchmark JSON to BUILD_DIR/bench-results/; repeated benchmarks are
-read by their median. Ours and a peer are always measured in the same run, so their ratio holds on a
-busy machine even where the times themselves do not. The render benchmark runs under a virtual
-display (xvfb-run) when there is no display. A figure whose program or peer is missing is shown
-as "-".
+read by their median. Ours and a peer are always measured in the same run, their repetitions
+interleaved, so their ratio holds on a busy machine even where the times themselves do not. The
+single-threaded programs run pinned to one core, so a migration between cores does not land in
+one repetition and not the other. The render benchmark runs under a virtual display (xvfb-run)
+when there is no display. A figure whose program or peer is missing is shown as "-".
 """
 import json
 import os
@@ -29,13 +30,20 @@ def run(program):
         return None
     out = out_dir / f"{program}.json"
     command = [str(binary), f"--benchmark_out={out}", "--benchmark_out_format=json",
-               "--benchmark_repetitions=3", "--benchmark_report_aggregates_only=true"]
-    if program.startswith("render_") and not os.environ.get("DISPLAY"):
-        if not shutil.which("xvfb-run"):
-            return None
-        command = ["xvfb-run", "-a", "-s", "-screen 0 540x960x24"] + command
+               "--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true",
+               "--benchmark_report_aggregates_only=true"]
+    pin = None
+    if program.startswith("render_"):
+        # The software rasteriser draws on every core: not pinned.
+        if not os.environ.get("DISPLAY"):
+            if not shutil.which("xvfb-run"):
+                return None
+            command = ["xvfb-run", "-a", "-s", "-screen 0 540x960x24"] + command
+    else:
+        pin = {max(os.sched_getaffinity(0))}
     print(f"tools/bench.py: running {program}", file=sys.stderr, flush=True)
-    subprocess.run(command, check=False, stdout=subprocess.DEVNULL)
+    subprocess.run(command, check=False, stdout=subprocess.DEVNULL,
+                   preexec_fn=(lambda: os.sched_setaffinity(0, pin)) if pin else None)
     if not out.exists():
         return None
     results = {}
@@ -125,8 +133,11 @@ if allocations is not None:
     if b:
         levels = {k: v for k, v in b.items() if k.startswith("Level")}
         worst = max(levels.values()) if levels else None
+        allocating = sorted(((v, k) for k, v in levels.items() if v > 0), reverse=True)
+        listed = " ".join(f"{k} {v:.2f}" for v, k in allocating[:3])
+        others = f" (+{len(allocating) - 3} more)" if len(allocating) > 3 else ""
         row("allocations per steady frame (worst level)", fmt(worst, "", 1, 2),
-            " ".join(f"{k} {v:.2f}" for k, v in sorted(levels.items())), "", "0", worst == 0)
+            f"{len(levels)} levels; above 0: {listed or 'none'}{others}", "", "0", worst == 0)
 
 tweens = run("tweens")
 if tweens is not None:
