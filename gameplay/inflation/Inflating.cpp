@@ -7,7 +7,6 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/math/Smoothing.h"
-#include "engine/serialize/Instantiate.h"
 #include "engine/tween/Tween.h"
 #include "gameplay/inflation/Food.h"
 #include "gameplay/obstacles/Wall.h"
@@ -28,6 +27,9 @@ void Inflating::Start() {
     fatValue_ = Model().GetFloat(Templates::AnimatorHashes::FatValue);
     Obstacles::Wall::OnHit.Join(this, &Inflating::DecreaseSize);
     Food::OnAbsorb.Join(this, &Inflating::OnAbsorb);
+    // A run hits each wall once.
+    const std::size_t walls = runtime().FindObjectsOfType<Obstacles::Wall>().size();
+    released_.Fill(*pedestrianTemplate, walls * static_cast<std::size_t>(std::max(hitDecreaseCount, 0)));
 }
 
 void Inflating::UpdateFatValue() {
@@ -84,8 +86,7 @@ void Inflating::DecreaseSize() {
 
     for (int i = 0; i < hitDecreaseCount; ++i) {
         const glm::vec3 from = root->position();
-        engine::GameObject* copy =
-            engine::Instantiate(&*pedestrianTemplate, from, glm::quat(1, 0, 0, 0), nullptr);
+        engine::GameObject* copy = released_.Take(from, glm::quat(1, 0, 0, 0));
         const int k = runtime().random().Range(-2, 3);
         engine::tween::Jump(*copy->transform(), from + glm::vec3(static_cast<float>(k), 0, 0), 1, 1, 0.3f);
         Pedestrian* pedestrian = copy->GetComponent<Pedestrian>();

@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleEffect.h"
+#include "engine/serialize/CopyStock.h"
 #include "engine/serialize/FieldMark.h"
 
 class Inflating : public engine::Behaviour {
@@ -55,4 +56,6 @@ class Inflating : public engine::Behaviour {
   private:
     engine::Animator& Model() const;
     float fatValue_ = 0;
+    // The people walls will release, made at the start: a hit in mid-run allocates nothing.
+    engine::CopyStock released_;
 };
