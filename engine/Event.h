@@ -44,6 +44,8 @@ class Event {
         Remove(CallbackId::Of(object, operation));
     }
     void Leave(const void* owner) { Remove(CallbackId::Token(owner)); }
+    // Room for `count` entries, so that joins up to that many allocate nothing.
+    void Reserve(std::size_t count) { entries_.reserve(count); }
 
     // Allocates nothing: it walks the entries by index up to the count at its start.
     void Raise(Args... args);

@@ -102,6 +102,15 @@ class GameObject : public Object {
             if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
         for (auto& child : children_) child->CollectInChildren(found, includeInactive);
     }
+    template <class T>
+    T* FirstInChildren() const {
+        if (!activeInHierarchy()) return nullptr;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        for (auto& child : children_)
+            if (T* t = child->FirstInChildren<T>()) return t;
+        return nullptr;
+    }
     void Place(Component& component);
     std::unique_ptr<GameObject> DetachFromOwner();
     void RefreshActiveInHierarchy();

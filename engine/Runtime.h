@@ -5,6 +5,7 @@
 // a requested scene load → the main-thread queue of wall-clock callbacks.
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <set>
@@ -91,10 +92,14 @@ class Runtime {
             for (auto& root : scene->roots()) root->CollectInChildren(found, false);
         return found;
     }
+    // The first of them, found without gathering the rest.
     template <class T>
     T* FindObjectOfType() const {
-        auto all = FindObjectsOfType<T>();
-        return all.empty() ? nullptr : all.front();
+        for (const Scene* scene : {active_.get(), persistent_.get()})
+            if (scene)
+                for (auto& root : scene->roots())
+                    if (T* found = root->FirstInChildren<T>()) return found;
+        return nullptr;
     }
     std::vector<const Scene*> LoadedScenes() const;
 

@@ -133,6 +133,10 @@ int Transform::childCount() const {
     return static_cast<int>(gameObject()->children().size());
 }
 
+void Transform::ReserveChildren(int count) {
+    if (count > 0) gameObject()->children_.reserve(static_cast<std::size_t>(count));
+}
+
 Transform* Transform::GetChild(int index) const {
     return gameObject()->children().at(index)->transform();
 }

@@ -68,6 +68,9 @@ class Transform : public Component {
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int childCount() const;
     Transform* GetChild(int index) const;
+    // Room for `count` children in all: a parent that gathers many (a pile of swallowed food) takes
+    // them in mid-run without allocating.
+    void ReserveChildren(int count);
     // Moves the object to the end of its siblings: drawn and hit above them in the UI.
     void SetAsLastSibling();
     // A child by name, or a path of names separated by '/'.

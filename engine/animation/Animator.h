@@ -121,6 +121,8 @@ class Animator : public Behaviour {
 
     void Awake() override;
     void Update() override;
+    // A copy builds its parameter table as it is made, so waking one up allocates nothing.
+    void OnFieldsCopied() { EnsureBuilt(); }
 
     template <class V>
     void Fields(V& v) {

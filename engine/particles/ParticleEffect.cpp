@@ -20,6 +20,15 @@ void ParticleEffect::Play() {
     }
 }
 
+void ParticleEffect::MakeRoom() {
+    // A burst played at each thing the creature swallows has up to ten bursts alive in a crowded
+    // bonus level; a continuous effect keeps about a lifetime's emission.
+    constexpr int kBurstsAlive = 16;
+    const float alive = burst ? static_cast<float>(count) * kBurstsAlive
+                              : std::ceil(static_cast<float>(count) * std::max(lifetime, 0.0f)) + 1.0f;
+    particles_.reserve(static_cast<std::size_t>(std::clamp(alive, 0.0f, 4096.0f)));
+}
+
 void ParticleEffect::Stop(bool clear) {
     emitting_ = false;
     if (clear) particles_.clear();

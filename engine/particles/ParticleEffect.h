@@ -44,10 +44,12 @@ class ParticleEffect : public Behaviour {
     bool isPlaying() const { return emitting_ || !particles_.empty(); }
     const std::vector<Particle>& particles() const { return particles_; }
 
+    void Awake() override { MakeRoom(); }
     void Start() override;
     void Update() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnFieldsCopied() { MakeRoom(); }
 
     template <class V>
     void Fields(V& v) {
@@ -66,6 +68,9 @@ class ParticleEffect : public Behaviour {
 
   private:
     void Emit(int n);
+    // Room for the particles it keeps alive in play, made as the effect is loaded or copied, so that
+    // playing in mid-run allocates nothing.
+    void MakeRoom();
     std::vector<Particle> particles_;
     bool emitting_ = false;
     float emitTime_ = 0.0f;

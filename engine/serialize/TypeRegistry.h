@@ -14,7 +14,9 @@
 //   }
 //
 // The file name of a type is its C++ name without scopes unless given: AddComponent<X>("Other").
-// Components need a default constructor; a component without a Fields list has no fields.
+// Components need a default constructor; a component without a Fields list has no fields. A type
+// with `void OnFieldsCopied()` has it called on a copy once its fields are in, before any hook: what
+// it derives from them is then made with the copy, not when the copy wakes.
 // "enabled" is reserved on components: it is the behaviour's enabled flag.
 // Tests that copy or load their own components register them on engine::Types() the same way.
 // Registering one type twice under its name is harmless; one name for two types is an error.
@@ -127,7 +129,9 @@ const ComponentType& TypeRegistry::AddComponent(std::string name) {
             return json;
         },
         [](Component& to, const Component& from, const CopyContext& context) {
-            CopyFields(static_cast<T&>(to), static_cast<const T&>(from), context);
+            T& copy = static_cast<T&>(to);
+            CopyFields(copy, static_cast<const T&>(from), context);
+            if constexpr (requires { copy.OnFieldsCopied(); }) copy.OnFieldsCopied();
         },
         UnsetRequiredCheckOf<T, Component>(),
     };

@@ -67,11 +67,17 @@ void Tweens::Update(float dt) {
 }
 
 int Tweens::Kill(const Transform& transform, bool complete) {
-    std::vector<std::shared_ptr<tween::TweenState>> matching;
-    for (auto& tween : running_)
-        if (!tween->ended && tween->target == &transform) matching.push_back(tween);
-    for (auto& tween : matching) End(*tween, complete);
-    return static_cast<int>(matching.size());
+    // Those running when it began: a completion may add tweens, which lie beyond the count, and only
+    // Update's sweep removes any, so each stays owned by the list meanwhile.
+    const std::size_t count = running_.size();
+    int ended = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        tween::TweenState* tween = running_[i].get();
+        if (tween->ended || tween->target != &transform) continue;
+        End(*tween, complete);
+        ++ended;
+    }
+    return ended;
 }
 
 int Tweens::Complete(const Transform& transform) {

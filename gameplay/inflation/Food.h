@@ -14,6 +14,10 @@ class Food : public engine::Behaviour {
 
     static constexpr float kSwallowSeconds = 0.4f;
 
+    // The pedestrian on the same object joins OnEat in its first frame; its room comes with the
+    // object, so a person released in mid-run joins without allocating.
+    Food() { OnEat.Reserve(1); }
+
     template <class V>
     void Fields(V& v) {
         v("_isEaten", _isEaten);

@@ -27,7 +27,10 @@ void Inflating::Start() {
     fatValue_ = Model().GetFloat(Templates::AnimatorHashes::FatValue);
     Obstacles::Wall::OnHit.Join(this, &Inflating::DecreaseSize);
     Food::OnAbsorb.Join(this, &Inflating::OnAbsorb);
-    // A run hits each wall once.
+    // What a run can gather, made room for now: every food may end under the mouth, and a run hits
+    // each wall once.
+    const std::size_t foods = runtime().FindObjectsOfType<Food>().size();
+    eatPoint->ReserveChildren(eatPoint->childCount() + static_cast<int>(foods));
     const std::size_t walls = runtime().FindObjectsOfType<Obstacles::Wall>().size();
     released_.Fill(*pedestrianTemplate, walls * static_cast<std::size_t>(std::max(hitDecreaseCount, 0)));
 }

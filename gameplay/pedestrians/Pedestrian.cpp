@@ -47,7 +47,10 @@ void Pedestrian::Start() {
     }
     speed_ = walkSpeed;
     FoodOn(*gameObject()).OnEat.Join(this, &Pedestrian::Float);
-    Templates::Observer::Instance().OnStartGame.Join(this, &Pedestrian::UseCurrentCharacter);
+    // A person released after the start has missed the one raise of the level: joining would only
+    // grow the list in mid-run.
+    Templates::Observer& observer = Templates::Observer::Instance();
+    if (!observer.IsGameLaunched) observer.OnStartGame.Join(this, &Pedestrian::UseCurrentCharacter);
 }
 
 void Pedestrian::UseCurrentCharacter() {
