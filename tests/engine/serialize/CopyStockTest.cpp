@@ -2,7 +2,11 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "SerializeFixture.h"
+#include "engine/animation/Animator.h"
+#include "engine/particles/ParticleEffect.h"
 #include "engine/serialize/CopyStock.h"
+#include "engine/serialize/TypeRegistry.h"
+#include "support/AllocationCount.h"
 
 using namespace test_support;
 
@@ -82,6 +86,36 @@ TEST_F(CopyStockTest, ACopyOfAnInactiveOriginalStaysInactive) {
     engine::GameObject* copy = stock_.Take({}, {1, 0, 0, 0});
     EXPECT_FALSE(copy->activeSelf());
     EXPECT_TRUE(Probe::Events().empty());
+}
+
+// What a copy derives from its fields (an animator's parameter table, its particles' room) is made
+// with the copy, so handing one out and playing it allocates nothing once the runtime's own lists
+// have held as many.
+TEST_F(CopyStockTest, HandingOutAndPlayingACopyAllocatesNothing) {
+    engine::Types().AddComponent<engine::Animator>();
+    engine::Types().AddComponent<engine::ParticleEffect>();
+    auto* walker = runtime.CreateGameObject("Walker");
+    auto* animator = walker->AddComponent<engine::Animator>();
+    animator->parameters = {{"Speed", engine::AnimatorParameterType::Float},
+                            {"Float", engine::AnimatorParameterType::Trigger}};
+    animator->states = {{"Idle"}};
+    walker->AddComponent<engine::ParticleEffect>()->count = 10;
+    stock_.Fill(*walker, 2);
+    Frames(1);
+
+    engine::GameObject* copy = nullptr;
+    auto handOut = [&] {
+        const std::size_t before = AllocationCount();
+        copy = stock_.Take({1, 0, 0}, {1, 0, 0, 0});
+        copy->GetComponent<engine::Animator>()->SetTrigger("Float");
+        for (int i = 0; i < 3; ++i) copy->GetComponent<engine::ParticleEffect>()->Play();
+        Frames(2);
+        return AllocationCount() - before;
+    };
+    handOut();  // the runtime's lists grow to hold a copy
+    runtime.DestroyImmediate(copy);
+    Frames(1);
+    EXPECT_EQ(handOut(), 0u);
 }
 
 }  // namespace
