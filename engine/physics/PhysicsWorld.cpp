@@ -251,6 +251,8 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // The colliders the step's lists have room for (see MakeRoom).
+    std::size_t roomFor = 0;
     std::vector<Body> bodies;
     // What the solver sweeps read and write of each body, side by side.
     struct Velocity {
@@ -590,6 +592,7 @@ void PhysicsWorld::GatherColliders(float dt) {
             }
         }
     }
+    MakeRoom();
     for (Impl::Body& b : w.bodies) {
         if (!b.dynamic) continue;
         if (!b.hasShape) b.inverseInertiaLocal = glm::vec3(1.0f / (0.1f * b.rigidbody->mass));
@@ -601,6 +604,27 @@ void PhysicsWorld::GatherColliders(float dt) {
                       glm::vec3(0, 0, b.inverseInertiaLocal.z)) *
             glm::transpose(r);
     }
+}
+
+void PhysicsWorld::MakeRoom() {
+    Impl& w = *impl_;
+    // A level's colliders come at its start, a few more in mid-run; its pairs, points and trigger
+    // contacts peak later, when wall pieces pile up. Room made for twice the colliders, and lists a
+    // small multiple of that, keeps those peaks from growing a list in mid-run.
+    if (w.entries.size() <= w.roomFor) return;
+    w.roomFor = 2 * w.entries.size();
+    const std::size_t n = w.roomFor;
+    w.pairs.reserve(2 * n);
+    w.points.reserve(2 * n);
+    w.swept.reserve(2 * n);
+    w.groupOf.reserve(2 * n);
+    w.placeOf.reserve(2 * n);
+    w.triggerPairs.reserve(n);
+    w.overlaps.reserve(n);
+    w.remembered.reserve(n / 2);
+    w.rememberedNext.reserve(n / 2);
+    entering_.reserve(n);
+    leaving_.reserve(n);
 }
 
 void PhysicsWorld::FindContacts(float dt) {

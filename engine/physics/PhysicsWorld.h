@@ -89,6 +89,7 @@ class PhysicsWorld {
     // The phases of a step, in order.
     void PrepareBodies(float dt);    // poses from the transforms, forces, gravity, drag
     void GatherColliders(float dt);  // world shapes and bounds, inertia
+    void MakeRoom();                 // the step's lists, for a new count of colliders
     void FindContacts(float dt);     // trigger overlaps and contact points
     void SolveContacts();            // sequential impulses
     void MoveBodies(float dt);       // integrate, push out of overlaps, store, sleep
