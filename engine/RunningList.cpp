@@ -16,17 +16,32 @@ void RunningList::Insert(Behaviour& behaviour) {
         --holes_;
         return;
     }
+    // Its slot lies before the behaviour being called: it would not be called in this pass anyway.
+    if (walking_ && at <= cursor_) {
+        waiting_.push_back(&behaviour);
+        return;
+    }
+    Place(behaviour, at);
+}
+
+void RunningList::Place(Behaviour& behaviour, std::size_t at) {
     behaviours_.insert(behaviours_.begin() + static_cast<std::ptrdiff_t>(at), &behaviour);
     orders_.insert(orders_.begin() + static_cast<std::ptrdiff_t>(at), behaviour.order_);
-    // The behaviour being called moved up a slot with everything after it.
-    if (walking_ && at <= cursor_) ++cursor_;
 }
 
 void RunningList::Remove(const Behaviour& behaviour) {
     const std::size_t at = Find(behaviour.order_);
-    if (at == orders_.size() || behaviours_[at] != &behaviour) return;
-    behaviours_[at] = nullptr;
-    ++holes_;
+    if (at < orders_.size() && behaviours_[at] == &behaviour) {
+        behaviours_[at] = nullptr;
+        ++holes_;
+        return;
+    }
+    std::erase(waiting_, &behaviour);
+}
+
+void RunningList::AdmitWaiting() {
+    for (Behaviour* b : waiting_) Place(*b, Find(b->order_));
+    waiting_.clear();
 }
 
 void RunningList::Compact() {

@@ -262,4 +262,54 @@ TEST_F(Lifecycle, SwitchingBehavioursWithinAnUpdateKeepsCreationOrder) {
               (std::vector<std::string>{"first.Update", "s.Update", "later.Update", "last.Update"}));
 }
 
+// Once the hook lists have squeezed out the disabled, one enabled within a pass has no slot left to
+// go back into. It still runs in that pass only when it comes after the one running, and a switch
+// back and forth within the pass leaves it as the last switch says, called once.
+TEST_F(Lifecycle, SwitchingWithinAPassAfterTheListsWereSqueezedKeepsCreationOrder) {
+    struct Case {
+        const char* name;
+        std::vector<bool> firstSwitches;  // first's SetEnabled calls from within s.Update
+        std::vector<std::string> thisFrame, nextFrame;
+    };
+    const std::vector<std::string> all{"first.Update", "s.Update", "later.Update", "last.Update"};
+    const std::vector<std::string> withoutFirst{"s.Update", "later.Update", "last.Update"};
+    const std::vector<Case> cases{
+        {"enabled", {true}, withoutFirst, all},
+        {"enabled, disabled", {true, false}, withoutFirst, withoutFirst},
+        {"enabled, disabled, enabled", {true, false, true}, withoutFirst, all},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HookProbe *first = nullptr, *later = nullptr;
+        Switcher* switcher = nullptr;
+        LoadScene(c.name, [&](engine::Runtime& rt) {
+            first = Probe(rt.CreateGameObject("first"), "first");
+            switcher = rt.CreateGameObject("s")->AddComponent<Switcher>(&recorder, "s");
+            later = Probe(rt.CreateGameObject("later"), "later");
+            Probe(rt.CreateGameObject("last"), "last");
+        });
+        runtime.time().SetFixedDeltaTime(1.0f);
+        Frames(1);
+        first->SetEnabled(false);
+        later->SetEnabled(false);
+        Frames(1);  // half the slots empty: squeezed out after the pass
+        recorder.events.clear();
+        auto updates = [&] {
+            std::vector<std::string> seen;
+            for (const std::string& e : recorder.events)
+                if (e.ends_with(".Update")) seen.push_back(e);
+            recorder.events.clear();
+            return seen;
+        };
+        switcher->onUpdate = [&] {
+            for (bool on : c.firstSwitches) first->SetEnabled(on);
+            later->SetEnabled(true);
+        };
+        Frames(1);
+        EXPECT_EQ(updates(), c.thisFrame);
+        Frames(1);
+        EXPECT_EQ(updates(), c.nextFrame);
+    }
+}
+
 }  // namespace
