@@ -733,8 +733,8 @@ void PhysicsWorld::SolveContacts() {
     // Alternate sweeps forwards and backwards, so the order of the contacts tilts nothing. The
     // sweeps work on a compact copy of the velocities, which is all they touch of the bodies.
     // Without points there is nothing to sweep, and the bodies keep their velocities as they are.
-    w.Order();
     if (!w.points.empty()) {
+        w.Order();
         w.velocities.resize(w.bodies.size());
         for (std::size_t i = 0; i < w.bodies.size(); ++i)
             w.velocities[i] = {ToLanes(w.bodies[i].velocity), ToLanes(w.bodies[i].angularVelocity),
