@@ -3,8 +3,12 @@
 // three virtual calls over the same objects. "Crowded" entities also carry what a real scene object
 // carries: two behaviours without frame hooks and an inactive child with a hooked behaviour; they
 // should cost no more than plain ones. Per-entity cost is time / N.
+//
+// Both loops walk the very same objects: each set of entities is built once for the whole run, so
+// a repetition's heap layout does not depend on which benchmarks happened to run and free before it.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/Runtime.h"
@@ -47,14 +51,29 @@ struct Entities {
     }
 };
 
+struct Built {
+    int count;
+    bool crowded;
+    std::unique_ptr<Entities> entities;
+};
+// In the order built: runtimes go in the reverse order, each handing "current" back to the one before.
+std::vector<Built> built;
+
+Entities& EntitiesOf(int count, bool crowded) {
+    for (Built& b : built)
+        if (b.count == count && b.crowded == crowded) return *b.entities;
+    built.push_back({count, crowded, std::make_unique<Entities>(count, crowded)});
+    return *built.back().entities;
+}
+
 void RuntimeStep(benchmark::State& state) {
-    Entities entities(static_cast<int>(state.range(0)), state.range(1) != 0);
+    Entities& entities = EntitiesOf(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (auto _ : state) entities.runtime.Step(kFrame);
     state.counters["entities"] = static_cast<double>(state.range(0));
 }
 
 void RawVirtualLoop(benchmark::State& state) {
-    Entities entities(static_cast<int>(state.range(0)), false);
+    Entities& entities = EntitiesOf(static_cast<int>(state.range(0)), false);
     for (auto _ : state) {
         for (engine::Behaviour* b : entities.tickers) b->FixedUpdate();
         for (engine::Behaviour* b : entities.tickers) b->Update();
@@ -84,4 +103,11 @@ BENCHMARK(RawVirtualLoop)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    while (!built.empty()) built.pop_back();
+    benchmark::Shutdown();
+    return 0;
+}
