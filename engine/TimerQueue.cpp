@@ -11,6 +11,7 @@ void TimerQueue::Post(std::int64_t delayMs, std::function<void()> callback) {
 }
 
 void TimerQueue::RunDue() {
+    if (timers_.empty()) return;  // most frames: no clock read
     const std::int64_t now = clock_->NowMs();
     std::vector<Timer> due;
     auto split =
