@@ -22,6 +22,14 @@ struct Lifecycle : ::testing::Test, RecorderHolder, EngineFixture {
     HookProbe* Probe(GameObject* go, const std::string& label) {
         return go->AddComponent<HookProbe>(&recorder, label);
     }
+    // The Update hooks recorded since the last call, in the order they ran.
+    std::vector<std::string> TakeUpdates() {
+        std::vector<std::string> seen;
+        for (const std::string& e : recorder.events)
+            if (e.ends_with(".Update")) seen.push_back(e);
+        recorder.events.clear();
+        return seen;
+    }
 };
 
 TEST_F(Lifecycle, SceneLoadAwakensInSceneOrderAndStartsBeforeFirstUpdate) {
@@ -242,23 +250,16 @@ TEST_F(Lifecycle, SwitchingBehavioursWithinAnUpdateKeepsCreationOrder) {
     first->SetEnabled(false);
     later->SetEnabled(false);
     recorder.events.clear();
-    auto updates = [&] {
-        std::vector<std::string> seen;
-        for (const std::string& e : recorder.events)
-            if (e.ends_with(".Update")) seen.push_back(e);
-        recorder.events.clear();
-        return seen;
-    };
     switcher->onUpdate = [&] {
         first->SetEnabled(true);
         later->SetEnabled(true);
         last->gameObject()->SetActive(false);
     };
     Frames(1);
-    EXPECT_EQ(updates(), (std::vector<std::string>{"s.Update", "later.Update"}));
+    EXPECT_EQ(TakeUpdates(), (std::vector<std::string>{"s.Update", "later.Update"}));
     switcher->onUpdate = [&] { last->gameObject()->SetActive(true); };
     Frames(1);
-    EXPECT_EQ(updates(),
+    EXPECT_EQ(TakeUpdates(),
               (std::vector<std::string>{"first.Update", "s.Update", "later.Update", "last.Update"}));
 }
 
@@ -294,21 +295,14 @@ TEST_F(Lifecycle, SwitchingWithinAPassAfterTheListsWereSqueezedKeepsCreationOrde
         later->SetEnabled(false);
         Frames(1);  // half the slots empty: squeezed out after the pass
         recorder.events.clear();
-        auto updates = [&] {
-            std::vector<std::string> seen;
-            for (const std::string& e : recorder.events)
-                if (e.ends_with(".Update")) seen.push_back(e);
-            recorder.events.clear();
-            return seen;
-        };
         switcher->onUpdate = [&] {
             for (bool on : c.firstSwitches) first->SetEnabled(on);
             later->SetEnabled(true);
         };
         Frames(1);
-        EXPECT_EQ(updates(), c.thisFrame);
+        EXPECT_EQ(TakeUpdates(), c.thisFrame);
         Frames(1);
-        EXPECT_EQ(updates(), c.nextFrame);
+        EXPECT_EQ(TakeUpdates(), c.nextFrame);
     }
 }
 
