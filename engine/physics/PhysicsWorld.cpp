@@ -8,6 +8,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 #include <limits>
+#include <tuple>
+#include <type_traits>
 
 #include "engine/GameObject.h"
 #include "engine/Guard.h"
@@ -83,6 +85,34 @@ Lanes ToLanes(glm::vec3 v) {
 glm::vec3 ToVec3(Lanes v) {
     return {v[0], v[1], v[2]};
 }
+
+// One direction of a contact point as the sweeps read it: the parts of its solve that stay fixed in a
+// step, of the sides that move. Against the static world only the moving side is kept: the other
+// side's cross and spin are zero and never read.
+template <bool MovesA, bool MovesB>
+struct SweptRow {
+    Lanes axis, crossA, crossB, spinA, spinB;
+};
+template <>
+struct SweptRow<false, true> {
+    Lanes axis, crossB, spinB;
+};
+template <>
+struct SweptRow<true, false> {
+    Lanes axis, crossA, spinA;
+};
+// A contact point as the sweeps read it: 192 bytes against the static world (most points), 288
+// between two bodies.
+template <bool MovesA, bool MovesB>
+struct SweptPoint {
+    static constexpr bool kMovesA = MovesA, kMovesB = MovesB;
+    SweptPoint() {}                    // filled in where it is made: a step makes thousands
+    SweptRow<MovesA, MovesB> rows[3];  // the normal, then the two tangents
+    float mass[3], impulse[3];
+    float bias, friction;
+    int a, b;  // body slots; the last slot is the static world
+};
+static_assert(sizeof(SweptPoint<false, true>) == 192 && sizeof(SweptPoint<true, true>) == 288);
 
 // A contact is found again only when one of its shapes moved, turned or changed by more than this,
 // or the look-ahead did: resting pairs keep theirs.
@@ -192,14 +222,15 @@ struct PhysicsWorld::Impl {
         int body;  // -1: static
         bool trigger;
     };
-    // One direction of a contact point, with the parts of its solve that stay fixed in a step.
+    // A contact point as it is made, both sides of every row (the static world's all zeros), so
+    // making and warm starting work alike for every kind; its swept point keeps what the sweeps read.
     struct Row {
         Lanes axis, crossA, crossB, spinA, spinB;
         float mass = 0, impulse = 0;
     };
     struct Point {
-        Point() {}  // filled in where it is made: a step makes thousands
-        int a, b;   // body slots; the last slot is the static world
+        Point() {}
+        int a, b;  // body slots; the last slot is the static world
         Row normal, tangent1, tangent2;
         float bias, friction;
     };
@@ -264,14 +295,15 @@ struct PhysicsWorld::Impl {
     // One row of a contact point. The accumulated push of a row stays within its bounds; each
     // sweep applies only the change.
     template <bool MovesA, bool MovesB>
-    static void SolveRow(Row& row, Velocity& a, Velocity& b, float target, float low, float high) {
+    static void SolveRow(const SweptRow<MovesA, MovesB>& row, float mass, float& impulse, Velocity& a,
+                         Velocity& b, float target, float low, float high) {
         Lanes along{};
         if constexpr (MovesB) along += b.linear * row.axis + b.angular * row.crossB;
         if constexpr (MovesA) along -= a.linear * row.axis + a.angular * row.crossA;
         const float speed = along[0] + along[1] + along[2];
-        const float total = std::clamp(row.impulse + row.mass * (target - speed), low, high);
-        const float change = total - row.impulse;
-        row.impulse = total;
+        const float total = std::clamp(impulse + mass * (target - speed), low, high);
+        const float change = total - impulse;
+        impulse = total;
         if constexpr (MovesA) {
             a.linear -= row.axis * (change * a.inverseMass);
             a.angular -= row.spinA * change;
@@ -285,7 +317,7 @@ struct PhysicsWorld::Impl {
     // They share no moving body (outside the last batch), so taking them row by row side by side
     // changes nothing but the time: the processor works on all at once.
     template <bool MovesA, bool MovesB, std::size_t N>
-    void SolvePoints(Point* (&p)[N]) {
+    void SolvePoints(SweptPoint<MovesA, MovesB>* (&p)[N]) {
         Velocity* a[N];
         Velocity* b[N];
         for (std::size_t i = 0; i < N; ++i) {
@@ -293,27 +325,59 @@ struct PhysicsWorld::Impl {
             b[i] = &velocities[static_cast<std::size_t>(p[i]->b)];
         }
         for (std::size_t i = 0; i < N; ++i)
-            SolveRow<MovesA, MovesB>(p[i]->normal, *a[i], *b[i], p[i]->bias, 0.0f,
-                                     std::numeric_limits<float>::max());
+            SolveRow(p[i]->rows[0], p[i]->mass[0], p[i]->impulse[0], *a[i], *b[i], p[i]->bias, 0.0f,
+                     std::numeric_limits<float>::max());
         float limit[N];
-        for (std::size_t i = 0; i < N; ++i) limit[i] = p[i]->friction * p[i]->normal.impulse;
-        for (std::size_t i = 0; i < N; ++i)
-            SolveRow<MovesA, MovesB>(p[i]->tangent1, *a[i], *b[i], 0.0f, -limit[i], limit[i]);
-        for (std::size_t i = 0; i < N; ++i)
-            SolveRow<MovesA, MovesB>(p[i]->tangent2, *a[i], *b[i], 0.0f, -limit[i], limit[i]);
+        for (std::size_t i = 0; i < N; ++i) limit[i] = p[i]->friction * p[i]->impulse[0];
+        for (int r = 1; r < 3; ++r)
+            for (std::size_t i = 0; i < N; ++i)
+                SolveRow(p[i]->rows[r], p[i]->mass[r], p[i]->impulse[r], *a[i], *b[i], 0.0f, -limit[i],
+                         limit[i]);
     }
     std::vector<Entry> entries;
     std::vector<Bounds> bounds;
     std::vector<std::pair<int, int>> pairs;
-    // A step's points in the order they were made, the group of each, each point's place in the
-    // sweeps' copy, that copy (the points group by group, so every sweep reads memory straight
-    // through, which counts once the points outgrow the processor's cache), where each group
-    // begins there, and the batches each body is in so far, as bits. All keep their storage
-    // between steps.
-    std::vector<Point> points, swept;
-    std::vector<std::uint8_t> groupOf;
-    std::vector<std::size_t> placeOf;
-    std::array<std::size_t, kGroups + 1> groupStart{};
+    // The points of one kind, batch by batch in the order they were made: each batch has its own
+    // stretch of one store, as long as the most points it has had, so a sweep reads memory straight
+    // through (which counts once the points outgrow the processor's cache) and a point is made
+    // where the sweeps read it. A batch that outgrows its stretch gets one twice as long, and the
+    // later batches' points made so far move up; stretches and store keep their room between steps,
+    // so that is rare and the store grows only past its high-water mark.
+    template <class P>
+    struct PointStretches {
+        static constexpr std::uint32_t kFirstLength = 4;
+        std::vector<P> store;
+        std::array<std::uint32_t, kBatches> start{}, length{}, count{};
+
+        void Clear() { count.fill(0); }
+        // Room for the batch's next point: its place in the store.
+        std::uint32_t Add(int batch) {
+            const auto b = static_cast<std::size_t>(batch);
+            if (count[b] == length[b]) Lengthen(b);
+            return start[b] + count[b]++;
+        }
+        void Lengthen(std::size_t batch) {
+            length[batch] = std::max(kFirstLength, length[batch] * 2);
+            std::uint32_t end = 0;
+            std::array<std::uint32_t, kBatches> moved;
+            for (std::size_t b = 0; b < kBatches; ++b) moved[b] = end, end += length[b];
+            store.resize(std::max<std::size_t>(store.size(), end));
+            // Last batch first: no stretch moves down, so none lands on points yet to move.
+            for (std::size_t b = kBatches; b-- > batch + 1;)
+                std::copy_backward(store.begin() + start[b], store.begin() + start[b] + count[b],
+                                   store.begin() + moved[b] + count[b]);
+            start = moved;
+        }
+        P& At(std::size_t batch, std::uint32_t n) { return store[start[batch] + n]; }
+    };
+    std::tuple<PointStretches<SweptPoint<false, true>>, PointStretches<SweptPoint<true, false>>,
+               PointStretches<SweptPoint<true, true>>>
+        swept;
+    // Each point made, in order: its group, and its place among the group's points.
+    struct Placed {
+        std::uint32_t group, index;
+    };
+    std::vector<Placed> made;
     // The groups that have points, in order: only they are swept.
     std::array<int, kGroups> filledGroups{};
     int filledGroupCount = 0;
@@ -323,11 +387,32 @@ struct PhysicsWorld::Impl {
     physics::BroadPhase broadPhase;
     int staticSlot = 0;  // the static world's slot in bodies: no mass, never moves
 
+    template <bool MovesA, bool MovesB>
+    PointStretches<SweptPoint<MovesA, MovesB>>& PointsOf() {
+        return std::get<PointStretches<SweptPoint<MovesA, MovesB>>>(swept);
+    }
+    // Calls f with the points of the group's kind, which the group's number tells.
+    template <class F>
+    void WithPointsOf(int group, F&& f) {
+        switch (group % kKinds) {
+            case 0:
+                return f(PointsOf<false, true>());
+            case 1:
+                return f(PointsOf<true, false>());
+            default:
+                return f(PointsOf<true, true>());
+        }
+    }
+    void ClearPoints() {
+        for (int kind = 0; kind < kKinds; ++kind) WithPointsOf(kind, [](auto& points) { points.Clear(); });
+        made.clear();
+    }
+
     // The sweeps take the points in batches in which no moving body appears twice: within a batch
     // no point waits for the one before it, so the processor works on several at once. A body with
     // more points than there are batches shares the last one. Within a batch, points of one kind
     // come together. A new point goes to the first batch that has neither of its moving bodies.
-    Point& Place(int a, int b) {
+    int Place(int a, int b) {
         std::uint64_t& usedA = batchesOfBody[static_cast<std::size_t>(a)];
         std::uint64_t& usedB = batchesOfBody[static_cast<std::size_t>(b)];
         const int batch = std::min(
@@ -335,49 +420,70 @@ struct PhysicsWorld::Impl {
         usedA |= std::uint64_t{1} << batch;
         usedB |= std::uint64_t{1} << batch;
         const int kind = a == staticSlot ? 0 : b == staticSlot ? 1 : 2;
-        const auto group = static_cast<std::uint8_t>(batch * kKinds + kind);
-        groupOf.push_back(group);
-        ++groupStart[group + 1u];
-        Point& p = points.emplace_back();
-        p.a = a;
-        p.b = b;
-        return p;
+        return batch * kKinds + kind;
     }
-    // The points laid out group by group for the sweeps, once the step's points are all made.
+    // The made point into its group's list, as much of it as the sweeps read.
+    void Keep(const Point& p) {
+        const int group = Place(p.a, p.b);
+        WithPointsOf(group, [&](auto& points) {
+            const int batch = group / kKinds;
+            made.push_back(
+                {static_cast<std::uint32_t>(group), points.count[static_cast<std::size_t>(batch)]});
+            auto& kept = points.store[points.Add(batch)];
+            using Kept = std::remove_reference_t<decltype(kept)>;
+            const Row* rows[3] = {&p.normal, &p.tangent1, &p.tangent2};
+            for (int r = 0; r < 3; ++r) {
+                kept.rows[r].axis = rows[r]->axis;
+                if constexpr (Kept::kMovesA)
+                    kept.rows[r].crossA = rows[r]->crossA, kept.rows[r].spinA = rows[r]->spinA;
+                if constexpr (Kept::kMovesB)
+                    kept.rows[r].crossB = rows[r]->crossB, kept.rows[r].spinB = rows[r]->spinB;
+                kept.mass[r] = rows[r]->mass;
+                kept.impulse[r] = rows[r]->impulse;
+            }
+            kept.bias = p.bias;
+            kept.friction = p.friction;
+            kept.a = p.a;
+            kept.b = p.b;
+        });
+    }
+    // The groups to sweep, once the step's points are all made.
     void Order() {
         filledGroupCount = 0;
         for (int g = 0; g < kGroups; ++g) {
-            if (groupStart[g + 1u] > 0) filledGroups[static_cast<std::size_t>(filledGroupCount++)] = g;
-            groupStart[g + 1u] += groupStart[static_cast<std::size_t>(g)];
-        }
-        std::array<std::size_t, kGroups> next;
-        std::copy(groupStart.begin(), groupStart.end() - 1, next.begin());
-        placeOf.resize(points.size());
-        swept.resize(points.size());
-        for (std::size_t n = 0; n < points.size(); ++n) {
-            placeOf[n] = next[groupOf[n]]++;
-            swept[placeOf[n]] = points[n];
+            bool filled = false;
+            WithPointsOf(g, [&](const auto& points) {
+                filled = points.count[static_cast<std::size_t>(g / kKinds)] > 0;
+            });
+            if (filled) filledGroups[static_cast<std::size_t>(filledGroupCount++)] = g;
         }
     }
-    // A point as the sweeps left it.
-    const Point& Solved(std::size_t made) const { return swept[placeOf[made]]; }
+    // A made point's impulses as the sweeps left them: the normal's, then the tangents'.
+    const float* Solved(std::size_t n) {
+        const float* impulse = nullptr;
+        WithPointsOf(static_cast<int>(made[n].group), [&](auto& points) {
+            impulse = points.At(static_cast<std::size_t>(made[n].group / kKinds), made[n].index).impulse;
+        });
+        return impulse;
+    }
 
     // One sweep over a group, whose points are all of one kind.
     template <bool MovesA, bool MovesB>
     void SweepGroup(int group, bool forward) {
-        constexpr std::size_t kSideBySide = 4;
-        const std::size_t begin = groupStart[static_cast<std::size_t>(group)],
-                          count = groupStart[static_cast<std::size_t>(group) + 1] - begin;
-        auto at = [&](std::size_t n) { return &swept[begin + (forward ? n : count - 1 - n)]; };
-        std::size_t n = 0;
+        constexpr std::uint32_t kSideBySide = 4;
+        auto& points = PointsOf<MovesA, MovesB>();
+        const auto batch = static_cast<std::size_t>(group / kKinds);
+        const std::uint32_t count = points.count[batch];
+        auto at = [&](std::uint32_t n) { return &points.At(batch, forward ? n : count - 1 - n); };
+        std::uint32_t n = 0;
         for (; n + kSideBySide <= count; n += kSideBySide) {
-            Point* p[kSideBySide];
-            for (std::size_t i = 0; i < kSideBySide; ++i) p[i] = at(n + i);
-            SolvePoints<MovesA, MovesB>(p);
+            SweptPoint<MovesA, MovesB>* p[kSideBySide];
+            for (std::uint32_t i = 0; i < kSideBySide; ++i) p[i] = at(n + i);
+            SolvePoints(p);
         }
         for (; n < count; ++n) {
-            Point* p[1] = {at(n)};
-            SolvePoints<MovesA, MovesB>(p);
+            SweptPoint<MovesA, MovesB>* p[1] = {at(n)};
+            SolvePoints(p);
         }
     }
 
@@ -430,7 +536,7 @@ int PhysicsWorld::colliderCount() const {
 }
 
 int PhysicsWorld::contactPointCount() const {
-    return static_cast<int>(impl_->points.size());
+    return static_cast<int>(impl_->made.size());
 }
 
 std::uint64_t PhysicsWorld::PairKey(const Collider& a, const Collider& b) {
@@ -615,10 +721,11 @@ void PhysicsWorld::MakeRoom() {
     w.roomFor = 2 * w.entries.size();
     const std::size_t n = w.roomFor;
     w.pairs.reserve(2 * n);
-    w.points.reserve(2 * n);
-    w.swept.reserve(2 * n);
-    w.groupOf.reserve(2 * n);
-    w.placeOf.reserve(2 * n);
+    w.made.reserve(2 * n);
+    // The points' stretches are each as long as the most its batch has held, so together they may
+    // come to more than a step's points: each kind gets that much room.
+    for (int kind = 0; kind < Impl::kKinds; ++kind)
+        w.WithPointsOf(kind, [&](auto& points) { points.store.reserve(2 * n); });
     w.triggerPairs.reserve(n);
     w.overlaps.reserve(n);
     w.remembered.reserve(n / 2);
@@ -635,9 +742,7 @@ void PhysicsWorld::FindContacts(float dt) {
     w.TableRemembered();
     w.rememberedNext.clear();
     w.broadPhase.FindPairs(w.bounds, s.cellSize, w.pairs);
-    w.points.clear();
-    w.groupOf.clear();
-    w.groupStart.fill(0);
+    w.ClearPoints();
     w.batchesOfBody.assign(w.bodies.size(), 0);
     w.overlaps.clear();
     w.triggerPairs.clear();
@@ -683,13 +788,15 @@ void PhysicsWorld::FindContacts(float dt) {
         const bool moveB = db && (awakeB || wakes(bb, ba));
         const int ia = moveA ? a.body : -1, ib = moveB ? b.body : -1;
         const int slotA = ia >= 0 ? ia : w.staticSlot, slotB = ib >= 0 ? ib : w.staticSlot;
-        const int firstPoint = static_cast<int>(w.points.size());
+        const int firstPoint = static_cast<int>(w.made.size());
         const float friction = (a.collider->friction + b.collider->friction) * 0.5f;
         const float bounce = (a.collider->bounciness + b.collider->bounciness) * 0.5f;
         glm::vec3 t1, t2;
         Tangents(m.normal, t1, t2);
         for (int k = 0; k < m.count; ++k) {
-            Impl::Point& p = w.Place(slotA, slotB);
+            Impl::Point p;
+            p.a = slotA;
+            p.b = slotB;
             const glm::vec3 rA = ia >= 0 ? m.points[k] - ba->position : glm::vec3(0.0f);
             const glm::vec3 rB = ib >= 0 ? m.points[k] - bb->position : glm::vec3(0.0f);
             w.MakeRow(p.normal, slotA, slotB, rA, rB, m.normal);
@@ -707,6 +814,7 @@ void PhysicsWorld::FindContacts(float dt) {
                 for (const Impl::Row* row : {&p.normal, &p.tangent1, &p.tangent2})
                     w.Push(p, *row, row->impulse);
             }
+            w.Keep(p);
             if (m.depths[k] >= 0.0f && ia >= 0) ba->touching = true;
             if (m.depths[k] >= 0.0f && ib >= 0) bb->touching = true;
         }
@@ -733,7 +841,7 @@ void PhysicsWorld::SolveContacts() {
     // Alternate sweeps forwards and backwards, so the order of the contacts tilts nothing. The
     // sweeps work on a compact copy of the velocities, which is all they touch of the bodies.
     // Without points there is nothing to sweep, and the bodies keep their velocities as they are.
-    if (!w.points.empty()) {
+    if (!w.made.empty()) {
         w.Order();
         w.velocities.resize(w.bodies.size());
         for (std::size_t i = 0; i < w.bodies.size(); ++i)
@@ -768,10 +876,10 @@ void PhysicsWorld::SolveContacts() {
         const Impl::Overlap& o = w.overlaps[i];
         Impl::Remembered& r = w.rememberedNext[i];
         for (int k = 0; k < o.pointCount; ++k) {
-            const Impl::Point& p = w.Solved(static_cast<std::size_t>(o.firstPoint + k));
-            r.normal[k] = p.normal.impulse;
-            r.tangent1[k] = p.tangent1.impulse;
-            r.tangent2[k] = p.tangent2.impulse;
+            const float* impulse = w.Solved(static_cast<std::size_t>(o.firstPoint + k));
+            r.normal[k] = impulse[0];
+            r.tangent1[k] = impulse[1];
+            r.tangent2[k] = impulse[2];
         }
     }
     // Pairs no longer in contact are forgotten.
