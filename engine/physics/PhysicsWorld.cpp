@@ -818,10 +818,11 @@ void PhysicsWorld::FindContacts(float dt) {
             if (m.depths[k] >= 0.0f && ia >= 0) ba->touching = true;
             if (m.depths[k] >= 0.0f && ib >= 0) bb->touching = true;
         }
-        Impl::Remembered& next = w.rememberedNext.emplace_back();
+        // A resting pair's record is copied as it is, not cleared first.
         if (unmoved) {
-            next = *known;
+            w.rememberedNext.push_back(*known);
         } else {
+            Impl::Remembered& next = w.rememberedNext.emplace_back();
             next.key = key;
             next.first = a.collider->InstanceId();
             next.shapeA = a.shape;
