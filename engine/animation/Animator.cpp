@@ -48,6 +48,48 @@ void Animator::EnsureBuilt() {
     const std::string& first =
         defaultState.empty() ? (states.empty() ? std::string() : states.front().name) : defaultState;
     if (current_.empty()) current_ = first;
+    Compile();
+}
+
+void Animator::Prepare() {
+    if (states.data() != compiledStates_ || states.size() != compiledStateCount_ ||
+        transitions.data() != compiledTransitions_ || transitions.size() != compiledTransitionCount_)
+        Compile();
+}
+
+int Animator::NumberOf(const std::string& name) const {
+    for (std::size_t i = 0; i < states.size(); ++i)
+        if (states[i].name == name) return static_cast<int>(i);
+    for (std::size_t i = 0; i < transitionStates_.size(); ++i)
+        if (transitionStates_[i] == name) return static_cast<int>(states.size() + i);
+    return kUnnamed;
+}
+
+void Animator::Compile() {
+    compiledStates_ = states.data();
+    compiledStateCount_ = states.size();
+    compiledTransitions_ = transitions.data();
+    compiledTransitionCount_ = transitions.size();
+    transitionStates_.clear();
+    const auto number = [this](const std::string& name) {
+        const int known = NumberOf(name);
+        if (known != kUnnamed) return known;
+        transitionStates_.push_back(name);
+        return static_cast<int>(states.size() + transitionStates_.size() - 1);
+    };
+    links_.clear();
+    for (const AnimatorTransition& t : transitions)
+        links_.push_back({t.from.empty() ? kAnyState : number(t.from), number(t.to),
+                          StringToHash(t.condition), !t.condition.empty(), t.conditionValue, t.comparison,
+                          t.threshold, t.exitTime});
+    TrackCurrent();
+}
+
+void Animator::TrackCurrent() {
+    currentNumber_ = NumberOf(current_);
+    const bool listed = currentNumber_ >= 0 && static_cast<std::size_t>(currentNumber_) < states.size();
+    currentLength_ = listed ? states[static_cast<std::size_t>(currentNumber_)].length : 1.0f;
+    currentSpeed_ = listed ? states[static_cast<std::size_t>(currentNumber_)].speed : 1.0f;
 }
 
 void Animator::AddParameter(const std::string& name, AnimatorParameterType type, float defaultValue) {
@@ -135,11 +177,12 @@ void Animator::Enter(const std::string& state, float duration, float normalizedT
         Log::Warning("Animator: state " + Quoted(state) + " could not be found.");
         return;
     }
+    Prepare();
     previous_ = current_;
     previousTime_ = timeInState_;
     current_ = state;
-    const AnimatorState* s = StateNamed(state);
-    timeInState_ = normalizedTime * (s ? s->length : 1.0f);
+    TrackCurrent();
+    timeInState_ = normalizedTime * currentLength_;
     fadeDuration_ = std::max(0.0f, duration);
     fadeElapsed_ = 0.0f;
     if (fadeDuration_ == 0.0f) previous_.clear();
@@ -160,9 +203,8 @@ void Animator::CrossFade(int stateHash, float duration, float normalizedTime) {
 }
 
 float Animator::normalizedTime() const {
-    const AnimatorState* s = StateNamed(current_);
-    const float length = s ? s->length : 1.0f;
-    return length > 0.0f ? timeInState_ / length : 1.0f;
+    const_cast<Animator*>(this)->Prepare();
+    return currentLength_ > 0.0f ? timeInState_ / currentLength_ : 1.0f;
 }
 
 float Animator::crossFadeWeight() const {
@@ -175,16 +217,16 @@ void Animator::Awake() {
 }
 
 void Animator::Evaluate() {
-    for (const AnimatorTransition& t : transitions) {
-        if (!t.from.empty() && t.from != current_) continue;
-        if (t.from.empty() && t.to == current_) continue;  // from any state: never into itself
-        if (t.condition.empty() && t.exitTime < 0.0f) continue;
+    for (std::size_t k = 0; k < links_.size(); ++k) {
+        const Link& t = links_[k];
+        if (t.from != kAnyState && t.from != currentNumber_) continue;
+        if (t.from == kAnyState && t.to == currentNumber_) continue;  // from any state: never into itself
+        if (!t.hasCondition && t.exitTime < 0.0f) continue;
         if (t.exitTime >= 0.0f && normalizedTime() < t.exitTime) continue;
         Value* trigger = nullptr;
-        if (!t.condition.empty()) {
-            const int id = StringToHash(t.condition);
-            auto it =
-                std::find_if(values_.begin(), values_.end(), [&](const Value& v) { return v.id == id; });
+        if (t.hasCondition) {
+            auto it = std::find_if(values_.begin(), values_.end(),
+                                   [&](const Value& v) { return v.id == t.condition; });
             if (it == values_.end()) continue;
             if (it->type == AnimatorParameterType::Trigger) {
                 if (!it->flag) continue;
@@ -196,16 +238,17 @@ void Animator::Evaluate() {
             }
         }
         if (trigger) trigger->flag = false;
-        CrossFade(t.to, t.duration);
+        const AnimatorTransition& taken = transitions[k];
+        CrossFade(taken.to, taken.duration);
         return;
     }
 }
 
 void Animator::Update() {
     EnsureBuilt();
+    Prepare();
     const float dt = runtime().time().deltaTime() * speed;
-    const AnimatorState* s = StateNamed(current_);
-    timeInState_ += dt * (s ? s->speed : 1.0f);
+    timeInState_ += dt * currentSpeed_;
     if (!previous_.empty()) {
         previousTime_ += dt;
         fadeElapsed_ += dt;

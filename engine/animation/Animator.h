@@ -4,6 +4,10 @@
 // the model procedurally. Parameters are addressed by name or by StringToHash(name).
 // Transitions move between states when a trigger is set, a bool parameter has a value or a number
 // parameter passes a threshold, or when the state's normalised time reaches an exit time.
+// A frame's checks read a compact copy of the state and transition lists, made again when either
+// list is replaced by a vector of another size or storage or changes size; edit a list by
+// assigning it whole.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -142,9 +146,29 @@ class Animator : public Behaviour {
         float number;  // float and int
         bool flag;     // bool and trigger
     };
+    // A transition as a frame checks it: states by number (see NumberOf), the condition by id.
+    struct Link {
+        int from;  // kAnyState: from any state
+        int to;
+        int condition;
+        bool hasCondition;
+        bool conditionValue;
+        AnimatorComparison comparison;
+        float threshold;
+        float exitTime;
+    };
+    static constexpr int kAnyState = -1;
+    static constexpr int kUnnamed = -2;  // a name in neither list
+
     Value* Find(int id, AnimatorParameterType type, const char* operation);
     const Value* Find(int id) const;
     void EnsureBuilt();
+    // Built, and the compact lists made from the state and transition lists as they stand.
+    void Prepare();
+    void Compile();
+    // A listed state's index, or a number past them for a name only transitions use.
+    int NumberOf(const std::string& name) const;
+    void TrackCurrent();
     const AnimatorState* StateNamed(const std::string& name) const;
     void Evaluate();
     void Enter(const std::string& state, float duration, float normalizedTime);
@@ -152,6 +176,16 @@ class Animator : public Behaviour {
     std::vector<Value> values_;
     std::vector<std::string> names_;  // of values_, index for index
     bool built_ = false;
+    std::vector<Link> links_;                    // of transitions, index for index
+    std::vector<std::string> transitionStates_;  // named by transitions, not listed in states
+    const void* compiledStates_ = nullptr;
+    const void* compiledTransitions_ = nullptr;
+    std::size_t compiledStateCount_ = 0;
+    std::size_t compiledTransitionCount_ = 0;
+    // The current state's number, and its length and speed (1 when it is not listed).
+    int currentNumber_ = kUnnamed;
+    float currentLength_ = 1.0f;
+    float currentSpeed_ = 1.0f;
     std::string current_;
     std::string previous_;
     float timeInState_ = 0.0f;

@@ -1,5 +1,6 @@
 #include "gameplay/pedestrians/Pedestrian.h"
 
+#include <cstdint>
 #include <glm/geometric.hpp>
 
 #include "core/Observer.h"
@@ -15,17 +16,18 @@ constexpr int kSpeed = engine::StringToHash("Speed");
 constexpr int kReact = engine::StringToHash("React");
 constexpr int kFloat = engine::StringToHash("Float");
 
-// The creature, looked up once per frame however many people start in it: a crowded level's first
-// frame would otherwise walk the whole scene once per person.
+// The creature, looked up again only when it is gone or switched off or a scene has loaded: people
+// start by the thousand in a crowded level's first frame and by the handful on every wall hit, and
+// each search walks the whole scene.
 Inflating* FindCreature(engine::Runtime& runtime) {
     static engine::Ref<Inflating> cached;
     static const engine::Runtime* cachedRuntime = nullptr;
-    static long cachedFrame = -1;
-    const long frame = runtime.time().frameCount();
-    if (cachedRuntime != &runtime || cachedFrame != frame || !cached || !cached->isActiveAndEnabled()) {
+    static std::uint64_t cachedLoads = 0;
+    if (cachedRuntime != &runtime || cachedLoads != runtime.sceneLoads() || !cached ||
+        !cached->isActiveAndEnabled()) {
         cached = runtime.FindObjectOfType<Inflating>();
         cachedRuntime = &runtime;
-        cachedFrame = frame;
+        cachedLoads = runtime.sceneLoads();
     }
     return cached.Get();
 }
