@@ -23,6 +23,13 @@ std::uint64_t Key(int x, int y, int z) {
     return pack(x) | (pack(y) << 21) | (pack(z) << 42);
 }
 
+// Bounds::Intersects without a branch: most boxes tested do not meet, and which do is not
+// predictable.
+bool Meet(const Bounds& a, const Bounds& b) {
+    return (a.min.x <= b.max.x) & (a.max.x >= b.min.x) & (a.min.y <= b.max.y) & (a.max.y >= b.min.y) &
+           (a.min.z <= b.max.z) & (a.max.z >= b.min.z);
+}
+
 }  // namespace
 
 BroadPhase::CellRange BroadPhase::RangeOf(const Bounds& b, float inverseCell) {
@@ -65,6 +72,7 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& bounds, float cellSize,
     const float inverseCell = 1.0f / std::max(cellSize, 1e-3f);
     const int count = static_cast<int>(bounds.size());
     ranges_.resize(bounds.size());
+    inCell_.reserve(bounds.size());  // room for the fullest cell, made when the boxes are
     isLarge_.assign(bounds.size(), 0);
     CellRange span{{INT_MAX, INT_MAX, INT_MAX}, {INT_MIN, INT_MIN, INT_MIN}};  // of the small boxes
     for (int i = 0; i < count; ++i) {
@@ -109,12 +117,20 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& bounds, float cellSize,
     for (std::size_t begin = 0; begin < entries_.size();) {
         std::size_t end = begin + 1;
         while (end < entries_.size() && entries_[end].cell == entries_[begin].cell) ++end;
-        for (std::size_t p = begin; p < end; ++p) {
-            const int a = entries_[p].index;
-            for (std::size_t q = p + 1; q < end; ++q) {
-                const int b = entries_[q].index;
-                if (!bounds[a].Intersects(bounds[b])) continue;
+        if (end - begin < 2) {
+            begin = end;
+            continue;
+        }
+        // The cell's boxes side by side, so the tests of every two read nearby memory.
+        inCell_.clear();
+        for (std::size_t p = begin; p < end; ++p) inCell_.push_back(bounds[entries_[p].index]);
+        for (std::size_t p = 0; p + 1 < inCell_.size(); ++p) {
+            const Bounds& boxA = inCell_[p];
+            for (std::size_t q = p + 1; q < inCell_.size(); ++q) {
+                const Bounds& boxB = inCell_[q];
+                if (!Meet(boxA, boxB)) continue;
                 // A pair sharing several cells is reported by the lowest shared cell only.
+                const int a = entries_[begin + p].index, b = entries_[begin + q].index;
                 const CellRange &ra = ranges_[static_cast<std::size_t>(a)],
                                 &rb = ranges_[static_cast<std::size_t>(b)];
                 const std::uint64_t first = cellKey(
@@ -130,7 +146,7 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& bounds, float cellSize,
         for (int b = 0; b < count; ++b) {
             if (b == a) continue;
             if (isLarge_[static_cast<std::size_t>(b)] && b < a) continue;  // a pair of large boxes once
-            if (bounds[a].Intersects(bounds[b])) pairs.emplace_back(std::min(a, b), std::max(a, b));
+            if (Meet(bounds[a], bounds[b])) pairs.emplace_back(std::min(a, b), std::max(a, b));
         }
     }
 }

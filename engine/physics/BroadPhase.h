@@ -34,7 +34,8 @@ class BroadPhase {
     std::vector<CellRange> ranges_;  // of each box
     std::vector<std::size_t> counts_;
     std::vector<int> large_;
-    std::vector<char> isLarge_;  // of each box
+    std::vector<char> isLarge_;   // of each box
+    std::vector<Bounds> inCell_;  // the boxes of the cell being searched
 };
 
 }  // namespace engine::physics

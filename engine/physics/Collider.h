@@ -12,7 +12,6 @@ namespace engine {
 class Rigidbody;
 class PhysicsWorld;
 namespace physics {
-struct TriggerContact;
 class TriggerContacts;
 }  // namespace physics
 
@@ -63,9 +62,9 @@ class Collider : public Behaviour {
     friend class PhysicsWorld;
     friend class physics::TriggerContacts;
     NearestInParent<Rigidbody> body_;
-    PhysicsWorld* world_ = nullptr;                    // while registered
-    int worldIndex_ = -1;                              // slot in the world's list while registered
-    physics::TriggerContact* firstContact_ = nullptr;  // only while registered
+    PhysicsWorld* world_ = nullptr;  // while registered
+    int worldIndex_ = -1;            // slot in the world's list while registered
+    int firstContact_ = -1;          // index among the world's trigger contacts, only while registered
 };
 
 }  // namespace engine

@@ -527,7 +527,7 @@ struct PhysicsWorld::Impl {
 PhysicsWorld::PhysicsWorld(Runtime& /*runtime*/) : impl_(std::make_unique<Impl>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
-    for (Collider* c : colliders_) c->world_ = nullptr, c->worldIndex_ = -1, c->firstContact_ = nullptr;
+    for (Collider* c : colliders_) c->world_ = nullptr, c->worldIndex_ = -1, c->firstContact_ = -1;
     for (Rigidbody* b : bodies_) b->world_ = nullptr, b->worldIndex_ = -1;
 }
 
@@ -578,7 +578,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
 
 void PhysicsWorld::EndContactsOf(Collider& collider, bool report) {
     const std::size_t base = ended_.size();
-    while (physics::TriggerContact* contact = physics::TriggerContacts::FirstOf(collider)) {
+    while (physics::TriggerContact* contact = contacts_.FirstOf(collider)) {
         if (report) ended_.emplace_back(contact->a, contact->b);
         contacts_.Remove(*contact);
     }

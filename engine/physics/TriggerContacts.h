@@ -1,14 +1,11 @@
 #pragma once
-// The trigger contacts standing between physics steps: found by pair in constant time, listed per
-// collider so one going away ends its own contacts without looking at the others, and kept in
-// pooled nodes so a contact that begins or ends allocates nothing once the pool has grown.
+// The trigger contacts standing between physics steps: side by side in one array, found by pair
+// through an open-addressed table of their indices, and listed per collider so one going away ends
+// its own contacts without looking at the others. A step's lookups read two flat arrays, and a
+// contact that begins or ends allocates nothing once both have grown.
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <unordered_map>
-#include <utility>
-
-#include "engine/BlockPool.h"
+#include <vector>
 
 namespace engine {
 
@@ -21,48 +18,43 @@ struct TriggerContact {
     Collider* a = nullptr;
     Collider* b = nullptr;
     std::uint32_t seenInStep = 0;
-    // The two colliders' lists: [0] threads a's contacts, [1] b's.
-    TriggerContact* next[2] = {nullptr, nullptr};
-    TriggerContact* previous[2] = {nullptr, nullptr};
+    // The two colliders' lists, by contact index (-1: none): [0] threads a's contacts, [1] b's.
+    int next[2] = {-1, -1};
+    int previous[2] = {-1, -1};
 
     int SideOf(const Collider& c) const { return &c == a ? 0 : 1; }
 };
 
 class TriggerContacts {
   public:
-    TriggerContacts();
-    TriggerContacts(const TriggerContacts&) = delete;
-    TriggerContacts& operator=(const TriggerContacts&) = delete;
-
-    TriggerContact* Find(Collider& a, Collider& b);
+    // A contact found or added stays where it is until the next Add or Remove.
+    TriggerContact* Find(const Collider& a, const Collider& b);
     TriggerContact& Add(Collider& a, Collider& b);
     void Remove(TriggerContact& contact);
     // The first of a collider's contacts, or null.
-    static TriggerContact* FirstOf(const Collider& collider);
+    TriggerContact* FirstOf(const Collider& collider);
 
-    std::size_t size() const { return byPair_.size(); }
-    // Calls f(contact) for each; f may remove the contact it is given, and no other.
+    std::size_t size() const { return contacts_.size(); }
+    // Calls f(contact) for each; f may remove the contact it is given, and no other. From the last:
+    // a removal moves the last contact, already seen, into the place of the one removed.
     template <class F>
     void ForEach(F f) {
-        for (auto it = byPair_.begin(); it != byPair_.end();) {
-            TriggerContact& contact = (it++)->second;
-            f(contact);
-        }
+        for (std::size_t i = contacts_.size(); i-- > 0;) f(contacts_[i]);
     }
 
   private:
-    using Pair = std::pair<const Collider*, const Collider*>;
-    struct PairHash {
-        std::size_t operator()(const Pair& p) const {
-            const auto x = reinterpret_cast<std::uintptr_t>(p.first),
-                       y = reinterpret_cast<std::uintptr_t>(p.second);
-            return std::hash<std::uintptr_t>()(x * 0x9E3779B97F4A7C15ull ^ y);
-        }
+    struct Slot {
+        const Collider* low = nullptr;  // null: empty
+        const Collider* high = nullptr;
+        int contact = -1;
     };
-    static Pair KeyOf(const Collider& a, const Collider& b) { return &a < &b ? Pair{&a, &b} : Pair{&b, &a}; }
+    std::size_t SlotOf(const Collider* low, const Collider* high) const;
+    void Grow();
+    // Points the colliders' lists at the contact that now lies at index.
+    void Relink(int index);
 
-    BlockPool nodes_;
-    PooledUnorderedMap<Pair, TriggerContact, PairHash> byPair_;
+    std::vector<TriggerContact> contacts_;
+    std::vector<Slot> slots_;  // a power of two, at most half full
 };
 
 }  // namespace physics
