@@ -10,6 +10,7 @@ namespace engine::physics {
 namespace {
 
 constexpr int kMaxCellsPerBox = 256;
+constexpr int kAllAxes = 7;
 
 // std::floor is a library call on the default target; this is the same for cells in int range.
 int FloorToInt(float v) {
@@ -41,13 +42,15 @@ BroadPhase::CellRange BroadPhase::RangeOf(const Bounds& b, float inverseCell) {
     return r;
 }
 
-// A stable radix sort on the cell key, which has `keyBits` bits: one pass when they are few (as the
-// dense numbering of an ordinary level gives), digits of 11 bits otherwise; digits that are the same
-// in every entry are skipped. Entries go in by index, so each cell's entries stay in index order.
-// Linear in the number of entries.
+// A stable radix sort on the cell key, which has `keyBits` bits, in as few digits of at most 11 bits
+// as cover them, shared out evenly: a digit's counts stay small enough to sit in the nearest cache
+// beside the entries; digits that are the same in every entry are skipped. Entries go in by index,
+// so each cell's entries stay in index order. Linear in the number of entries.
 void BroadPhase::SortByCell(int keyBits) {
-    const int bits = keyBits <= 16 ? std::max(keyBits, 1) : 11;
-    const int digits = (keyBits + bits - 1) / bits;
+    constexpr int kMaxDigitBits = 11;
+    keyBits = std::max(keyBits, 1);
+    const int digits = (keyBits + kMaxDigitBits - 1) / kMaxDigitBits;
+    const int bits = (keyBits + digits - 1) / digits;
     const std::size_t buckets = std::size_t{1} << bits;
     counts_.assign(static_cast<std::size_t>(digits) * buckets, 0);
     for (const Entry& e : entries_)
@@ -110,7 +113,10 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& bounds, float cellSize,
         const CellRange& r = ranges_[static_cast<std::size_t>(i)];
         for (int x = r.lo[0]; x <= r.hi[0]; ++x)
             for (int y = r.lo[1]; y <= r.hi[1]; ++y)
-                for (int z = r.lo[2]; z <= r.hi[2]; ++z) entries_.push_back({cellKey(x, y, z), i});
+                for (int z = r.lo[2]; z <= r.hi[2]; ++z)
+                    entries_.push_back(
+                        {cellKey(x, y, z), i,
+                         (x == r.lo[0] ? 1 : 0) | (y == r.lo[1] ? 2 : 0) | (z == r.lo[2] ? 4 : 0)});
     }
     SortByCell(dense ? std::bit_width(static_cast<std::uint64_t>(cellsInSpan) - 1) : 63);
 
@@ -126,16 +132,13 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& bounds, float cellSize,
         for (std::size_t p = begin; p < end; ++p) inCell_.push_back(bounds[entries_[p].index]);
         for (std::size_t p = 0; p + 1 < inCell_.size(); ++p) {
             const Bounds& boxA = inCell_[p];
+            const int startsA = entries_[begin + p].starts;
             for (std::size_t q = p + 1; q < inCell_.size(); ++q) {
-                const Bounds& boxB = inCell_[q];
-                if (!Meet(boxA, boxB)) continue;
-                // A pair sharing several cells is reported by the lowest shared cell only.
+                // A pair sharing several cells is tested and reported in the lowest shared cell
+                // only: the one where, along each axis, one of the two boxes begins.
+                if ((startsA | entries_[begin + q].starts) != kAllAxes || !Meet(boxA, inCell_[q])) continue;
                 const int a = entries_[begin + p].index, b = entries_[begin + q].index;
-                const CellRange &ra = ranges_[static_cast<std::size_t>(a)],
-                                &rb = ranges_[static_cast<std::size_t>(b)];
-                const std::uint64_t first = cellKey(
-                    std::max(ra.lo[0], rb.lo[0]), std::max(ra.lo[1], rb.lo[1]), std::max(ra.lo[2], rb.lo[2]));
-                if (first == entries_[begin].cell) pairs.emplace_back(std::min(a, b), std::max(a, b));
+                pairs.emplace_back(std::min(a, b), std::max(a, b));
             }
         }
         begin = end;

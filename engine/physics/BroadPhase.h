@@ -26,6 +26,7 @@ class BroadPhase {
     struct Entry {
         std::uint64_t cell;
         int index;
+        int starts;  // a bit for each axis along which the box begins in this cell
     };
     static CellRange RangeOf(const Bounds& b, float inverseCell);
     void SortByCell(int keyBits);
