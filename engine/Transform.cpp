@@ -36,6 +36,7 @@ glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
 }
 
 void Transform::Refresh() const {
+    ++poseVersion_;
     // Translation times rotation times scale, written out: the rotation's columns scaled.
     const glm::mat3 turn = glm::mat3_cast(localRotation_);
     glm::mat4 local(1.0f);

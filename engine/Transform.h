@@ -7,6 +7,7 @@
 // positions cost one matrix product per transform that moved, not a walk up the chain per read.
 // A transform also knows when all its children are stale: moving it again before any of them is
 // read touches none of them, so a moving object whose parts nobody reads costs the same as a bare one.
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -49,6 +50,13 @@ class Transform : public Component {
     void SetPosition(glm::vec3 p);
     void SetRotation(glm::quat r);
     void SetEulerAngles(glm::vec3 degrees) { SetRotation(EulerToQuat(degrees)); }
+
+    // Moves on each time the world pose is worked out anew: what a reader made from the pose holds
+    // while this stands.
+    std::uint32_t poseVersion() const {
+        World();
+        return poseVersion_;
+    }
 
     glm::mat4 localToWorldMatrix() const { return World().matrix; }
     glm::mat4 worldToLocalMatrix() const;
@@ -96,6 +104,7 @@ class Transform : public Component {
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1, 1, 1};
     mutable WorldPose world_;
+    mutable std::uint32_t poseVersion_ = 0;
     mutable bool stale_ = true;
     mutable bool childrenStale_ = false;  // every child is stale; cleared when one refreshes
 };

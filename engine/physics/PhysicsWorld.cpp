@@ -221,6 +221,21 @@ struct PhysicsWorld::Impl {
         Rigidbody* owner;
         int body;  // -1: static
         bool trigger;
+        bool unchanged;  // the shape is the one of the step before
+    };
+    // A collider's shape and bounds as last worked out, kept while its pose and inputs stand: most
+    // colliders of a level stay where they are from one step to the next.
+    struct KeptShape {
+        bool known = false;
+        std::uint32_t poseVersion = 0;
+        physics::ShapeInputs inputs;
+        WorldShape shape;
+        Bounds bounds;
+    };
+    // A trigger overlap of two entries; the contact when it was seen to stand already.
+    struct TriggerPair {
+        int a, b;
+        physics::TriggerContact* contact;
     };
     // A contact point as it is made, both sides of every row (the static world's all zeros), so
     // making and warm starting work alike for every kind; its swept point keeps what the sweeps read.
@@ -335,6 +350,7 @@ struct PhysicsWorld::Impl {
                          limit[i]);
     }
     std::vector<Entry> entries;
+    std::vector<KeptShape> keptShapes;  // index for index with the world's colliders
     std::vector<Bounds> bounds;
     std::vector<std::pair<int, int>> pairs;
     // The points of one kind, batch by batch in the order they were made: each batch has its own
@@ -383,7 +399,7 @@ struct PhysicsWorld::Impl {
     int filledGroupCount = 0;
     std::vector<std::uint64_t> batchesOfBody;
     std::vector<Overlap> overlaps;
-    std::vector<std::pair<int, int>> triggerPairs;
+    std::vector<TriggerPair> triggerPairs;
     physics::BroadPhase broadPhase;
     int staticSlot = 0;  // the static world's slot in bodies: no mass, never moves
 
@@ -566,11 +582,19 @@ void PhysicsWorld::RemoveFrom(std::vector<T*>& list, T& item) {
 void PhysicsWorld::Register(Collider& collider) {
     if (collider.world_) return;
     AddTo(colliders_, collider, this);
+    impl_->keptShapes.emplace_back();
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    std::vector<Impl::KeptShape>& kept = impl_->keptShapes;
+    kept[static_cast<std::size_t>(collider.worldIndex_)] = kept.back();
+    kept.pop_back();
+    RemoveFrom(colliders_, collider);
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
     if (collider.world_ != this) return;
-    RemoveFrom(colliders_, collider);
+    RemoveCollider(collider);
     if (!collider.isTrigger) WakeBodiesNear(collider.bounds());
     // Its contacts end now, while both colliders still exist.
     EndContactsOf(collider, true);
@@ -600,7 +624,7 @@ void PhysicsWorld::WakeBodiesNear(const Bounds& area) {
 
 void PhysicsWorld::Forget(Collider& collider) {
     if (collider.world_ != this) return;
-    RemoveFrom(colliders_, collider);
+    RemoveCollider(collider);
     EndContactsOf(collider, false);
 }
 
@@ -673,12 +697,21 @@ void PhysicsWorld::GatherColliders(float dt) {
     // Colliders in world space.
     w.entries.clear();
     w.bounds.clear();
-    for (Collider* c : colliders_) {
+    for (std::size_t k = 0; k < colliders_.size(); ++k) {
+        Collider* c = colliders_[k];
         if (!c->isActiveAndEnabled()) continue;
         Rigidbody* owner = c->attachedRigidbody();
         const int body = owner && owner->world_ == this ? owner->worldIndex_ : -1;
-        w.entries.push_back({c, physics::ShapeOf(*c), owner, body, c->isTrigger});
-        w.bounds.push_back(physics::BoundsOf(w.entries.back().shape));
+        Impl::KeptShape& kept = w.keptShapes[k];
+        const std::uint32_t poseVersion = c->transform()->poseVersion();
+        const physics::ShapeInputs inputs = physics::InputsOf(*c);
+        const bool unchanged = kept.known && kept.poseVersion == poseVersion && kept.inputs == inputs;
+        if (!unchanged) {
+            kept = {true, poseVersion, inputs, physics::ShapeOf(*c), {}};
+            kept.bounds = physics::BoundsOf(kept.shape);
+        }
+        w.entries.push_back({c, kept.shape, owner, body, c->isTrigger, unchanged});
+        w.bounds.push_back(kept.bounds);
         if (body >= 0 && !c->isTrigger) {
             Impl::Body& b = w.bodies[static_cast<std::size_t>(body)];
             if (b.dynamic && b.awake) {
@@ -752,7 +785,10 @@ void PhysicsWorld::FindContacts(float dt) {
         if (a.collider->gameObject() == b.collider->gameObject()) continue;
         if (a.owner && a.owner == b.owner) continue;
         if (a.trigger || b.trigger) {
-            if (physics::Overlap(a.shape, b.shape)) w.triggerPairs.emplace_back(i, j);
+            // A contact that stood last step between shapes that have not changed since stands still.
+            physics::TriggerContact* standing =
+                a.unchanged && b.unchanged ? contacts_.Find(*a.collider, *b.collider) : nullptr;
+            if (standing || physics::Overlap(a.shape, b.shape)) w.triggerPairs.push_back({i, j, standing});
             continue;
         }
         Impl::Body* ba = a.body >= 0 ? &w.bodies[static_cast<std::size_t>(a.body)] : nullptr;
@@ -931,10 +967,10 @@ void PhysicsWorld::UpdateTriggers() {
     Impl& w = *impl_;
     const std::uint32_t step = ++stepCount_;
     entering_.clear();
-    for (auto [i, j] : w.triggerPairs) {
-        Collider* a = w.entries[static_cast<std::size_t>(i)].collider;
-        Collider* b = w.entries[static_cast<std::size_t>(j)].collider;
-        if (physics::TriggerContact* contact = contacts_.Find(*a, *b)) {
+    for (const Impl::TriggerPair& pair : w.triggerPairs) {
+        Collider* a = w.entries[static_cast<std::size_t>(pair.a)].collider;
+        Collider* b = w.entries[static_cast<std::size_t>(pair.b)].collider;
+        if (physics::TriggerContact* contact = pair.contact ? pair.contact : contacts_.Find(*a, *b)) {
             contact->seenInStep = step;
         } else {
             entering_.emplace_back(a, b);

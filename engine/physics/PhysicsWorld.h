@@ -84,6 +84,8 @@ class PhysicsWorld {
     struct Impl;
     using ColliderPair = std::pair<Ref<Collider>, Ref<Collider>>;
     static std::uint64_t PairKey(const Collider& a, const Collider& b);
+    // Takes the collider out of the list, with what the world keeps of it.
+    void RemoveCollider(Collider& collider);
     // Ends every contact of the collider, then reports the exits when asked.
     void EndContactsOf(Collider& collider, bool report);
     // The phases of a step, in order.

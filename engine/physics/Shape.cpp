@@ -333,6 +333,28 @@ WorldShape ShapeOf(const Collider& collider) {
     return s;
 }
 
+ShapeInputs InputsOf(const Collider& collider) {
+    ShapeInputs in;
+    in.kind = collider.shape();
+    in.centre = collider.centre;
+    switch (in.kind) {
+        case ColliderShape::Sphere:
+            in.radius = static_cast<const SphereCollider&>(collider).radius;
+            break;
+        case ColliderShape::Box:
+            in.size = static_cast<const BoxCollider&>(collider).size;
+            break;
+        case ColliderShape::Capsule: {
+            const auto& c = static_cast<const CapsuleCollider&>(collider);
+            in.radius = c.radius;
+            in.height = c.height;
+            in.direction = static_cast<int>(c.direction);
+            break;
+        }
+    }
+    return in;
+}
+
 Bounds BoundsOf(const WorldShape& s) {
     switch (s.kind) {
         case ColliderShape::Sphere:

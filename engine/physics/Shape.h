@@ -19,6 +19,17 @@ struct WorldShape {
 };
 
 WorldShape ShapeOf(const Collider& collider);
+// What a collider's world shape is made from besides its transform's pose.
+struct ShapeInputs {
+    ColliderShape kind = ColliderShape::Sphere;
+    glm::vec3 centre{0, 0, 0};
+    glm::vec3 size{0, 0, 0};  // box
+    float radius = 0.0f;      // sphere, capsule
+    float height = 0.0f;      // capsule
+    int direction = 0;        // capsule
+    bool operator==(const ShapeInputs&) const = default;
+};
+ShapeInputs InputsOf(const Collider& collider);
 Bounds BoundsOf(const WorldShape& shape);
 
 // Up to eight touching points of two shapes, all with one normal pointing from the first shape

@@ -52,6 +52,38 @@ TEST_F(TriggerTest, EnterAndExitOncePerContactOnBothSides) {
         << "a new contact enters again";
 }
 
+TEST_F(TriggerTest, AShapeChangedWhereItStandsBeginsAndEndsContacts) {
+    struct Case {
+        const char* name;
+        std::function<void(TriggerTest&, bool reach)> change;
+    };
+    const Case cases[] = {
+        {"the ball's radius",
+         [](TriggerTest& t, bool reach) {
+             t.mover->GetComponent<engine::SphereCollider>()->radius = reach ? 9.5f : 0.5f;
+         }},
+        {"the ball's centre",
+         [](TriggerTest& t, bool reach) {
+             t.mover->GetComponent<engine::SphereCollider>()->centre =
+                 reach ? glm::vec3(-9, 0, 0) : glm::vec3(0);
+         }},
+        {"the zone's size",
+         [](TriggerTest& t, bool reach) {
+             t.zone->GetComponent<engine::BoxCollider>()->size = reach ? glm::vec3(20, 2, 2) : glm::vec3(2);
+         }},
+    };
+    for (const Case& c : cases) {
+        Build();
+        Frames(3);
+        c.change(*this, true);
+        Frames(3);
+        EXPECT_EQ(zoneProbe->events, (Events{"enter mover"})) << c.name;
+        c.change(*this, false);
+        Frames(3);
+        EXPECT_EQ(zoneProbe->events, (Events{"enter mover", "exit mover"})) << c.name;
+    }
+}
+
 TEST_F(TriggerTest, ContactIsReportedInThePhysicsStepNotBefore) {
     Build();
     runtime.time().SetFixedDeltaTime(0.1f);
