@@ -1,5 +1,7 @@
 #include "render/ImpostorPass.h"
 
+#include <cmath>
+#include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
@@ -11,23 +13,33 @@
 namespace render {
 
 namespace {
-GLuint MakeAtlasTexture() {
+// Lit again when the camera has turned further than this since the last light: the sun's side of
+// a picture then moves by less than a few degrees, which no one sees.
+const float kRelightCosine = std::cos(glm::radians(3.0f));
+
+GLuint MakeAtlasTexture(int levels) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, ImpostorGrid::kMipLevels, GL_RGBA8, ImpostorGrid::kAtlasSize.x,
-                   ImpostorGrid::kAtlasSize.y);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, ImpostorGrid::kAtlasSize.x, ImpostorGrid::kAtlasSize.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, levels > 1 ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, ImpostorGrid::kMipLevels - 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
     return texture;
+}
+
+bool TurnedSince(const glm::mat3& now, const glm::mat3& then) {
+    for (int axis = 0; axis < 3; ++axis)
+        if (glm::dot(now[axis], then[axis]) < kRelightCosine) return true;
+    return false;
 }
 }  // namespace
 
 ImpostorPass::ImpostorPass()
     : bake_("impostor bake", shaders::kImpostorBakeVertex, shaders::kImpostorBakeFragment),
+      light_("impostor light", shaders::kFullTargetVertex, shaders::kImpostorLightFragment),
       program_("impostor", shaders::kImpostorVertex, shaders::kImpostorFragment) {
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
@@ -41,6 +53,7 @@ ImpostorPass::~ImpostorPass() {
     for (const Atlas& atlas : atlases_) {
         glDeleteTextures(1, &atlas.colours);
         glDeleteTextures(1, &atlas.normals);
+        glDeleteTextures(1, &atlas.lit);
     }
     glDeleteRenderbuffers(1, &depth_);
     glDeleteFramebuffers(1, &framebuffer_);
@@ -49,8 +62,9 @@ ImpostorPass::~ImpostorPass() {
 
 void ImpostorPass::Bake(const ImpostorLook& look, MeshPass& meshes, Atlas& atlas) {
     const glm::ivec2 size = ImpostorGrid::kAtlasSize;
-    atlas.colours = MakeAtlasTexture();
-    atlas.normals = MakeAtlasTexture();
+    atlas.colours = MakeAtlasTexture(1);
+    atlas.normals = MakeAtlasTexture(1);
+    atlas.lit = MakeAtlasTexture(ImpostorGrid::kMipLevels);
     if (!framebuffer_) {
         glGenFramebuffers(1, &framebuffer_);
         glGenRenderbuffers(1, &depth_);
@@ -82,11 +96,41 @@ void ImpostorPass::Bake(const ImpostorLook& look, MeshPass& meshes, Atlas& atlas
     cells.viewProjection = cells.projection;
     meshes.DrawAll(look.BakeInstances(), MeshDetail::Coarse, bake_, cells);
 
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, 0, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    for (GLuint texture : {atlas.colours, atlas.normals}) {
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
+}
+
+void ImpostorPass::Light(const glm::mat3& viewToWorld, Atlas& atlas) {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, atlas.lit, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+    const GLenum target = GL_COLOR_ATTACHMENT0;
+    glDrawBuffers(1, &target);
+    glViewport(0, 0, ImpostorGrid::kAtlasSize.x, ImpostorGrid::kAtlasSize.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    light_.Use();
+    glUniformMatrix3fv(light_.Uniform("uViewToWorld"), 1, GL_FALSE, glm::value_ptr(viewToWorld));
+    SetLightAndFog(light_, FrameView{});
+    glUniform1i(light_.Uniform("uColours"), 0);
+    glUniform1i(light_.Uniform("uNormals"), 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas.colours);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, atlas.normals);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glBindTexture(GL_TEXTURE_2D, atlas.lit);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glEnable(GL_CULL_FACE);
+    atlas.litFor = viewToWorld;
 }
 
 void ImpostorPass::Prepare(const ImpostorLooks& looks, const std::vector<Impostor>& impostors,
@@ -101,10 +145,13 @@ void ImpostorPass::Prepare(const ImpostorLooks& looks, const std::vector<Imposto
     for (const Impostor& impostor : impostors) byLook_[impostor.look].push_back(&impostor);
 
     const glm::vec2 atlasSize(ImpostorGrid::kAtlasSize);
+    const glm::mat3 viewToWorld(view.right, view.up, view.forward);
     for (std::size_t l = 0; l < byLook_.size(); ++l) {
         if (byLook_[l].empty()) continue;
         const ImpostorLook& look = looks[l];
-        if (!atlases_[l].colours) Bake(look, meshes, atlases_[l]);
+        Atlas& atlas = atlases_[l];
+        if (!atlas.colours) Bake(look, meshes, atlas);
+        if (!atlas.litFor || TurnedSince(viewToWorld, *atlas.litFor)) Light(viewToWorld, atlas);
         runs_.push_back({l, cornerData_.size() / 4, byLook_[l].size()});
         for (const Impostor* impostor : byLook_[l]) {
             // Only what the cell shows, since a software rasteriser shades every fragment of the quad.
@@ -131,24 +178,17 @@ int ImpostorPass::Draw(const FrameView& view) const {
     if (runs_.empty()) return 0;
     program_.Use();
     glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-    const glm::mat3 viewToWorld(view.right, view.up, view.forward);
-    glUniformMatrix3fv(program_.Uniform("uViewToWorld"), 1, GL_FALSE, glm::value_ptr(viewToWorld));
     SetLightAndFog(program_, view);
-    glUniform1i(program_.Uniform("uColours"), 0);
-    glUniform1i(program_.Uniform("uNormals"), 1);
+    glUniform1i(program_.Uniform("uLit"), 0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(vao_);
     for (const Run& run : runs_) {
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, atlases_[run.look].colours);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, atlases_[run.look].normals);
+        glBindTexture(GL_TEXTURE_2D, atlases_[run.look].lit);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(run.first * 6 * sizeof(std::uint32_t)));
     }
-    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
     glEnable(GL_CULL_FACE);
     return static_cast<int>(runs_.size());

@@ -1,12 +1,15 @@
 #pragma once
 // Draws the far models as pictures. A look is baked the first time the frame shows it: every cell
-// of its grid, through the meshes' own geometry, into an atlas of colours and one of normals (with
-// mip levels); each far model is then one camera-facing quad showing its cell, lit per pixel by the
-// stored normal, fogged, and cut out where the picture is empty. Blob shadows stay as they are.
+// of its grid, through the meshes' own geometry, into an atlas of colours and one of normals; those
+// are lit for the camera's turn into a third atlas (with mip levels), again only when the camera
+// has turned. Each far model is then one camera-facing quad showing its cell of the lit atlas,
+// fogged, and cut out where the picture is empty. Blob shadows stay as they are.
 #include <cstddef>
 #include <cstdint>
+#include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <optional>
 #include <vector>
 
 #include "render/FrameView.h"
@@ -27,9 +30,9 @@ class ImpostorPass {
     ImpostorPass(const ImpostorPass&) = delete;
     ImpostorPass& operator=(const ImpostorPass&) = delete;
 
-    // Bakes the looks shown for the first time, then uploads the frame's quads. A bake draws into
-    // its own framebuffer and binds the one bound before again; viewport and scissor are left to
-    // the caller to set.
+    // Bakes the looks shown for the first time, lights those whose light is stale, then uploads the
+    // frame's quads. A bake or light draws into its own framebuffer and binds the one bound before
+    // again; viewport, scissor, depth test and blending are left to the caller to set.
     void Prepare(const ImpostorLooks& looks, const std::vector<Impostor>& impostors, const FrameView& view,
                  MeshPass& meshes);
     // Returns the number of draw calls made.
@@ -38,7 +41,8 @@ class ImpostorPass {
 
   private:
     struct Atlas {
-        GLuint colours = 0, normals = 0;
+        GLuint colours = 0, normals = 0, lit = 0;
+        std::optional<glm::mat3> litFor;  // the camera's axes the lit atlas was lit for
     };
     struct Corner {
         glm::vec3 position;
@@ -50,8 +54,9 @@ class ImpostorPass {
         std::size_t count;
     };
     void Bake(const ImpostorLook& look, MeshPass& meshes, Atlas& atlas);
+    void Light(const glm::mat3& viewToWorld, Atlas& atlas);
 
-    ShaderProgram bake_, program_;
+    ShaderProgram bake_, light_, program_;
     std::vector<Atlas> atlases_;  // by look; an atlas of 0 is not baked yet
     GLuint framebuffer_ = 0, depth_ = 0, vao_ = 0;
     GpuBuffer corners_{GL_ARRAY_BUFFER};

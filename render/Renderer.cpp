@@ -41,6 +41,28 @@ Renderer::~Renderer() {
     glDeleteVertexArrays(1, &skyVertexArray_);
 }
 
+// The fog colour at the horizon, so the far ground melts into it. Drawn after the opaque world at
+// the far plane, so it shades only the pixels the world left empty: under llvmpipe a full-screen
+// pass drawn first costs as much as all of a level's world drawn over it.
+void Renderer::DrawSky(const FrameView& view) {
+    skyProgram_->Use();
+    const glm::mat4 inverse = glm::inverse(view.viewProjection);
+    glUniformMatrix4fv(skyProgram_->Uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
+    const glm::vec3 horizon(view.clearColour);
+    glUniform3fv(skyProgram_->Uniform("uHorizon"), 1, glm::value_ptr(horizon));
+    const glm::vec3 zenith = horizon * glm::vec3(0.55f, 0.65f, 0.85f);
+    glUniform3fv(skyProgram_->Uniform("uZenith"), 1, glm::value_ptr(zenith));
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(skyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    ++stats_.drawCalls;
+}
+
 void Renderer::Draw(engine::Runtime& runtime, glm::ivec2 size, glm::ivec2 origin) {
     stats_ = {};
     const FrameView view = MakeFrameView(engine::Camera::main(), glm::vec2(size));
@@ -63,22 +85,9 @@ void Renderer::Draw(engine::Runtime& runtime, glm::ivec2 size, glm::ivec2 origin
     glScissor(origin.x, origin.y, size.x, size.y);
     glEnable(GL_SCISSOR_TEST);
     glClearColor(view.clearColour.r, view.clearColour.g, view.clearColour.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    // The sky: the fog colour at the horizon, so the far ground melts into it.
-    skyProgram_->Use();
-    const glm::mat4 inverse = glm::inverse(view.viewProjection);
-    glUniformMatrix4fv(skyProgram_->Uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
-    const glm::vec3 horizon(view.clearColour);
-    glUniform3fv(skyProgram_->Uniform("uHorizon"), 1, glm::value_ptr(horizon));
-    const glm::vec3 zenith = horizon * glm::vec3(0.55f, 0.65f, 0.85f);
-    glUniform3fv(skyProgram_->Uniform("uZenith"), 1, glm::value_ptr(zenith));
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glBindVertexArray(skyVertexArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindVertexArray(0);
-    ++stats_.drawCalls;
+    // Stencil too, though nothing uses it: a depth clear that must keep the stencil bits beside it
+    // is a masked write of every pixel under llvmpipe, a full clear is a plain fill.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -93,6 +102,7 @@ void Renderer::Draw(engine::Runtime& runtime, glm::ivec2 size, glm::ivec2 origin
     stats_.triangles = meshes_->triangleCount();
     stats_.drawCalls += meshes_->DrawOpaque(view);
     stats_.drawCalls += impostors_->Draw(view);
+    DrawSky(view);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -59,6 +59,8 @@ class Renderer {
     const FrameStats& stats() const { return stats_; }
 
   private:
+    void DrawSky(const FrameView& view);
+
     RendererOptions options_;
     std::unique_ptr<MeshPass> meshes_;
     std::unique_ptr<ImpostorPass> impostors_;

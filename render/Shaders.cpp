@@ -19,6 +19,13 @@ void main() {
 }
 )";
 
+// One triangle covering the target, for passes that work texel by texel.
+const char* const kFullTargetVertex = R"(#version 300 es
+void main() {
+    gl_Position = vec4(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1), 0.0, 1.0);
+}
+)";
+
 const char* const kSkyFragment = R"(#version 300 es
 precision mediump float;
 uniform vec3 uHorizon;
@@ -127,24 +134,26 @@ void main() {
 }
 )";
 
-// Colour and normal were stored with their coverage (smaller mip levels average it in), so both
-// are divided by it; the normal turns from the view it was baked in to the world by the camera's axes.
-const std::string kImpostorFragmentText =
+// The light of the pictures, worked out once for the camera's turn rather than per fragment: colour
+// and normal were stored with their coverage, so the colour is divided by it and the lit colour
+// stored with it again; the normal turns from the view it was baked in to the world by the camera's
+// axes. Stored at a scale of one half, so light brighter than white keeps its headroom.
+const std::string kImpostorLightFragmentText =
     std::string("#version 300 es\nprecision mediump float;\n") + kLight + R"(
 uniform sampler2D uColours;
 uniform sampler2D uNormals;
 uniform mat3 uViewToWorld;
-uniform vec3 uFogColour;
-in vec2 vUv;
-in float vFog;
-out vec4 fragColour;
+out vec4 lit;
 void main() {
-    vec4 albedo = texture(uColours, vUv);
-    if (albedo.a < 0.5) discard;
-    vec4 normal = texture(uNormals, vUv);
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    vec4 albedo = texelFetch(uColours, at, 0);
+    if (albedo.a == 0.0) {
+        lit = vec4(0.0);
+        return;
+    }
+    vec4 normal = texelFetch(uNormals, at, 0);
     vec3 n = normalize(uViewToWorld * (normal.rgb / normal.a * 2.0 - 1.0));
-    vec3 colour = albedo.rgb / albedo.a * LightOn(n);
-    fragColour = vec4(mix(colour, uFogColour, clamp(vFog, 0.0, 1.0)), 1.0);
+    lit = vec4(albedo.rgb * LightOn(n) * 0.5, albedo.a);
 }
 )";
 
@@ -185,7 +194,23 @@ void main() {
 const char* const kMeshVertex = kMeshVertexText.c_str();
 const char* const kImpostorBakeVertex = kImpostorBakeVertexText.c_str();
 const char* const kImpostorVertex = kImpostorVertexText.c_str();
-const char* const kImpostorFragment = kImpostorFragmentText.c_str();
+const char* const kImpostorLightFragment = kImpostorLightFragmentText.c_str();
+
+// One read of the lit picture (smaller mip levels average its coverage in, so the colour is divided
+// by it), cut out where it is empty, and fogged as the meshes are.
+const char* const kImpostorFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uLit;
+uniform vec3 uFogColour;
+in vec2 vUv;
+in float vFog;
+out vec4 fragColour;
+void main() {
+    vec4 lit = texture(uLit, vUv);
+    if (lit.a < 0.5) discard;
+    fragColour = vec4(mix(lit.rgb * (2.0 / lit.a), uFogColour, clamp(vFog, 0.0, 1.0)), 1.0);
+}
+)";
 
 const char* const kImpostorBakeFragment = R"(#version 300 es
 precision mediump float;

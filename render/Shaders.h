@@ -9,9 +9,12 @@ extern const char* const kSkyFragment;
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 // Far models as pictures: the bake writes a model's colours and normals into cells of an atlas,
-// then camera-facing quads show a cell each, lit and fogged as the meshes are.
+// the light pass lights them for the camera's turn into a third, and camera-facing quads show a
+// cell each of that, fogged as the meshes are.
 extern const char* const kImpostorBakeVertex;
 extern const char* const kImpostorBakeFragment;
+extern const char* const kFullTargetVertex;
+extern const char* const kImpostorLightFragment;
 extern const char* const kImpostorVertex;
 extern const char* const kImpostorFragment;
 // Soft dark discs on the ground.
