@@ -295,8 +295,13 @@ void main() {
 }
 )";
 
-// aShape: x the kind, (y, z) the rectangle's size in pixels for the drawn shapes, w the corner radius.
-const char* const kUiFragment = R"(#version 300 es
+namespace {
+
+// aShape: (y, z) the rectangle's size in pixels for the drawn shapes, w the corner radius. Each
+// kind is its own program (KIND is defined before this text): a software rasteriser runs every
+// branch of a choice made per fragment, so one program for all kinds paid for every shape and
+// both textures at every pixel of the UI.
+constexpr const char* kUiFragmentText = R"(
 precision mediump float;
 uniform sampler2D uPicture;
 uniform sampler2D uFont;
@@ -309,45 +314,50 @@ float RoundedBox(vec2 p, vec2 halfSize, float radius) {
     return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
 }
 void main() {
-    int kind = int(vShape.x + 0.5);
     vec2 size = vShape.yz;
     vec2 p = (vUv - 0.5) * size;
     float alpha = 1.0;
     vec4 colour = vColour;
-    if (kind == 1) {
-        colour *= texture(uPicture, vUv);
-    } else if (kind == 2) {
-        alpha = texture(uFont, vUv).r;
-    } else if (kind == 3) {
-        float d = length(vUv * 2.0 - 1.0);
-        alpha = clamp((1.0 - d) * 0.5 * min(size.x, size.y) + 0.5, 0.0, 1.0);
-    } else if (kind == 4) {
-        float radius = vShape.w;
-        alpha = clamp(0.5 - RoundedBox(p, size * 0.5, radius), 0.0, 1.0);
-    } else if (kind == 5) {
-        // A banner whose two ends are cut with a notch.
-        float notch = size.y * 0.35 * (1.0 - abs(vUv.y * 2.0 - 1.0));
-        float d = max(max(notch - (p.x + size.x * 0.5), (p.x - size.x * 0.5) + notch), abs(p.y) - size.y * 0.5);
-        alpha = clamp(0.5 - d, 0.0, 1.0);
-    } else if (kind == 6 || kind == 7) {
-        // A ring, or a disc with a check mark cut out of it; in pixels of the smaller side.
-        float r = 0.5 * min(size.x, size.y);
-        float d = length(p) - r;
-        if (kind == 6) {
-            d = abs(d + r * 0.12) - r * 0.12;
-        } else {
-            vec2 a = vec2(-0.42, 0.02) * r, b = vec2(-0.12, -0.3) * r, c = vec2(0.45, 0.32) * r;
-            vec2 pa = p - a, ba = b - a, pb = p - b, cb = c - b;
-            float shortArm = length(pa - ba * clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0));
-            float longArm = length(pb - cb * clamp(dot(pb, cb) / dot(cb, cb), 0.0, 1.0));
-            d = max(d, r * 0.11 - min(shortArm, longArm));
-        }
-        alpha = clamp(0.5 - d, 0.0, 1.0);
-    }
+#if KIND == 1
+    colour *= texture(uPicture, vUv);
+#elif KIND == 2
+    alpha = texture(uFont, vUv).r;
+#elif KIND == 3
+    float d = length(vUv * 2.0 - 1.0);
+    alpha = clamp((1.0 - d) * 0.5 * min(size.x, size.y) + 0.5, 0.0, 1.0);
+#elif KIND == 4
+    float radius = vShape.w;
+    alpha = clamp(0.5 - RoundedBox(p, size * 0.5, radius), 0.0, 1.0);
+#elif KIND == 5
+    // A banner whose two ends are cut with a notch.
+    float notch = size.y * 0.35 * (1.0 - abs(vUv.y * 2.0 - 1.0));
+    float d = max(max(notch - (p.x + size.x * 0.5), (p.x - size.x * 0.5) + notch), abs(p.y) - size.y * 0.5);
+    alpha = clamp(0.5 - d, 0.0, 1.0);
+#elif KIND == 6 || KIND == 7
+    // A ring, or a disc with a check mark cut out of it; in pixels of the smaller side.
+    float r = 0.5 * min(size.x, size.y);
+    float d = length(p) - r;
+#if KIND == 6
+    d = abs(d + r * 0.12) - r * 0.12;
+#else
+    vec2 a = vec2(-0.42, 0.02) * r, b = vec2(-0.12, -0.3) * r, c = vec2(0.45, 0.32) * r;
+    vec2 pa = p - a, ba = b - a, pb = p - b, cb = c - b;
+    float shortArm = length(pa - ba * clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0));
+    float longArm = length(pb - cb * clamp(dot(pb, cb) / dot(cb, cb), 0.0, 1.0));
+    d = max(d, r * 0.11 - min(shortArm, longArm));
+#endif
+    alpha = clamp(0.5 - d, 0.0, 1.0);
+#endif
     fragColour = vec4(colour.rgb, colour.a * alpha);
     if (fragColour.a <= 0.0) discard;
 }
 )";
+
+}  // namespace
+
+std::string UiFragment(UiKind kind) {
+    return "#version 300 es\n#define KIND " + std::to_string(static_cast<int>(kind)) + "\n" + kUiFragmentText;
+}
 
 const char* const kWorldTextVertex = kWorldTextVertexText.c_str();
 

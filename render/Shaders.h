@@ -1,5 +1,7 @@
 #pragma once
 // The GLSL ES 3.00 sources of every pass; the same text compiles for the desktop and WebGL2.
+#include <string>
+
 namespace render::shaders {
 
 // The sky behind everything: the fog colour at the horizon, deepening towards the zenith.
@@ -23,9 +25,10 @@ extern const char* const kShadowFragment;
 // Round camera-facing particles.
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
-// Screen-space UI: plain, picture, text and drawn shapes (circle, rounded box, ribbon).
+// Screen-space UI: plain, picture, text and drawn shapes (circle, rounded box, ribbon, ring,
+// check); one fragment program per kind.
 extern const char* const kUiVertex;
-extern const char* const kUiFragment;
+// UiFragment(kind), below.
 
 // Labels in the world: font glyphs on quads placed in world space, depth tested, fogged.
 extern const char* const kWorldTextVertex;
@@ -40,7 +43,9 @@ enum UiKind {
     UiRounded = 4,
     UiRibbon = 5,
     UiRing = 6,
-    UiCheck = 7
+    UiCheck = 7,
+    UiKindCount
 };
+std::string UiFragment(UiKind kind);
 
 }  // namespace render::shaders

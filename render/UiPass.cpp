@@ -7,10 +7,13 @@
 namespace render {
 
 UiPass::UiPass(const std::filesystem::path& fontFile, std::optional<std::filesystem::path> picturesFolder)
-    : program_("ui", shaders::kUiVertex, shaders::kUiFragment),
-      font_(fontFile),
+    : font_(fontFile),
       pictures_(std::move(picturesFolder)),
       worldProgram_("world text", shaders::kWorldTextVertex, shaders::kWorldTextFragment) {
+    programs_.reserve(shaders::UiKindCount);
+    for (int kind = 0; kind < shaders::UiKindCount; ++kind)
+        programs_.push_back(std::make_unique<ShaderProgram>(
+            "ui", shaders::kUiVertex, shaders::UiFragment(static_cast<shaders::UiKind>(kind)).c_str()));
     glGenTextures(1, &fontTexture_);
     glBindTexture(GL_TEXTURE_2D, fontTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -90,31 +93,33 @@ int UiPass::Draw(engine::Runtime& runtime) {
     items_ = items.size();
     if (items.empty()) return 0;
 
-    // Geometry for everything, and where the picture texture changes.
+    // Geometry for everything, and where the kind of shape or the picture texture changes.
     struct Run {
-        GLuint texture;
+        int kind;
+        GLuint texture;  // of a picture
         std::size_t first;
     };
     std::vector<Run> runs;
     geometry_.clear();
     for (const engine::ui::UiDrawItem& item : items) {
-        GLuint texture = runs.empty() ? whiteTexture_ : runs.back().texture;
+        const std::size_t first = geometry_.size();
+        GLuint texture = whiteTexture_;
         if (item.image) {
             const Picture& picture = pictures_.Find(item.image->sprite);
-            texture = picture.kind == PictureKind::Texture ? picture.texture : whiteTexture_;
-            if (runs.empty() || texture != runs.back().texture) runs.push_back({texture, geometry_.size()});
+            if (picture.kind == PictureKind::Texture) texture = picture.texture;
             AppendImage(item, picture, geometry_);
         } else {
-            if (runs.empty()) runs.push_back({texture, geometry_.size()});
             AppendText(item, font_, geometry_);
         }
+        if (geometry_.size() == first) continue;
+        const int kind = static_cast<int>(geometry_[first].shape.x + 0.5f);
+        if (runs.empty() || runs.back().kind != kind ||
+            (kind == shaders::UiPicture && runs.back().texture != texture))
+            runs.push_back({kind, texture, first});
     }
+    if (runs.empty()) return 0;
 
-    program_.Use();
     const glm::vec2 screen = engine::ui::Canvas::ScreenSize();
-    glUniform2f(program_.Uniform("uScreen"), screen.x, screen.y);
-    glUniform1i(program_.Uniform("uPicture"), 0);
-    glUniform1i(program_.Uniform("uFont"), 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, fontTexture_);
     glActiveTexture(GL_TEXTURE0);
@@ -127,7 +132,11 @@ int UiPass::Draw(engine::Runtime& runtime) {
     int calls = 0;
     for (std::size_t r = 0; r < runs.size(); ++r) {
         const std::size_t end = r + 1 < runs.size() ? runs[r + 1].first : geometry_.size();
-        if (end == runs[r].first) continue;
+        const ShaderProgram& program = *programs_[static_cast<std::size_t>(runs[r].kind)];
+        program.Use();
+        glUniform2f(program.Uniform("uScreen"), screen.x, screen.y);
+        glUniform1i(program.Uniform("uPicture"), 0);
+        glUniform1i(program.Uniform("uFont"), 1);
         glBindTexture(GL_TEXTURE_2D, runs[r].texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(runs[r].first),
                      static_cast<GLsizei>(end - runs[r].first));
@@ -136,6 +145,7 @@ int UiPass::Draw(engine::Runtime& runtime) {
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
     return calls;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Draws the UI over the scene in the engine's drawing order, one draw per run of items that
-// share a picture texture; and, with the same font, the labels that stand in the world.
+// share a picture texture and a kind of shape; and, with the same font, the labels that stand in
+// the world.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -33,7 +35,7 @@ class UiPass {
     int DrawWorldLabels(const std::vector<WorldLabel>& labels, const FrameView& view);
 
   private:
-    ShaderProgram program_;
+    std::vector<std::unique_ptr<ShaderProgram>> programs_;  // by shaders::UiKind
     Font font_;
     Pictures pictures_;
     GLuint fontTexture_ = 0;
