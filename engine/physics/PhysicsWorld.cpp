@@ -260,41 +260,68 @@ struct PhysicsWorld::Impl {
     // every step; and the contact with the shapes and look-ahead it was found for, so a pair that
     // has not moved since is not worked out again.
     struct Remembered {
-        std::uint64_t key = 0;
         std::uint64_t first = 0;  // the pair's first collider, whose side the normal leaves
         WorldShape shapeA, shapeB;
         float margin = 0.0f;
         Manifold contact;
         float normal[Manifold::kMaxPoints], tangent1[Manifold::kMaxPoints], tangent2[Manifold::kMaxPoints];
     };
-    // Last step's pairs in contact, and this step's, one for each overlap in order: flat, so a step
-    // reads them about in the order it meets the pairs. Last step's are found by pair through an
-    // open-addressed table of their keys.
-    std::vector<Remembered> remembered, rememberedNext;
-    std::vector<std::uint64_t> tableKeys;
-    std::vector<std::size_t> tableSlots;
+    // The records stay where they were made, so a resting pair's is neither copied nor moved from
+    // step to step; those of pairs that ended are taken up again by new ones. Each step lists its
+    // pairs' keys and records, one for each overlap in order; last step's are found by pair through
+    // an open-addressed table of its list.
+    std::vector<Remembered> records;
+    std::vector<std::uint32_t> takenIn;  // by record: the step that last took it up
+    std::vector<std::uint32_t> freeRecords;
+    std::uint32_t step = 0;
+    struct Slot {
+        std::uint64_t key;
+        std::uint32_t record;
+    };
+    std::vector<Slot> listed, listedLast, table;
     static constexpr std::uint64_t kNoKey = ~std::uint64_t{0};
+    static constexpr std::uint32_t kNoRecord = ~std::uint32_t{0};
     static std::size_t Hash(std::uint64_t key) {
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20);
     }
     void TableRemembered() {
         std::size_t size = 16;
-        while (size < remembered.size() * 2) size *= 2;
-        tableKeys.assign(size, kNoKey);
-        tableSlots.resize(size);
-        for (std::size_t i = 0; i < remembered.size(); ++i) {
-            std::size_t h = Hash(remembered[i].key) & (size - 1);
-            while (tableKeys[h] != kNoKey) h = (h + 1) & (size - 1);
-            tableKeys[h] = remembered[i].key;
-            tableSlots[h] = i;
+        while (size < listedLast.size() * 2) size *= 2;
+        table.assign(size, {kNoKey, kNoRecord});
+        for (const Slot& slot : listedLast) {
+            std::size_t h = Hash(slot.key) & (size - 1);
+            while (table[h].key != kNoKey) h = (h + 1) & (size - 1);
+            table[h] = slot;
         }
     }
-    const Remembered* FindRemembered(std::uint64_t key) const {
-        const std::size_t mask = tableKeys.size() - 1;
+    // Last step's record of the pair, or kNoRecord.
+    std::uint32_t FindRemembered(std::uint64_t key) const {
+        const std::size_t mask = table.size() - 1;
         for (std::size_t h = Hash(key) & mask;; h = (h + 1) & mask) {
-            if (tableKeys[h] == key) return &remembered[tableSlots[h]];
-            if (tableKeys[h] == kNoKey) return nullptr;
+            if (table[h].key == key || table[h].key == kNoKey) return table[h].record;
         }
+    }
+    // This step's pair takes up its record: last step's, or a free one.
+    Remembered& TakeUp(std::uint64_t key, std::uint32_t record) {
+        if (record == kNoRecord) {
+            if (freeRecords.empty()) {
+                record = static_cast<std::uint32_t>(records.size());
+                records.emplace_back();
+                takenIn.push_back(0);
+            } else {
+                record = freeRecords.back();
+                freeRecords.pop_back();
+            }
+        }
+        takenIn[record] = step;
+        listed.push_back({key, record});
+        return records[record];
+    }
+    // Last step's records that no pair of this step took up are free again.
+    void ForgetEnded() {
+        for (const Slot& slot : listedLast)
+            if (takenIn[slot.record] != step) freeRecords.push_back(slot.record);
+        std::swap(listed, listedLast);
     }
 
     // The colliders the step's lists have room for (see MakeRoom).
@@ -761,8 +788,12 @@ void PhysicsWorld::MakeRoom() {
         w.WithPointsOf(kind, [&](auto& points) { points.store.reserve(2 * n); });
     w.triggerPairs.reserve(n);
     w.overlaps.reserve(n);
-    w.remembered.reserve(n / 2);
-    w.rememberedNext.reserve(n / 2);
+    // Up to last step's records and this step's new ones.
+    w.records.reserve(n);
+    w.takenIn.reserve(n);
+    w.freeRecords.reserve(n);
+    w.listed.reserve(n / 2);
+    w.listedLast.reserve(n / 2);
     entering_.reserve(n);
     leaving_.reserve(n);
 }
@@ -773,7 +804,8 @@ void PhysicsWorld::FindContacts(float dt) {
 
     // Pairs: trigger overlaps and contacts that stop bodies.
     w.TableRemembered();
-    w.rememberedNext.clear();
+    w.listed.clear();
+    ++w.step;
     w.broadPhase.FindPairs(w.bounds, s.cellSize, w.pairs);
     w.ClearPoints();
     w.batchesOfBody.assign(w.bodies.size(), 0);
@@ -803,7 +835,8 @@ void PhysicsWorld::FindContacts(float dt) {
                             glm::length(bb ? bb->angularVelocity : still) * Radius(b.shape);
         const float margin = std::min(reach * dt, kMaxLookAhead);
         const std::uint64_t key = PairKey(*a.collider, *b.collider);
-        const Impl::Remembered* known = w.FindRemembered(key);
+        const std::uint32_t knownRecord = w.FindRemembered(key);
+        const Impl::Remembered* known = knownRecord != Impl::kNoRecord ? &w.records[knownRecord] : nullptr;
         const bool unmoved = known && known->first == a.collider->InstanceId() &&
                              Unmoved(known->shapeA, a.shape) && Unmoved(known->shapeB, b.shape) &&
                              std::abs(known->margin - margin) <= kUnmoved;
@@ -854,12 +887,9 @@ void PhysicsWorld::FindContacts(float dt) {
             if (m.depths[k] >= 0.0f && ia >= 0) ba->touching = true;
             if (m.depths[k] >= 0.0f && ib >= 0) bb->touching = true;
         }
-        // A resting pair's record is copied as it is, not cleared first.
-        if (unmoved) {
-            w.rememberedNext.push_back(*known);
-        } else {
-            Impl::Remembered& next = w.rememberedNext.emplace_back();
-            next.key = key;
+        // A resting pair's record stays as it is but for its impulses.
+        Impl::Remembered& next = w.TakeUp(key, knownRecord);
+        if (!unmoved) {
             next.first = a.collider->InstanceId();
             next.shapeA = a.shape;
             next.shapeB = b.shape;
@@ -911,7 +941,7 @@ void PhysicsWorld::SolveContacts() {
 
     for (std::size_t i = 0; i < w.overlaps.size(); ++i) {
         const Impl::Overlap& o = w.overlaps[i];
-        Impl::Remembered& r = w.rememberedNext[i];
+        Impl::Remembered& r = w.records[w.listed[i].record];
         for (int k = 0; k < o.pointCount; ++k) {
             const float* impulse = w.Solved(static_cast<std::size_t>(o.firstPoint + k));
             r.normal[k] = impulse[0];
@@ -920,7 +950,7 @@ void PhysicsWorld::SolveContacts() {
         }
     }
     // Pairs no longer in contact are forgotten.
-    std::swap(w.remembered, w.rememberedNext);
+    w.ForgetEnded();
 }
 
 void PhysicsWorld::MoveBodies(float dt) {
