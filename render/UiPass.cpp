@@ -94,12 +94,7 @@ int UiPass::Draw(engine::Runtime& runtime) {
     if (items.empty()) return 0;
 
     // Geometry for everything, and where the kind of shape or the picture texture changes.
-    struct Run {
-        int kind;
-        GLuint texture;  // of a picture
-        std::size_t first;
-    };
-    std::vector<Run> runs;
+    runs_.clear();
     geometry_.clear();
     for (const engine::ui::UiDrawItem& item : items) {
         const std::size_t first = geometry_.size();
@@ -113,11 +108,11 @@ int UiPass::Draw(engine::Runtime& runtime) {
         }
         if (geometry_.size() == first) continue;
         const int kind = static_cast<int>(geometry_[first].shape.x + 0.5f);
-        if (runs.empty() || runs.back().kind != kind ||
-            (kind == shaders::UiPicture && runs.back().texture != texture))
-            runs.push_back({kind, texture, first});
+        if (runs_.empty() || runs_.back().kind != kind ||
+            (kind == shaders::UiPicture && runs_.back().texture != texture))
+            runs_.push_back({kind, texture, first});
     }
-    if (runs.empty()) return 0;
+    if (runs_.empty()) return 0;
 
     const glm::vec2 screen = engine::ui::Canvas::ScreenSize();
     glActiveTexture(GL_TEXTURE1);
@@ -130,16 +125,16 @@ int UiPass::Draw(engine::Runtime& runtime) {
     glBindVertexArray(vao_);
     vertices_.Upload(geometry_);
     int calls = 0;
-    for (std::size_t r = 0; r < runs.size(); ++r) {
-        const std::size_t end = r + 1 < runs.size() ? runs[r + 1].first : geometry_.size();
-        const ShaderProgram& program = *programs_[static_cast<std::size_t>(runs[r].kind)];
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        const std::size_t end = r + 1 < runs_.size() ? runs_[r + 1].first : geometry_.size();
+        const ShaderProgram& program = *programs_[static_cast<std::size_t>(runs_[r].kind)];
         program.Use();
         glUniform2f(program.Uniform("uScreen"), screen.x, screen.y);
         glUniform1i(program.Uniform("uPicture"), 0);
         glUniform1i(program.Uniform("uFont"), 1);
-        glBindTexture(GL_TEXTURE_2D, runs[r].texture);
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(runs[r].first),
-                     static_cast<GLsizei>(end - runs[r].first));
+        glBindTexture(GL_TEXTURE_2D, runs_[r].texture);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(runs_[r].first),
+                     static_cast<GLsizei>(end - runs_[r].first));
         ++calls;
     }
     glBindVertexArray(0);

@@ -43,6 +43,13 @@ class UiPass {
     GLuint vao_ = 0;
     GpuBuffer vertices_{GL_ARRAY_BUFFER};
     std::vector<UiVertex> geometry_;
+    // A stretch of geometry_ drawn by one program (and picture); kept between frames with their room.
+    struct Run {
+        int kind;
+        GLuint texture;  // of a picture
+        std::size_t first;
+    };
+    std::vector<Run> runs_;
     ShaderProgram worldProgram_;
     GLuint worldVao_ = 0;
     GpuBuffer worldVertices_{GL_ARRAY_BUFFER};
