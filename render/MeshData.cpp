@@ -15,10 +15,11 @@ using engine::PrimitiveShape;
 // come in fours so that the shapes reach their full width along x and z.
 struct Tessellation {
     int slices;
-    int stacks;  // of a sphere, pole to pole; even
+    int stacks;  // of a sphere, pole to pole; even, and half the slices, so the outline has as many
+                 // edges seen from the side as from above
 };
 constexpr Tessellation kSmooth{32, 16};
-constexpr Tessellation kFine{12, 8};
+constexpr Tessellation kFine{12, 6};
 constexpr Tessellation kCoarse{8, 4};
 constexpr Tessellation kTiny{4, 2};
 

@@ -56,8 +56,9 @@ TEST_P(PrimitiveMesh, HasTheSizeOfTheSceneDataAndIsAClosedSurfaceFacingOutwards)
         }
         if (c.shape == PrimitiveShape::Plane) continue;
         EXPECT_LT(volume, c.volume * 1.0001);
+        // Inscribed facets lose volume: a fine sphere (12 around, 6 from pole to pole) keeps 89 %.
         EXPECT_GT(volume, c.volume * (detail == render::MeshDetail::Smooth   ? 0.97
-                                      : detail == render::MeshDetail::Fine   ? 0.9
+                                      : detail == render::MeshDetail::Fine   ? 0.88
                                       : detail == render::MeshDetail::Coarse ? 0.6
                                                                              : 0.3));
     }
