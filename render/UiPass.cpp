@@ -11,9 +11,14 @@ UiPass::UiPass(const std::filesystem::path& fontFile, std::optional<std::filesys
       pictures_(std::move(picturesFolder)),
       worldProgram_("world text", shaders::kWorldTextVertex, shaders::kWorldTextFragment) {
     programs_.reserve(shaders::UiKindCount);
-    for (int kind = 0; kind < shaders::UiKindCount; ++kind)
-        programs_.push_back(std::make_unique<ShaderProgram>(
+    for (int kind = 0; kind < shaders::UiKindCount; ++kind) {
+        const ShaderProgram& program = *programs_.emplace_back(std::make_unique<ShaderProgram>(
             "ui", shaders::kUiVertex, shaders::UiFragment(static_cast<shaders::UiKind>(kind)).c_str()));
+        // The texture units never change: set once, not per run of every frame.
+        program.Use();
+        glUniform1i(program.Uniform("uPicture"), 0);
+        glUniform1i(program.Uniform("uFont"), 1);
+    }
     glGenTextures(1, &fontTexture_);
     glBindTexture(GL_TEXTURE_2D, fontTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -130,8 +135,6 @@ int UiPass::Draw(engine::Runtime& runtime) {
         const ShaderProgram& program = *programs_[static_cast<std::size_t>(runs_[r].kind)];
         program.Use();
         glUniform2f(program.Uniform("uScreen"), screen.x, screen.y);
-        glUniform1i(program.Uniform("uPicture"), 0);
-        glUniform1i(program.Uniform("uFont"), 1);
         glBindTexture(GL_TEXTURE_2D, runs_[r].texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(runs_[r].first),
                      static_cast<GLsizei>(end - runs_[r].first));
