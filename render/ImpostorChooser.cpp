@@ -32,7 +32,7 @@ bool ImpostorChooser::Take(const engine::ModelRenderer& model, const glm::mat4& 
     if (!swing) return false;
     const float scale = glm::length(glm::vec3(world[0]));
     if (!(scale > 0) || !UprightAndEven(world, scale)) return false;
-    const std::optional<std::size_t> index = looks_.Find(model.primitives);
+    const std::optional<std::size_t> index = looks_.Find(model);
     if (!index) return false;
     const ImpostorLook& look = looks_[*index];
 

@@ -194,4 +194,13 @@ std::optional<std::size_t> ImpostorLooks::Find(const std::vector<engine::Primiti
     return looks_.size() - 1;
 }
 
+std::optional<std::size_t> ImpostorLooks::Find(const engine::ModelRenderer& model) {
+    const std::uint64_t stamp = model.primitivesStamp();
+    if (const int* known = byStamp_.Find(stamp))
+        return *known < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(*known));
+    const std::optional<std::size_t> look = Find(model.primitives());
+    byStamp_.Add(stamp, look ? static_cast<int>(*look) : -1);
+    return look;
+}
+
 }  // namespace render

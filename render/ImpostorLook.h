@@ -14,6 +14,7 @@
 
 #include "engine/render/ModelRenderer.h"
 #include "render/SceneDrawList.h"
+#include "render/StampMap.h"
 
 namespace render {
 
@@ -86,11 +87,15 @@ class ImpostorLooks {
     // The index of the look of these primitives, made on first sight; none when they cannot stand
     // as a picture or there is no room.
     std::optional<std::size_t> Find(const std::vector<engine::Primitive>& primitives);
+    // The same for a model, remembered by its primitives' stamp: a crowd's primitives are compared
+    // once, not every frame.
+    std::optional<std::size_t> Find(const engine::ModelRenderer& model);
     const ImpostorLook& operator[](std::size_t look) const { return looks_[look]; }
     std::size_t size() const { return looks_.size(); }
 
   private:
     std::vector<ImpostorLook> looks_;
+    StampMap<int> byStamp_;  // the look's index, or -1 for none: a look that cannot be stays so
 };
 
 }  // namespace render

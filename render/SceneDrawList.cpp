@@ -17,9 +17,16 @@ namespace render {
 
 namespace {
 
-// Distance from the model's upright axis to the far edge of a primitive, across the ground.
-float Footprint(const engine::Primitive& p) {
-    return std::hypot(p.position.x, p.position.z) + 0.5f * std::max(std::abs(p.scale.x), std::abs(p.scale.z));
+// Distance from the model's upright axis to the far edge of its primitives, across the ground.
+float Reach(const engine::ModelRenderer& model, StampMap<float>& known) {
+    const std::uint64_t stamp = model.primitivesStamp();
+    if (const float* reach = known.Find(stamp)) return *reach;
+    float reach = 0;
+    for (const engine::Primitive& p : model.primitives())
+        reach = std::max(reach, std::hypot(p.position.x, p.position.z) +
+                                    0.5f * std::max(std::abs(p.scale.x), std::abs(p.scale.z)));
+    known.Add(stamp, reach);
+    return reach;
 }
 
 void AddShadow(glm::vec3 at, float radius, SceneDrawList& out) {
@@ -49,7 +56,7 @@ void PlaceShadows(const SceneDrawSettings& settings, SceneDrawList& out) {
 }
 
 void AddReceivers(const engine::ModelRenderer& model, const glm::mat4& world, SceneDrawList& out) {
-    for (const engine::Primitive& primitive : model.primitives) {
+    for (const engine::Primitive& primitive : model.primitives()) {
         if (primitive.shape != engine::PrimitiveShape::Box) continue;
         const glm::mat4 box = world * PrimitiveMatrix(primitive);
         out.receivers.push_back({glm::inverse(box), (box * glm::vec4(0, 0.5f, 0, 1)).y});
@@ -58,7 +65,7 @@ void AddReceivers(const engine::ModelRenderer& model, const glm::mat4& world, Sc
 
 void AddPrimitives(const engine::ModelRenderer& model, const glm::mat4& world, const PoseChannels& pose,
                    SceneDrawList& out) {
-    for (const engine::Primitive& primitive : model.primitives) {
+    for (const engine::Primitive& primitive : model.primitives()) {
         if (primitive.colour.a <= 0) continue;
         const MeshInstance instance{world * PosedPrimitiveMatrix(primitive, PartKindOf(primitive.part), pose),
                                     primitive.colour};
@@ -77,17 +84,16 @@ void CollectModel(const engine::ModelRenderer& model, float clock, const SceneDr
     if (!impostors || !impostors->Take(model, world, pose, out.impostors))
         AddPrimitives(model, world, pose, out);
     if (model.receiveShadows) AddReceivers(model, world, out);
-    if (!model.castShadow || model.primitives.empty()) return;
+    if (!model.castShadow || model.primitives().empty()) return;
 
     const glm::vec3 scale = glm::abs(transform.lossyScale());
     const float across = std::max(scale.x, scale.z);
-    float footprint = 0;
-    for (const auto& p : model.primitives) footprint = std::max(footprint, Footprint(p));
-    if (footprint * across <= settings.singleShadowRadius) {
-        AddShadow(transform.position(), 0.6f * footprint * across, out);
+    const float reach = Reach(model, out.reaches);
+    if (reach * across <= settings.singleShadowRadius) {
+        AddShadow(transform.position(), 0.6f * reach * across, out);
         return;
     }
-    for (const auto& p : model.primitives) {
+    for (const auto& p : model.primitives()) {
         const float radius = 0.5f * std::max(std::abs(p.scale.x), std::abs(p.scale.z)) * across;
         if (radius <= settings.maxShadowRadius)
             AddShadow(transform.TransformPoint(p.position), 0.6f * radius, out);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/ModelRenderer.h"
+#include "render/StampMap.h"
 #include "render/WorldLabels.h"
 
 namespace engine {
@@ -72,6 +73,8 @@ struct SceneDrawList {
     std::vector<ShadowReceiver> receivers;
     std::vector<Billboard> particles;
     std::vector<WorldLabel> labels;
+    // Kept from frame to frame, not cleared: how far each look's parts reach from its upright axis.
+    StampMap<float> reaches;
 
     void Clear();
     std::size_t instanceCount() const;

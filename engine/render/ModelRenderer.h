@@ -1,6 +1,7 @@
 #pragma once
 // What an object looks like: a list of coloured primitives, placed relative to the object.
 // The renderer reads it; gameplay never needs to. Shared looks come from a ModelAsset.
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -42,7 +43,24 @@ class Animator;
 
 class ModelRenderer : public Behaviour {
   public:
-    std::vector<Primitive> primitives;
+    const std::vector<Primitive>& primitives() const { return primitives_; }
+    // A change in place. It counts as made on this call, so finish it before the next frame is drawn.
+    std::vector<Primitive>& EditPrimitives() {
+        stamp_ = 0;
+        return primitives_;
+    }
+    void SetPrimitives(std::vector<Primitive> primitives) {
+        primitives_ = std::move(primitives);
+        stamp_ = 0;
+    }
+    // Models with one stamp hold the same primitives, so what a reader works out from them once
+    // (a picture of the look, its reach) holds for every model with that stamp, frame after frame,
+    // without reading them again. A change gets a stamp never given before.
+    std::uint64_t primitivesStamp() const {
+        if (!stamp_) stamp_ = ++lastStamp_;
+        return stamp_;
+    }
+
     bool castShadow = true;
     // Its boxes are surfaces shadows fall on (a stair's steps), not only the ground.
     bool receiveShadows = false;
@@ -55,12 +73,16 @@ class ModelRenderer : public Behaviour {
 
     template <class V>
     void Fields(V& v) {
-        v("primitives", primitives);
+        v("primitives", primitives_);
+        stamp_ = 0;  // the visit may have written them
         v("castShadow", castShadow);
         v("receiveShadows", receiveShadows);
     }
 
   private:
+    std::vector<Primitive> primitives_;
+    mutable std::uint64_t stamp_ = 0;  // 0: none given since the last change
+    static inline std::uint64_t lastStamp_ = 0;
     NearestInParent<Animator> animator_;
     EnabledListPlace listPlace_;
 };

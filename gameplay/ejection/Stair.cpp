@@ -15,7 +15,7 @@ void Stair::Awake() {
         if (!renderer) throw engine::GameError("Stair step " + step->name() + " has no renderer");
         // The top colour of the gradient is never reached: step i samples i / n.
         const glm::vec4 colour = _colorGradient.Evaluate(static_cast<float>(i) / static_cast<float>(n));
-        for (engine::Primitive& primitive : renderer->primitives) primitive.colour = colour;
+        for (engine::Primitive& primitive : renderer->EditPrimitives()) primitive.colour = colour;
         auto* label = step->GetComponentInChildren<engine::ui::Text>(true);
         if (!label) throw engine::GameError("Stair step " + step->name() + " has no label");
         label->text = "x" + std::to_string(10 * i);

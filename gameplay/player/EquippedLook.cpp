@@ -36,7 +36,7 @@ void EquippedLook::Awake() {
         skinModel.model = skin->GetComponent<engine::ModelRenderer>();
         if (!skinModel.model) continue;
         skinModel.hatPlace = skin->transform()->Find("Hat");
-        skinModel.original = skinModel.model->primitives;
+        skinModel.original = skinModel.model->primitives();
         skins_.push_back(std::move(skinModel));
     }
 }
@@ -55,7 +55,7 @@ void EquippedLook::Apply() {
         std::vector<engine::Primitive> primitives = skin.original;
         Tint(primitives, colour);
         if (hat && skin.hatPlace) PutOn(primitives, *skin.hatPlace, *hat);
-        skin.model->primitives = std::move(primitives);
+        skin.model->SetPrimitives(std::move(primitives));
     }
 }
 

@@ -91,14 +91,14 @@ TEST_F(EjectionTest, StairStepsSampleTheGradientBelowItsTopAndCountInTens) {
         for (int i = 0; i < 5; ++i) {
             engine::GameObject* step =
                 Make("Step", root, {0, 0.5f * static_cast<float>(i), 2.0f * static_cast<float>(i)});
-            step->AddComponent<engine::ModelRenderer>()->primitives.resize(1);
+            step->AddComponent<engine::ModelRenderer>()->EditPrimitives().resize(1);
             Make("Label", step)->AddComponent<engine::ui::Text>();
             stair->_steps.emplace_back(step->transform());
         }
     });
     for (int i = 0; i < 5; ++i) {
         engine::GameObject* step = stair->_steps[static_cast<std::size_t>(i)]->gameObject();
-        EXPECT_NEAR(step->GetComponent<engine::ModelRenderer>()->primitives[0].colour.r,
+        EXPECT_NEAR(step->GetComponent<engine::ModelRenderer>()->primitives()[0].colour.r,
                     0.2f * static_cast<float>(i), 1e-5f);
         EXPECT_EQ(step->GetComponentInChildren<engine::ui::Text>()->text, "x" + std::to_string(10 * i));
     }

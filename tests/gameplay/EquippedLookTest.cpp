@@ -55,7 +55,7 @@ class EquippedLookTest : public GameplayFixture {
                 engine::GameObject* skinObject = Make(name, holder);
                 skinObject->AddComponent<Player::Skin>();
                 auto* model = skinObject->AddComponent<engine::ModelRenderer>();
-                model->primitives = {Part(kOrange, "body"), Part(kDarkOrange, "fin"), Part(kWhite, "head")};
+                model->SetPrimitives({Part(kOrange, "body"), Part(kDarkOrange, "fin"), Part(kWhite, "head")});
                 engine::GameObject* place = Make("Hat", skinObject, {0, name[0] == 'F' ? 1.0f : 1.8f, 0});
                 place->transform()->SetLocalScale(glm::vec3(0.5f));
                 skins_.push_back(model);
@@ -85,9 +85,9 @@ class EquippedLookTest : public GameplayFixture {
 TEST_F(EquippedLookTest, NothingEquippedLeavesTheCreatureAsItWasMade) {
     LoadCreature();
     for (auto* skin : skins_) {
-        ASSERT_EQ(skin->primitives.size(), 3u);
-        EXPECT_EQ(skin->primitives[0].colour, kOrange);
-        EXPECT_EQ(skin->primitives[1].colour, kDarkOrange);
+        ASSERT_EQ(skin->primitives().size(), 3u);
+        EXPECT_EQ(skin->primitives()[0].colour, kOrange);
+        EXPECT_EQ(skin->primitives()[1].colour, kDarkOrange);
     }
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
@@ -101,7 +101,7 @@ TEST_F(EquippedLookTest, TheEquippedColourAndHatShowInEverySkinAndAfterARestart)
     for (int restart = 0; restart < 2; ++restart) {
         if (restart) LoadCreature();  // a new launch reads what the inventory stored
         for (std::size_t s = 0; s < skins_.size(); ++s) {
-            const auto& p = skins_[s]->primitives;
+            const auto& p = skins_[s]->primitives();
             ASSERT_EQ(p.size(), 4u) << "the hat joins the model";
             EXPECT_EQ(p[0].colour, glm::vec4(1, 0, 0, 1)) << "the skin's own colour is replaced";
             EXPECT_GT(p[1].colour.r, 0.5f);
@@ -118,16 +118,16 @@ TEST_F(EquippedLookTest, TheEquippedColourAndHatShowInEverySkinAndAfterARestart)
 TEST_F(EquippedLookTest, AnItemOwnedFromTheStartIsWornUntilAnotherOfItsGroupIsEquipped) {
     red_->UnlockedToUseByDefault = true;
     LoadCreature();
-    EXPECT_EQ(skins_[0]->primitives[0].colour, glm::vec4(1, 0, 0, 1)) << "worn without being equipped";
+    EXPECT_EQ(skins_[0]->primitives()[0].colour, glm::vec4(1, 0, 0, 1)) << "worn without being equipped";
     item("ColorStripes").SetAsEquipped();
-    EXPECT_EQ(skins_[0]->primitives[0].colour, glm::vec4(0, 0, 1, 1));
+    EXPECT_EQ(skins_[0]->primitives()[0].colour, glm::vec4(0, 0, 1, 1));
 }
 
 TEST_F(EquippedLookTest, EquippingAnotherColourRepaintsAndSeveralColoursAlternate) {
     LoadCreature();
     item("ColorRed").SetAsEquipped();
     item("ColorStripes").SetAsEquipped();
-    const auto& p = skins_[0]->primitives;
+    const auto& p = skins_[0]->primitives();
     ASSERT_EQ(p.size(), 3u);
     EXPECT_EQ(p[0].colour, glm::vec4(0, 0, 1, 1));
     EXPECT_GT(p[1].colour.g, 0.5f) << "the next part takes the next colour";

@@ -55,7 +55,7 @@ class Impostors : public ::testing::Test, public test_support::EngineFixture {
         engine::GameObject* o = runtime.CreateGameObject("Person");
         if (animated) o->AddComponent<engine::Animator>();
         auto* model = o->AddComponent<engine::ModelRenderer>();
-        model->primitives = std::move(primitives);
+        model->SetPrimitives(std::move(primitives));
         return model;
     }
     static glm::mat4 At(glm::vec3 position, float yaw = 0, glm::vec3 scale = glm::vec3(1), float pitch = 0) {
@@ -192,3 +192,23 @@ TEST_F(Impostors, EachCellHoldsTheWholeModelWithinItsEdgesAndItsQuad) {
 }
 
 }  // namespace
+
+// A model's look is remembered between frames, so a change of its primitives must show: a recoloured
+// person is another picture, and a person who turns see-through is no picture at all.
+TEST_F(Impostors, AModelsLookFollowsAChangeOfItsPrimitives) {
+    engine::ModelRenderer* model = Model(Person());
+    const std::optional<std::size_t> red = looks.Find(*model);
+    ASSERT_TRUE(red);
+    EXPECT_EQ(looks.Find(*model), red);
+
+    model->EditPrimitives()[0].colour = {0.2f, 0.7f, 0.3f, 1};
+    const std::optional<std::size_t> green = looks.Find(*model);
+    ASSERT_TRUE(green);
+    EXPECT_NE(green, red);
+
+    model->EditPrimitives()[0].colour.a = 0.5f;
+    EXPECT_FALSE(looks.Find(*model));
+    model->SetPrimitives(Person());
+    EXPECT_EQ(looks.Find(*model), red);
+    EXPECT_EQ(looks.size(), 2u);
+}

@@ -2,6 +2,8 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/particles/ParticleEffect.h"
+#include "engine/serialize/Instantiate.h"
+#include "engine/serialize/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "render/SceneDrawList.h"
@@ -21,7 +23,7 @@ class SceneDrawList : public ::testing::Test, public test_support::EngineFixture
         engine::GameObject* o = runtime.CreateGameObject(name, parent);
         o->transform()->SetLocalPosition(position);
         auto* model = o->AddComponent<engine::ModelRenderer>();
-        model->primitives = std::move(parts);
+        model->SetPrimitives(std::move(parts));
         return model;
     }
     static engine::Primitive Prim(PrimitiveShape shape, glm::vec4 colour = {1, 0, 0, 1},
@@ -144,6 +146,30 @@ TEST_F(SceneDrawList, AWideModelCastsAShadowPerPrimitiveInsteadOfOneHugeBlob) {
     ASSERT_EQ(list.shadows.size(), 3u);
     EXPECT_EQ(list.shadows[2].centre.x, 20);
     EXPECT_LT(list.shadows[2].radius, 2.0f);
+}
+
+// How far a model reaches is kept from frame to frame in the list; a model whose parts change, or a
+// copy changed apart from its original, casts the shadow of what it is now.
+TEST_F(SceneDrawList, AShadowFollowsAChangeOfTheModelsParts) {
+    if (!engine::Types().FindComponent(typeid(engine::ModelRenderer)))
+        engine::Types().AddComponent<engine::ModelRenderer>();
+    engine::ModelRenderer* model = Model("Pot", {0, 0, 0}, {Prim(PrimitiveShape::Sphere)});
+    engine::GameObject* copy = engine::Instantiate(model->gameObject());
+    copy->transform()->SetPosition({10, 0, 0});
+    render::SceneDrawList list;
+    const auto shadowAt = [&](float x) {
+        render::CollectScene(runtime, 0, {}, list);
+        for (const render::BlobShadow& shadow : list.shadows)
+            if (shadow.centre.x == x) return shadow.radius;
+        return -1.0f;
+    };
+    EXPECT_FLOAT_EQ(shadowAt(0), 0.3f);  // 0.6 of half a unit
+    model->EditPrimitives()[0].scale = {2, 1, 2};
+    EXPECT_FLOAT_EQ(shadowAt(0), 0.6f);
+    EXPECT_FLOAT_EQ(shadowAt(10), 0.3f);
+    copy->GetComponent<engine::ModelRenderer>()->SetPrimitives(
+        {Prim(PrimitiveShape::Sphere, {1, 0, 0, 1}, {0.5f, 0, 0})});
+    EXPECT_FLOAT_EQ(shadowAt(10), 0.6f);
 }
 
 TEST_F(SceneDrawList, LiveParticlesBecomeBillboardsThatShrinkAndFadeWithAge) {

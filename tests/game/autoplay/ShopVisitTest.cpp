@@ -67,7 +67,7 @@ TEST(ShopVisitTest, WhatTheBotBuysIsOwnedEquippedAndWornAfterARestart) {
         if (colour->item->Name == "ColorRed") itemColour = colour->colours.at(0);
     const auto* body = look->gameObject()->GetComponentInChildren<engine::ModelRenderer>();
     ASSERT_NE(body, nullptr);
-    EXPECT_EQ(body->primitives.at(0).colour, itemColour);
+    EXPECT_EQ(body->primitives().at(0).colour, itemColour);
 }
 
 TEST(ShopVisitTest, WithoutVideosThatPayTheBotBuysNothingItCannotPayFor) {
