@@ -100,6 +100,28 @@ void CollectModel(const engine::ModelRenderer& model, float clock, const SceneDr
     }
 }
 
+// Asks for the first lines of an object before they are read, up to four.
+template <class T>
+void Prefetch(const T* object) {
+    const char* bytes = reinterpret_cast<const char*>(object);
+    for (std::size_t at = 0; at < std::min<std::size_t>(sizeof(T), 256); at += 64)
+        __builtin_prefetch(bytes + at);
+}
+
+// In a crowd the walk waits on memory, the frame's GL work before it having pushed the models out of
+// the caches; so what a model's collection reads is asked for a few models ahead, each thing once
+// what leads to it has arrived: the model, then its transform and object, then its animator.
+void PrefetchAhead(const std::vector<engine::ModelRenderer*>& models, std::size_t i) {
+    constexpr std::size_t kModel = 12, kTransform = 8, kAnimator = 4;
+    if (i + kModel < models.size()) Prefetch(models[i + kModel]);
+    if (i + kTransform < models.size()) {
+        Prefetch(models[i + kTransform]->transform());
+        __builtin_prefetch(models[i + kTransform]->gameObject());
+    }
+    if (i + kAnimator < models.size())
+        if (const engine::Animator* animator = models[i + kAnimator]->animator()) Prefetch(animator);
+}
+
 void CollectParticles(const engine::ParticleEffect& effect, SceneDrawList& out) {
     for (const engine::Particle& p : effect.particles()) {
         const float life = std::clamp(p.life(), 0.0f, 1.0f);
@@ -135,8 +157,11 @@ void CollectScene(const engine::Runtime& runtime, float clock, const SceneDrawSe
                   SceneDrawList& out, ImpostorChooser* impostors) {
     out.Clear();
     // The enabled models and effects on active objects, as the runtime keeps them: no scene walk.
-    for (const engine::ModelRenderer* model : runtime.Enabled<engine::ModelRenderer>())
-        CollectModel(*model, clock, settings, out, impostors);
+    const std::vector<engine::ModelRenderer*>& models = runtime.Enabled<engine::ModelRenderer>();
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        PrefetchAhead(models, i);
+        CollectModel(*models[i], clock, settings, out, impostors);
+    }
     for (const engine::ParticleEffect* effect : runtime.Enabled<engine::ParticleEffect>())
         CollectParticles(*effect, out);
     // The texts that stand in the world.
