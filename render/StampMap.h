@@ -18,19 +18,16 @@ class StampMap {
     // The value kept for a stamp (never 0), or null.
     const T* Find(std::uint64_t stamp) const {
         if (slots_.empty()) return nullptr;
-        for (std::size_t i = Start(stamp);; i = (i + 1) & (slots_.size() - 1)) {
-            if (slots_[i].stamp == stamp) return &slots_[i].value;
-            if (slots_[i].stamp == 0) return nullptr;
-        }
+        const Slot& slot = slots_[Probe(stamp)];
+        return slot.stamp == stamp ? &slot.value : nullptr;
     }
 
     void Add(std::uint64_t stamp, const T& value) {
         if (used_ >= room_) Clear();
         if (2 * (used_ + 1) > slots_.size()) Grow();
-        std::size_t i = Start(stamp);
-        while (slots_[i].stamp != 0 && slots_[i].stamp != stamp) i = (i + 1) & (slots_.size() - 1);
-        if (slots_[i].stamp == 0) ++used_;
-        slots_[i] = {stamp, value};
+        Slot& slot = slots_[Probe(stamp)];
+        if (slot.stamp == 0) ++used_;
+        slot = {stamp, value};
     }
 
     void Clear() {
@@ -45,9 +42,13 @@ class StampMap {
         T value{};
     };
 
-    std::size_t Start(std::uint64_t stamp) const {
+    // The stamp's slot, or the empty one where it would go.
+    std::size_t Probe(std::uint64_t stamp) const {
+        const std::size_t mask = slots_.size() - 1;
         // Stamps are handed out in order: a multiplicative hash spreads neighbours apart.
-        return static_cast<std::size_t>((stamp * 0x9E3779B97F4A7C15ull) >> 32) & (slots_.size() - 1);
+        std::size_t i = static_cast<std::size_t>((stamp * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+        while (slots_[i].stamp != 0 && slots_[i].stamp != stamp) i = (i + 1) & mask;
+        return i;
     }
 
     void Grow() {
