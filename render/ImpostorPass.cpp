@@ -1,10 +1,12 @@
 #include "render/ImpostorPass.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
+#include <glm/vec4.hpp>
 
 #include "render/Lighting.h"
 #include "render/MeshPass.h"
@@ -30,6 +32,20 @@ GLuint MakeAtlasTexture(int levels) {
     return texture;
 }
 
+// The mip level a picture is seen at: of its texels per pixel along the side where they are most,
+// as a rasteriser works it out. The picture faces the camera, so it lies at one depth and a model
+// unit along the camera's axes is as long on screen everywhere on it.
+float MipLevel(const FrameView& view, const Impostor& impostor, float texelsPerUnit) {
+    const auto ToScreen = [&](glm::vec3 world) {
+        const glm::vec4 clip = view.viewProjection * glm::vec4(world, 1.0f);
+        return glm::vec2(clip) / clip.w * 0.5f * view.viewport;
+    };
+    const glm::vec2 centre = ToScreen(impostor.centre);
+    const float pixelsPerUnit = std::min(ToScreen(impostor.centre + view.right * impostor.scale).x - centre.x,
+                                         ToScreen(impostor.centre + view.up * impostor.scale).y - centre.y);
+    return pixelsPerUnit > 0 ? std::log2(texelsPerUnit / pixelsPerUnit) : 0.0f;
+}
+
 bool TurnedSince(const glm::mat3& now, const glm::mat3& then) {
     for (int axis = 0; axis < 3; ++axis)
         if (glm::dot(now[axis], then[axis]) < kRelightCosine) return true;
@@ -46,6 +62,7 @@ ImpostorPass::ImpostorPass()
     corners_.Bind();
     FloatAttribute(0, 3, sizeof(Corner), offsetof(Corner, position));
     FloatAttribute(1, 2, sizeof(Corner), offsetof(Corner, uv));
+    FloatAttribute(2, 1, sizeof(Corner), offsetof(Corner, level));
     glBindVertexArray(0);
 }
 
@@ -160,11 +177,12 @@ void ImpostorPass::Prepare(const ImpostorLooks& looks, const std::vector<Imposto
             const glm::vec2 uvHigh = look.Texel(impostor->cell, extent.high) / atlasSize;
             const glm::vec2 low = extent.low * impostor->scale;
             const glm::vec2 high = extent.high * impostor->scale;
+            const float level = MipLevel(view, *impostor, look.texelsPerUnit());
             for (int corner = 0; corner < 4; ++corner) {
                 const bool right = corner & 1, top = corner & 2;
                 const glm::vec3 at = impostor->centre + view.right * (right ? high.x : low.x) +
                                      view.up * (top ? high.y : low.y);
-                cornerData_.push_back({at, {right ? uvHigh.x : uvLow.x, top ? uvHigh.y : uvLow.y}});
+                cornerData_.push_back({at, {right ? uvHigh.x : uvLow.x, top ? uvHigh.y : uvLow.y}, level});
             }
         }
     }

@@ -47,6 +47,7 @@ class ImpostorPass {
     struct Corner {
         glm::vec3 position;
         glm::vec2 uv;
+        float level;  // of the lit atlas's mips
     };
     struct Run {
         std::size_t look;
