@@ -101,6 +101,9 @@ void Renderer::Draw(engine::Runtime& runtime, glm::ivec2 size, glm::ivec2 origin
     stats_.vertices = meshes_->vertexCount();
     stats_.triangles = meshes_->triangleCount();
     stats_.drawCalls += meshes_->DrawOpaque(view);
+    // llvmpipe rasterises what it has been given only once it is flushed: the meshes now, while
+    // the pictures and shadows are still being set up, not all of the world at the end.
+    glFlush();
     stats_.drawCalls += impostors_->Draw(view);
     DrawSky(view);
 

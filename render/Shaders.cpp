@@ -121,18 +121,20 @@ void main() {
 )";
 
 // The picture's corners are placed on the CPU, facing the camera, with the mip level it is seen at.
+// The quad lies square to the view, so its fog is one value: the fragment gets it ready to add, with
+// what scales the picture's colour, as one flat input, and the level rides with the texture position.
 const std::string kImpostorVertexText = std::string("#version 300 es\n") + kFogAt + R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in float aLevel;
 uniform mat4 uViewProjection;
-out vec2 vUv;
-out float vFog;
-flat out float vLevel;
+uniform vec3 uFogColour;
+out vec3 vUvLevel;
+flat out vec4 vFogAndScale;
 void main() {
-    vUv = aUv;
-    vLevel = aLevel;
-    vFog = FogAt(aPosition);
+    vUvLevel = vec3(aUv, aLevel);
+    float fog = clamp(FogAt(aPosition), 0.0, 1.0);
+    vFogAndScale = vec4(uFogColour * fog, 2.0 * (1.0 - fog));
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -200,21 +202,19 @@ const char* const kImpostorVertex = kImpostorVertexText.c_str();
 const char* const kImpostorLightFragment = kImpostorLightFragmentText.c_str();
 
 // One read of the lit picture (smaller mip levels average its coverage in, so the colour is divided
-// by it), cut out where it is empty, and fogged as the meshes are. The level is the quad's own: a
-// picture lies at one depth, so one level serves all of it, and a software rasteriser need not
-// work it out from every pixel's neighbours.
+// by it; it is stored at half scale), cut out where it is empty, and fogged as the meshes are. The
+// level is the quad's own: a picture lies at one depth, so one level serves all of it, and a
+// software rasteriser need not work it out from every pixel's neighbours.
 const char* const kImpostorFragment = R"(#version 300 es
 precision mediump float;
 uniform sampler2D uLit;
-uniform vec3 uFogColour;
-in vec2 vUv;
-in float vFog;
-flat in float vLevel;
+in vec3 vUvLevel;
+flat in vec4 vFogAndScale;
 out vec4 fragColour;
 void main() {
-    vec4 lit = textureLod(uLit, vUv, vLevel);
+    vec4 lit = textureLod(uLit, vUvLevel.xy, vUvLevel.z);
     if (lit.a < 0.5) discard;
-    fragColour = vec4(mix(lit.rgb * (2.0 / lit.a), uFogColour, clamp(vFog, 0.0, 1.0)), 1.0);
+    fragColour = vec4(lit.rgb * (vFogAndScale.a / lit.a) + vFogAndScale.rgb, 1.0);
 }
 )";
 
