@@ -32,18 +32,17 @@ GLuint MakeAtlasTexture(int levels) {
     return texture;
 }
 
-// The mip level a picture is seen at: of its texels per pixel along the side where they are most,
-// as a rasteriser works it out. The picture faces the camera, so it lies at one depth and a model
-// unit along the camera's axes is as long on screen everywhere on it.
-float MipLevel(const FrameView& view, const Impostor& impostor, float texelsPerUnit) {
+// A model unit's length on screen at a picture, in pixels, along the side where it is least, as a
+// rasteriser works it out. The picture faces the camera, so it lies at one depth and a model unit
+// along the camera's axes is as long on screen everywhere on it.
+float PixelsPerModelUnit(const FrameView& view, const Impostor& impostor) {
     const auto ToScreen = [&](glm::vec3 world) {
         const glm::vec4 clip = view.viewProjection * glm::vec4(world, 1.0f);
         return glm::vec2(clip) / clip.w * 0.5f * view.viewport;
     };
     const glm::vec2 centre = ToScreen(impostor.centre);
-    const float pixelsPerUnit = std::min(ToScreen(impostor.centre + view.right * impostor.scale).x - centre.x,
-                                         ToScreen(impostor.centre + view.up * impostor.scale).y - centre.y);
-    return pixelsPerUnit > 0 ? std::log2(texelsPerUnit / pixelsPerUnit) : 0.0f;
+    return std::min(ToScreen(impostor.centre + view.right * impostor.scale).x - centre.x,
+                    ToScreen(impostor.centre + view.up * impostor.scale).y - centre.y);
 }
 
 bool TurnedSince(const glm::mat3& now, const glm::mat3& then) {
@@ -155,6 +154,7 @@ void ImpostorPass::Prepare(const ImpostorLooks& looks, const std::vector<Imposto
     runs_.clear();
     cornerData_.clear();
     quads_ = impostors.size();
+    pixels_ = 0;
     if (impostors.empty()) return;
     byLook_.resize(looks.size());
     atlases_.resize(looks.size());
@@ -177,7 +177,11 @@ void ImpostorPass::Prepare(const ImpostorLooks& looks, const std::vector<Imposto
             const glm::vec2 uvHigh = look.Texel(impostor->cell, extent.high) / atlasSize;
             const glm::vec2 low = extent.low * impostor->scale;
             const glm::vec2 high = extent.high * impostor->scale;
-            const float level = MipLevel(view, *impostor, look.texelsPerUnit());
+            // The mip level is of the texels per pixel along the side where they are most.
+            const float pixelsPerUnit = PixelsPerModelUnit(view, *impostor);
+            const float level = pixelsPerUnit > 0 ? std::log2(look.texelsPerUnit() / pixelsPerUnit) : 0.0f;
+            const glm::vec2 extentSize = extent.high - extent.low;
+            pixels_ += extentSize.x * extentSize.y * pixelsPerUnit * pixelsPerUnit;
             for (int corner = 0; corner < 4; ++corner) {
                 const bool right = corner & 1, top = corner & 2;
                 const glm::vec3 at = impostor->centre + view.right * (right ? high.x : low.x) +

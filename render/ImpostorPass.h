@@ -38,6 +38,8 @@ class ImpostorPass {
     // Returns the number of draw calls made.
     int Draw(const FrameView& view) const;
     std::size_t quadCount() const { return quads_; }
+    // The pixels the prepared quads cover on screen, each counted as often as it is covered.
+    float pixelCount() const { return pixels_; }
 
   private:
     struct Atlas {
@@ -66,6 +68,7 @@ class ImpostorPass {
     std::vector<std::vector<const Impostor*>> byLook_;
     std::vector<Run> runs_;
     std::size_t quads_ = 0;
+    float pixels_ = 0;
 };
 
 }  // namespace render

@@ -96,15 +96,22 @@ void Renderer::Draw(engine::Runtime& runtime, glm::ivec2 size, glm::ivec2 origin
     // Triangles are built with their outward side by the right-hand rule; the world is left-handed.
     glFrontFace(GL_CW);
 
+    // llvmpipe rasterises only what has been flushed to it, one scene a flush with all its threads
+    // woken, so the frame is flushed after each big share of its raster work, which the threads draw
+    // while this one sets up the next: pictures covering half the screen or more, drawn while the
+    // meshes are set up, and the meshes, drawn while the rest is.
+    const bool picturesFirst = impostors_->pixelCount() >= 0.5f * static_cast<float>(size.x * size.y);
+    if (picturesFirst) {
+        stats_.drawCalls += impostors_->Draw(view);
+        glFlush();
+    }
     meshes_->Prepare(list_, view);
     stats_.drawnInstances = meshes_->drawnInstances();
     stats_.vertices = meshes_->vertexCount();
     stats_.triangles = meshes_->triangleCount();
     stats_.drawCalls += meshes_->DrawOpaque(view);
-    // llvmpipe rasterises what it has been given only once it is flushed: the meshes now, while
-    // the pictures and shadows are still being set up, not all of the world at the end.
     glFlush();
-    stats_.drawCalls += impostors_->Draw(view);
+    if (!picturesFirst) stats_.drawCalls += impostors_->Draw(view);
     DrawSky(view);
 
     glEnable(GL_BLEND);
