@@ -25,24 +25,24 @@ bool UprightAndEven(const glm::mat4& world, float scale) {
 ImpostorChooser::ImpostorChooser(ImpostorLooks& looks, const FrameView& view, float below)
     : looks_(looks), detail_(view.view, view.projection, view.viewport.y), eye_(view.eye), below_(below) {}
 
-bool ImpostorChooser::Take(const engine::ModelRenderer& model, const glm::mat4& world,
-                           const PoseChannels& pose, std::vector<Impostor>& out) {
-    if (below_ <= 0 || !model.animator()) return false;
+const ImpostorLook* ImpostorChooser::Take(const engine::ModelRenderer& model, const glm::mat4& world,
+                                          const PoseChannels& pose, std::vector<Impostor>& out) {
+    if (below_ <= 0 || !model.animator()) return nullptr;
     const std::optional<float> swing = WalkSwing(pose);
-    if (!swing) return false;
+    if (!swing) return nullptr;
     const float scale = glm::length(glm::vec3(world[0]));
-    if (!(scale > 0) || !UprightAndEven(world, scale)) return false;
+    if (!(scale > 0) || !UprightAndEven(world, scale)) return nullptr;
     const std::optional<std::size_t> index = looks_.Find(model);
-    if (!index) return false;
+    if (!index) return nullptr;
     const ImpostorLook& look = looks_[*index];
 
     const glm::vec3 centre(world * glm::vec4(look.centre() + glm::vec3(0, pose.rootOffset.y, 0), 1));
     const float radius = (glm::length(look.offset()) + glm::length(look.halfSize())) * scale;
     const std::optional<float> pixelsPerUnit = detail_.PixelsPerUnit(centre, radius);
-    if (!pixelsPerUnit) return true;  // out of view
+    if (!pixelsPerUnit) return &look;  // out of view
     const float pixels = 2 * look.halfSize().y * scale * *pixelsPerUnit;
-    if (!(pixels < below_)) return false;  // near, or around the eye
-    if (pixels < detail_.hiddenBelow) return true;
+    if (!(pixels < below_)) return nullptr;  // near, or around the eye
+    if (pixels < detail_.hiddenBelow) return &look;
 
     // The view's direction in the model's own frame: which side of it the camera sees, from how high.
     const glm::vec3 toward = glm::normalize(centre - eye_);
@@ -53,7 +53,7 @@ bool ImpostorChooser::Take(const engine::ModelRenderer& model, const glm::mat4& 
     const float elevation = glm::degrees(std::asin(std::clamp(-along.y, -1.0f, 1.0f)));
     out.push_back(
         {centre, scale, static_cast<std::uint32_t>(*index), ImpostorGrid::Nearest(yaw, elevation, *swing)});
-    return true;
+    return &look;
 }
 
 }  // namespace render

@@ -17,9 +17,10 @@ class ImpostorChooser {
     // Models shorter than `below` pixels on screen become pictures; 0 turns pictures off.
     ImpostorChooser(ImpostorLooks& looks, const FrameView& view, float below);
 
-    // True when the model needs no meshes this frame: added to `out` as a picture, or out of view.
-    bool Take(const engine::ModelRenderer& model, const glm::mat4& world, const PoseChannels& pose,
-              std::vector<Impostor>& out);
+    // The model's look when it needs no meshes this frame: added to `out` as a picture, or out of
+    // view; null when it is drawn as meshes.
+    const ImpostorLook* Take(const engine::ModelRenderer& model, const glm::mat4& world,
+                             const PoseChannels& pose, std::vector<Impostor>& out);
 
   private:
     ImpostorLooks& looks_;

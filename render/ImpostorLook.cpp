@@ -106,6 +106,7 @@ std::optional<ImpostorLook> ImpostorLook::Make(const std::vector<engine::Primiti
     if (!any) return std::nullopt;
 
     ImpostorLook look(primitives);
+    look.groundReach_ = GroundReach(primitives);
     // Centred on the middle of the standing model's box.
     constexpr float kFar = std::numeric_limits<float>::max();
     glm::vec3 low(kFar), high(-kFar);

@@ -56,6 +56,8 @@ class ImpostorLook {
     glm::vec2 halfSize() const { return halfSize_; }
     // Texels per model unit in the cells.
     float texelsPerUnit() const { return texelsPerUnit_; }
+    // GroundReach of its primitives.
+    float groundReach() const { return groundReach_; }
     // What a cell shows, in the same units and frame as offset(), with a texel to spare for filtering.
     struct Extent {
         glm::vec2 low, high;
@@ -77,6 +79,7 @@ class ImpostorLook {
     glm::vec3 centre_{0};
     glm::vec2 offset_{0}, halfSize_{0};
     float texelsPerUnit_ = 1;
+    float groundReach_ = 0;
     std::vector<Extent> extents_;  // by cell
 };
 

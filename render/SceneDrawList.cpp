@@ -17,14 +17,10 @@ namespace render {
 
 namespace {
 
-// Distance from the model's upright axis to the far edge of its primitives, across the ground.
 float Reach(const engine::ModelRenderer& model, StampMap<float>& known) {
     const std::uint64_t stamp = model.primitivesStamp();
     if (const float* reach = known.Find(stamp)) return *reach;
-    float reach = 0;
-    for (const engine::Primitive& p : model.primitives())
-        reach = std::max(reach, std::hypot(p.position.x, p.position.z) +
-                                    0.5f * std::max(std::abs(p.scale.x), std::abs(p.scale.z)));
+    const float reach = GroundReach(model.primitives());
     known.Add(stamp, reach);
     return reach;
 }
@@ -81,14 +77,15 @@ void CollectModel(const engine::ModelRenderer& model, float clock, const SceneDr
     const engine::Transform& transform = *model.transform();
     const glm::mat4 world = transform.localToWorldMatrix();
     const PoseChannels pose = AnimatorPose(model.animator(), clock);
-    if (!impostors || !impostors->Take(model, world, pose, out.impostors))
-        AddPrimitives(model, world, pose, out);
+    const ImpostorLook* picture = impostors ? impostors->Take(model, world, pose, out.impostors) : nullptr;
+    if (!picture) AddPrimitives(model, world, pose, out);
     if (model.receiveShadows) AddReceivers(model, world, out);
     if (!model.castShadow || model.primitives().empty()) return;
 
     const glm::vec3 scale = glm::abs(transform.lossyScale());
     const float across = std::max(scale.x, scale.z);
-    const float reach = Reach(model, out.reaches);
+    // A picture's look has the same primitives, and knows their reach without a look-up.
+    const float reach = picture ? picture->groundReach() : Reach(model, out.reaches);
     if (reach * across <= settings.singleShadowRadius) {
         AddShadow(transform.position(), 0.6f * reach * across, out);
         return;
@@ -119,7 +116,12 @@ void PrefetchAhead(const std::vector<engine::ModelRenderer*>& models, std::size_
         __builtin_prefetch(models[i + kTransform]->gameObject());
     }
     if (i + kAnimator < models.size())
-        if (const engine::Animator* animator = models[i + kAnimator]->animator()) Prefetch(animator);
+        if (const engine::Animator* animator = models[i + kAnimator]->animator()) {
+            Prefetch(animator);
+            // Its states and their times lie further in than the first lines.
+            const char* states = reinterpret_cast<const char*>(&animator->currentState());
+            for (int at = 0; at < 128; at += 64) __builtin_prefetch(states + at);
+        }
 }
 
 void CollectParticles(const engine::ParticleEffect& effect, SceneDrawList& out) {
@@ -135,6 +137,14 @@ void CollectParticles(const engine::ParticleEffect& effect, SceneDrawList& out) 
 }
 
 }  // namespace
+
+float GroundReach(const std::vector<engine::Primitive>& primitives) {
+    float reach = 0;
+    for (const engine::Primitive& p : primitives)
+        reach = std::max(reach, std::hypot(p.position.x, p.position.z) +
+                                    0.5f * std::max(std::abs(p.scale.x), std::abs(p.scale.z)));
+    return reach;
+}
 
 void SceneDrawList::Clear() {
     for (auto& list : opaque) list.clear();

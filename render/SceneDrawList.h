@@ -93,6 +93,9 @@ struct SceneDrawSettings {
 
 class ImpostorChooser;
 
+// How far a model's primitives reach from its upright axis across the ground: its shadow's size.
+float GroundReach(const std::vector<engine::Primitive>& primitives);
+
 // Fills `out` (cleared first) from the active objects of the loaded scenes; `clock` is the game
 // time that drives motions such as breathing and walking. With `impostors`, the models it takes
 // are drawn as pictures and their primitives are not placed.
