@@ -157,6 +157,24 @@ glm::vec2 ImpostorLook::Texel(int cell, glm::vec2 at) const {
     return middle + (at - offset_) * texelsPerUnit_;
 }
 
+ImpostorLook::Extent ImpostorLook::CoveredExtent(int cell, const std::vector<std::uint8_t>& atlas) const {
+    const glm::ivec4 texels = ImpostorGrid::Texels(cell);
+    glm::ivec2 low(texels.x + texels.z, texels.y + texels.w), high(texels.x - 1, texels.y - 1);
+    for (int y = texels.y; y < texels.y + texels.w; ++y)
+        for (int x = texels.x; x < texels.x + texels.z; ++x)
+            if (atlas[static_cast<std::size_t>((y * ImpostorGrid::kAtlasSize.x + x) * 4 + 3)] > 0) {
+                low = glm::min(low, glm::ivec2(x, y));
+                high = glm::max(high, glm::ivec2(x, y));
+            }
+    const Extent& bounds = extent(cell);
+    if (high.x < low.x) return bounds;
+    // Back from texels to the plane; a covered texel reaches to its far edge, and one more is spared.
+    const glm::vec2 middle = glm::vec2(texels.x, texels.y) + 0.5f * glm::vec2(texels.z, texels.w);
+    const auto ToPlane = [&](glm::vec2 texel) { return offset_ + (texel - middle) / texelsPerUnit_; };
+    return {glm::max(bounds.low, ToPlane(glm::vec2(low) - 1.0f)),
+            glm::min(bounds.high, ToPlane(glm::vec2(high) + 2.0f))};
+}
+
 glm::mat4 ImpostorLook::CellView(int cell) const {
     const int yaw = cell % ImpostorGrid::kYaws;
     const int elevation = cell / ImpostorGrid::kYaws / ImpostorGrid::kSwings;

@@ -5,6 +5,7 @@
 // themselves live in ImpostorPass.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -65,6 +66,10 @@ class ImpostorLook {
     const Extent& extent(int cell) const { return extents_[static_cast<std::size_t>(cell)]; }
     // The atlas texel of a point on the picture's plane of a cell.
     glm::vec2 Texel(int cell, glm::vec2 at) const;
+    // A cell's extent cut down to its texels that the bake covered (alpha above 0 in `atlas`, rows of
+    // ImpostorGrid::kAtlasSize.x RGBA texels), with the same texel to spare; the extent as it is
+    // when the cell shows nothing.
+    Extent CoveredExtent(int cell, const std::vector<std::uint8_t>& atlas) const;
 
     // Every primitive in every cell, placed in atlas texels (x, y, depth along z) for an
     // orthographic bake, by shape.

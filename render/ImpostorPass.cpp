@@ -111,6 +111,15 @@ void ImpostorPass::Bake(const ImpostorLook& look, MeshPass& meshes, Atlas& atlas
         glm::orthoLH_NO(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -256.0f, 256.0f);
     cells.viewProjection = cells.projection;
     meshes.DrawAll(look.BakeInstances(), MeshDetail::Coarse, bake_, cells);
+    // The bounds the look works out from its parts leave a tenth of a crowd's quads empty, and a
+    // software rasteriser pays for every fragment: each quad is cut to what its cell shows.
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) *
+                                       4);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, coverage.data());
+    atlas.extents.resize(ImpostorGrid::kCells);
+    for (int cell = 0; cell < ImpostorGrid::kCells; ++cell)
+        atlas.extents[static_cast<std::size_t>(cell)] = look.CoveredExtent(cell, coverage);
 
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, 0, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
@@ -172,7 +181,7 @@ void ImpostorPass::Prepare(const ImpostorLooks& looks, const std::vector<Imposto
         runs_.push_back({l, cornerData_.size() / 4, byLook_[l].size()});
         for (const Impostor* impostor : byLook_[l]) {
             // Only what the cell shows, since a software rasteriser shades every fragment of the quad.
-            const ImpostorLook::Extent& extent = look.extent(impostor->cell);
+            const ImpostorLook::Extent& extent = atlas.extents[static_cast<std::size_t>(impostor->cell)];
             const glm::vec2 uvLow = look.Texel(impostor->cell, extent.low) / atlasSize;
             const glm::vec2 uvHigh = look.Texel(impostor->cell, extent.high) / atlasSize;
             const glm::vec2 low = extent.low * impostor->scale;

@@ -44,7 +44,8 @@ class ImpostorPass {
   private:
     struct Atlas {
         GLuint colours = 0, normals = 0, lit = 0;
-        std::optional<glm::mat3> litFor;  // the camera's axes the lit atlas was lit for
+        std::optional<glm::mat3> litFor;            // the camera's axes the lit atlas was lit for
+        std::vector<ImpostorLook::Extent> extents;  // by cell, of what the bake covered
     };
     struct Corner {
         glm::vec3 position;

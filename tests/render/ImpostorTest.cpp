@@ -191,6 +191,40 @@ TEST_F(Impostors, EachCellHoldsTheWholeModelWithinItsEdgesAndItsQuad) {
     for (int n : parts) EXPECT_EQ(n, 7);  // the shown parts of the person
 }
 
+// A quad cut to what the bake covered holds the covered texels and one more around them, never
+// more than the cell's bounds; a cell the bake left empty keeps its bounds.
+TEST_F(Impostors, ACellsQuadIsCutToTheTexelsItsBakeCovered) {
+    const std::optional<std::size_t> index = looks.Find(Person());
+    ASSERT_TRUE(index);
+    const render::ImpostorLook& look = looks[*index];
+    const glm::ivec2 atlasSize = ImpostorGrid::kAtlasSize;
+    std::vector<std::uint8_t> atlas(static_cast<std::size_t>(atlasSize.x * atlasSize.y) * 4, 0);
+    const int cell = ImpostorGrid::Cell(3, 1, 2);
+    const render::ImpostorLook::Extent& bounds = look.extent(cell);
+    const glm::vec2 boundsLow = look.Texel(cell, bounds.low), boundsHigh = look.Texel(cell, bounds.high);
+    // Covered: a block well inside the bounds, and a column reaching past their top.
+    const glm::ivec2 low = glm::ivec2(boundsLow) + 5, high = glm::ivec2(boundsHigh) - 6;
+    const auto Cover = [&](int x, int y) {
+        atlas[static_cast<std::size_t>((y * atlasSize.x + x) * 4 + 3)] = 255;
+    };
+    for (int y = low.y; y <= high.y; ++y)
+        for (int x = low.x; x <= high.x; ++x) Cover(x, y);
+
+    const render::ImpostorLook::Extent cut = look.CoveredExtent(cell, atlas);
+    EXPECT_NEAR(look.Texel(cell, cut.low).x, low.x - 1, 1e-3);
+    EXPECT_NEAR(look.Texel(cell, cut.low).y, low.y - 1, 1e-3);
+    EXPECT_NEAR(look.Texel(cell, cut.high).x, high.x + 2, 1e-3);
+    EXPECT_NEAR(look.Texel(cell, cut.high).y, high.y + 2, 1e-3);
+
+    const glm::ivec4 texels = ImpostorGrid::Texels(cell);
+    for (int y = high.y; y < texels.y + texels.w; ++y) Cover(low.x, y);
+    EXPECT_FLOAT_EQ(look.CoveredExtent(cell, atlas).high.y, bounds.high.y);
+
+    const render::ImpostorLook::Extent empty = look.CoveredExtent(cell + 1, atlas);
+    EXPECT_EQ(empty.low, look.extent(cell + 1).low);
+    EXPECT_EQ(empty.high, look.extent(cell + 1).high);
+}
+
 }  // namespace
 
 // A model's look is remembered between frames, so a change of its primitives must show: a recoloured
