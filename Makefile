@@ -1,8 +1,10 @@
 # Swell: `make play` plays the game, `make test` runs the tests. Both install what they need first.
 # `make test-asan` runs the tests and the bot under AddressSanitizer and UndefinedBehaviorSanitizer;
 # `make fuzz` runs each fuzz target for FUZZ_SECONDS; both share the clang build in ASAN_DIR.
+# `make test-threads` runs the renderer's threaded tests under ThreadSanitizer, built in TSAN_DIR.
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
+TSAN_DIR ?= build-tsan
 FUZZ_SECONDS ?= 60
 WEB_DIR ?= build-web
 JOBS ?= $(shell nproc)
@@ -10,7 +12,7 @@ CMAKE_FLAGS ?=
 PORT ?= 8080
 SANITIZER_OPTIONS = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps configure build test play bench difficulty levels pictures format format-check format-tool clean web serve browser-tools test-web bench-web asan-build test-asan fuzz
+.PHONY: deps configure build test play bench difficulty levels pictures format format-check format-tool clean web serve browser-tools test-web bench-web asan-build test-asan fuzz test-threads
 
 deps:
 	@bash tools/deps.sh
@@ -37,6 +39,13 @@ test-asan: asan-build
 
 fuzz: asan-build
 	@$(SANITIZER_OPTIONS) bash tools/fuzz.sh $(ASAN_DIR) $(FUZZ_SECONDS)
+
+# The threads that share the renderer's walk of the scene must only read what others read.
+test-threads: deps
+	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DSWELL_WERROR=OFF \
+	  -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread $(CMAKE_FLAGS) > /dev/null
+	@cmake --build $(TSAN_DIR) --parallel $(JOBS) --target render_tests
+	@$(TSAN_DIR)/render_tests --gtest_filter='WorkerPool.*:SceneDrawList.*'
 
 play: build
 	@bash tools/play.sh $(BUILD_DIR)

@@ -58,6 +58,9 @@ class Transform : public Component {
         return poseVersion_;
     }
 
+    // Works out the world pose now if it is stale, so that reading it writes nothing until the next
+    // move: threads may then read it side by side.
+    void SettleWorld() const { World(); }
     glm::mat4 localToWorldMatrix() const { return World().matrix; }
     glm::mat4 worldToLocalMatrix() const;
     glm::vec3 TransformPoint(glm::vec3 p) const { return glm::vec3(World().matrix * glm::vec4(p, 1)); }

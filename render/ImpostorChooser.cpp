@@ -25,14 +25,22 @@ bool UprightAndEven(const glm::mat4& world, float scale) {
 ImpostorChooser::ImpostorChooser(ImpostorLooks& looks, const FrameView& view, float below)
     : looks_(looks), detail_(view.view, view.projection, view.viewport.y), eye_(view.eye), below_(below) {}
 
+bool ImpostorChooser::Met(const engine::ModelRenderer& model) const {
+    return below_ <= 0 || !model.animator() || looks_.Knows(model);
+}
+
+void ImpostorChooser::Meet(const engine::ModelRenderer& model) {
+    if (below_ > 0 && model.animator()) looks_.Find(model);
+}
+
 const ImpostorLook* ImpostorChooser::Take(const engine::ModelRenderer& model, const glm::mat4& world,
-                                          const PoseChannels& pose, std::vector<Impostor>& out) {
+                                          const PoseChannels& pose, std::vector<Impostor>& out) const {
     if (below_ <= 0 || !model.animator()) return nullptr;
     const std::optional<float> swing = WalkSwing(pose);
     if (!swing) return nullptr;
     const float scale = glm::length(glm::vec3(world[0]));
     if (!(scale > 0) || !UprightAndEven(world, scale)) return nullptr;
-    const std::optional<std::size_t> index = looks_.Find(model);
+    const std::optional<std::size_t> index = looks_.Seen(model);
     if (!index) return nullptr;
     const ImpostorLook& look = looks_[*index];
 

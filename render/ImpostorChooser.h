@@ -17,10 +17,15 @@ class ImpostorChooser {
     // Models shorter than `below` pixels on screen become pictures; 0 turns pictures off.
     ImpostorChooser(ImpostorLooks& looks, const FrameView& view, float below);
 
+    // Whether Take knows the model's look, or that it has none; Meet makes it known. Take only
+    // reads the looks met, so that threads may take side by side.
+    bool Met(const engine::ModelRenderer& model) const;
+    void Meet(const engine::ModelRenderer& model);
+
     // The model's look when it needs no meshes this frame: added to `out` as a picture, or out of
-    // view; null when it is drawn as meshes.
+    // view; null when it is drawn as meshes (as a model not met is).
     const ImpostorLook* Take(const engine::ModelRenderer& model, const glm::mat4& world,
-                             const PoseChannels& pose, std::vector<Impostor>& out);
+                             const PoseChannels& pose, std::vector<Impostor>& out) const;
 
   private:
     ImpostorLooks& looks_;

@@ -215,11 +215,16 @@ std::optional<std::size_t> ImpostorLooks::Find(const std::vector<engine::Primiti
 
 std::optional<std::size_t> ImpostorLooks::Find(const engine::ModelRenderer& model) {
     const std::uint64_t stamp = model.primitivesStamp();
-    if (const int* known = byStamp_.Find(stamp))
-        return *known < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(*known));
+    if (byStamp_.Find(stamp)) return Seen(model);
     const std::optional<std::size_t> look = Find(model.primitives());
     byStamp_.Add(stamp, look ? static_cast<int>(*look) : -1);
     return look;
+}
+
+std::optional<std::size_t> ImpostorLooks::Seen(const engine::ModelRenderer& model) const {
+    const int* known = byStamp_.Find(model.primitivesStamp());
+    if (!known || *known < 0) return std::nullopt;
+    return static_cast<std::size_t>(*known);
 }
 
 }  // namespace render

@@ -98,6 +98,10 @@ class ImpostorLooks {
     // The same for a model, remembered by its primitives' stamp: a crowd's primitives are compared
     // once, not every frame.
     std::optional<std::size_t> Find(const engine::ModelRenderer& model);
+    // What Find gave the model's stamp, and whether it was asked: these make nothing, so threads
+    // may ask side by side.
+    std::optional<std::size_t> Seen(const engine::ModelRenderer& model) const;
+    bool Knows(const engine::ModelRenderer& model) const { return byStamp_.Find(model.primitivesStamp()); }
     const ImpostorLook& operator[](std::size_t look) const { return looks_[look]; }
     std::size_t size() const { return looks_.size(); }
 

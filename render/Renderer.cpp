@@ -1,7 +1,9 @@
 #include "render/Renderer.h"
 
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
+#include <thread>
 
 #include "engine/Runtime.h"
 #include "engine/camera/Camera.h"
@@ -14,8 +16,20 @@
 #include "render/ShaderProgram.h"
 #include "render/Shaders.h"
 #include "render/UiPass.h"
+#include "render/WorkerPool.h"
 
 namespace render {
+
+namespace {
+
+// Threads beside the main one to share the scene walk: a few, since past four the walk gained
+// nothing more, and one core left to the rest of the machine.
+int WalkThreads() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 2, 0, 4);
+}
+
+}  // namespace
 
 Renderer::Renderer(RendererOptions options) : options_(std::move(options)) {
     meshes_ = std::make_unique<MeshPass>();
@@ -35,6 +49,7 @@ Renderer::Renderer(RendererOptions options) : options_(std::move(options)) {
         FloatAttribute(2, 4, stride, offsetof(Billboard, colour));
     });
     ui_ = std::make_unique<UiPass>(options_.fontFile, options_.picturesFolder);
+    walkers_ = std::make_unique<WorkerPool>(WalkThreads());
 }
 
 Renderer::~Renderer() {
@@ -68,7 +83,8 @@ void Renderer::Draw(engine::Runtime& runtime, glm::ivec2 size, glm::ivec2 origin
     const FrameView view = MakeFrameView(engine::Camera::main(), glm::vec2(size));
     // First, since a look shown for the first time is baked into its own framebuffer.
     ImpostorChooser chooser(looks_, view, options_.impostorsBelow);
-    CollectScene(runtime, static_cast<float>(runtime.time().time()), options_.scene, list_, &chooser);
+    CollectScene(runtime, static_cast<float>(runtime.time().time()), options_.scene, list_, &chooser,
+                 walkers_.get());
     stats_.instances = list_.instanceCount();
     stats_.impostors = list_.impostors.size();
     // A shadow out of view or under a pixel across would cost its vertices and show nothing.

@@ -23,6 +23,7 @@ class MeshPass;
 class QuadBatch;
 class ShaderProgram;
 class UiPass;
+class WorkerPool;
 
 struct RendererOptions {
     std::filesystem::path fontFile;                       // render::FontFile(assets folder)
@@ -70,6 +71,7 @@ class Renderer {
     std::unique_ptr<QuadBatch> shadows_, particles_;
     std::unique_ptr<UiPass> ui_;
     SceneDrawList list_;
+    std::unique_ptr<WorkerPool> walkers_;  // share out a crowd's scene walk
     FrameStats stats_;
 };
 

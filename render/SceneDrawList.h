@@ -64,17 +64,29 @@ struct Billboard {
     glm::vec4 colour;
 };
 
-struct SceneDrawList {
+// What the walk of the models gathers. A walk shared out among threads gathers one of these a part
+// and joins them in order, so the list is the one a single thread would make.
+struct ModelDraws {
     std::array<std::vector<MeshInstance>, kShapeCount> opaque;  // by shape
     std::vector<TransparentInstance> transparent;               // in scene order; sorted when drawn
     std::vector<Impostor> impostors;
-    std::vector<BlobShadow> shadows;
     std::vector<ShadowCaster> casters;
     std::vector<ShadowReceiver> receivers;
+    // Models whose look or reach was not known yet, collected after the walk (see CollectScene).
+    std::vector<const engine::ModelRenderer*> unmet;
+
+    void Clear();
+    void Append(const ModelDraws& part);
+};
+
+struct SceneDrawList : ModelDraws {
+    std::vector<BlobShadow> shadows;
     std::vector<Billboard> particles;
     std::vector<WorldLabel> labels;
-    // Kept from frame to frame, not cleared: how far each look's parts reach from its upright axis.
+    // Kept from frame to frame, not cleared: how far each look's parts reach from its upright axis,
     StampMap<float> reaches;
+    // and the walk's parts when threads share it, so that their lists keep their room.
+    std::vector<ModelDraws> parts;
 
     void Clear();
     std::size_t instanceCount() const;
@@ -92,14 +104,16 @@ struct SceneDrawSettings {
 };
 
 class ImpostorChooser;
+class WorkerPool;
 
 // How far a model's primitives reach from its upright axis across the ground: its shadow's size.
 float GroundReach(const std::vector<engine::Primitive>& primitives);
 
 // Fills `out` (cleared first) from the active objects of the loaded scenes; `clock` is the game
 // time that drives motions such as breathing and walking. With `impostors`, the models it takes
-// are drawn as pictures and their primitives are not placed.
+// are drawn as pictures and their primitives are not placed. With `workers`, a crowd's models are
+// shared out among its threads.
 void CollectScene(const engine::Runtime& runtime, float clock, const SceneDrawSettings& settings,
-                  SceneDrawList& out, ImpostorChooser* impostors = nullptr);
+                  SceneDrawList& out, ImpostorChooser* impostors = nullptr, WorkerPool* workers = nullptr);
 
 }  // namespace render

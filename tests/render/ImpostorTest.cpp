@@ -114,6 +114,7 @@ TEST_F(Impostors, OnlyAFarUprightStandingOrWalkingModelBecomesAPictureOfTheNeare
         const engine::ModelRenderer* model = Model(c.primitives, c.animated);
         render::ImpostorChooser chooser(looks, view, 100);
         std::vector<render::Impostor> out;
+        chooser.Meet(*model);
         const bool taken = chooser.Take(*model, c.world, c.pose, out);
         EXPECT_EQ(taken, c.cell != -2);
         if (c.cell < 0) {
@@ -132,7 +133,23 @@ TEST_F(Impostors, OnlyAFarUprightStandingOrWalkingModelBecomesAPictureOfTheNeare
 TEST_F(Impostors, ASizeOfZeroTurnsPicturesOff) {
     render::ImpostorChooser chooser(looks, view, 0);
     std::vector<render::Impostor> out;
-    EXPECT_FALSE(chooser.Take(*Model(Person()), At({0, 0, 40}), render::WalkPose(0), out));
+    const engine::ModelRenderer* model = Model(Person());
+    chooser.Meet(*model);
+    EXPECT_FALSE(chooser.Take(*model, At({0, 0, 40}), render::WalkPose(0), out));
+    EXPECT_EQ(looks.size(), 0u);
+}
+
+// Taking only reads the looks met, so that threads may take side by side: a model not met yet is
+// drawn as meshes, never made a look of on the way.
+TEST_F(Impostors, AModelNotMetYetStaysMeshes) {
+    render::ImpostorChooser chooser(looks, view, 100);
+    std::vector<render::Impostor> out;
+    const engine::ModelRenderer* model = Model(Person());
+    EXPECT_FALSE(chooser.Take(*model, At({0, 0, 40}), render::WalkPose(0), out));
+    EXPECT_EQ(looks.size(), 0u);
+    chooser.Meet(*model);
+    EXPECT_TRUE(chooser.Take(*model, At({0, 0, 40}), render::WalkPose(0), out));
+    EXPECT_EQ(out.size(), 1u);
 }
 
 TEST_F(Impostors, EveryViewHasItsOwnCellInTheAtlasAndIsFoundAgain) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineFixture.h"
+#include "engine/animation/Animator.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/serialize/Instantiate.h"
 #include "engine/serialize/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "render/FrameView.h"
+#include "render/ImpostorChooser.h"
 #include "render/SceneDrawList.h"
+#include "render/WorkerPool.h"
 
 namespace {
 
@@ -170,6 +174,75 @@ TEST_F(SceneDrawList, AShadowFollowsAChangeOfTheModelsParts) {
     copy->GetComponent<engine::ModelRenderer>()->SetPrimitives(
         {Prim(PrimitiveShape::Sphere, {1, 0, 0, 1}, {0.5f, 0, 0})});
     EXPECT_FLOAT_EQ(shadowAt(10), 0.6f);
+}
+
+// A crowd's walk shared out among threads gathers what one thread does, in the same order: on the
+// first frame, when every look is new, and on a later one, when everything has moved. The crowd mixes
+// pictures, meshes, see-through parts, boxes that take shadows and models riding on others.
+TEST_F(SceneDrawList, AWalkSharedAmongThreadsGathersWhatOneThreadDoes) {
+    const auto part = [](PrimitiveShape shape, glm::vec4 colour, glm::vec3 at, glm::vec3 size,
+                         const char* name) {
+        engine::Primitive p = Prim(shape, colour, at, size);
+        p.part = name;
+        return p;
+    };
+    const std::vector<engine::Primitive> person = {
+        part(PrimitiveShape::Capsule, {0.8f, 0.2f, 0.2f, 1}, {0, 0.95f, 0}, {0.42f, 0.35f, 0.3f}, "body"),
+        part(PrimitiveShape::Sphere, {0.9f, 0.8f, 0.6f, 1}, {0, 1.45f, 0}, {0.34f, 0.36f, 0.34f}, "head"),
+        part(PrimitiveShape::Capsule, {0.2f, 0.2f, 0.5f, 1}, {-0.11f, 0.32f, 0}, {0.15f, 0.32f, 0.15f},
+             "legL"),
+        part(PrimitiveShape::Capsule, {0.2f, 0.2f, 0.5f, 1}, {0.11f, 0.32f, 0}, {0.15f, 0.32f, 0.15f},
+             "legR"),
+    };
+    // Everyone stands under one object, so that threads meet in what lies above their models.
+    engine::GameObject* crowd = runtime.CreateGameObject("Crowd");
+    std::vector<engine::GameObject*> movers{crowd};
+    for (int i = 0; i < 900; ++i) {
+        const glm::vec3 at{static_cast<float>(i % 25) - 12.0f, 0, 3.0f + static_cast<float>(i / 25) * 4.0f};
+        engine::ModelRenderer* model = Model("Person", at, person, crowd);
+        model->gameObject()->AddComponent<engine::Animator>();
+        movers.push_back(model->gameObject());
+        if (i % 7 == 0) Model("Hat", {0, 1.7f, 0}, {Prim(PrimitiveShape::Cone)}, model->gameObject());
+        if (i % 11 == 0) Model("Glass", at, {Prim(PrimitiveShape::Cylinder, {1, 1, 1, 0.5f})});
+        if (i % 13 == 0) {
+            engine::ModelRenderer* step =
+                Model("Step", at, {Prim(PrimitiveShape::Box, {1, 1, 1, 1}, {0, 0.1f, 0})});
+            step->receiveShadows = true;
+        }
+    }
+    const render::FrameView view = render::MakeFrameView(nullptr, {540, 960});
+    render::ImpostorLooks alone, shared;
+    render::SceneDrawList one, many;
+    render::WorkerPool workers(3);
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        render::ImpostorChooser oneChooser(alone, view, 100), manyChooser(shared, view, 100);
+        render::CollectScene(runtime, 1.5f, {}, many, &manyChooser, &workers);
+        render::CollectScene(runtime, 1.5f, {}, one, &oneChooser);
+        ASSERT_GT(one.impostors.size(), 100u);
+        ASSERT_GT(one.instanceCount(), 100u);
+        ASSERT_FALSE(one.receivers.empty());
+        for (std::size_t shape = 0; shape < render::kShapeCount; ++shape) {
+            ASSERT_EQ(many.opaque[shape].size(), one.opaque[shape].size());
+            for (std::size_t i = 0; i < one.opaque[shape].size(); ++i)
+                ASSERT_EQ(many.opaque[shape][i].model, one.opaque[shape][i].model) << shape << " " << i;
+        }
+        ASSERT_EQ(many.transparent.size(), one.transparent.size());
+        for (std::size_t i = 0; i < one.transparent.size(); ++i)
+            ASSERT_EQ(many.transparent[i].instance.model, one.transparent[i].instance.model);
+        ASSERT_EQ(many.impostors.size(), one.impostors.size());
+        for (std::size_t i = 0; i < one.impostors.size(); ++i) {
+            ASSERT_EQ(many.impostors[i].centre, one.impostors[i].centre);
+            ASSERT_EQ(many.impostors[i].cell, one.impostors[i].cell);
+        }
+        ASSERT_EQ(many.shadows.size(), one.shadows.size());
+        for (std::size_t i = 0; i < one.shadows.size(); ++i) {
+            ASSERT_EQ(many.shadows[i].centre, one.shadows[i].centre);
+            ASSERT_EQ(many.shadows[i].radius, one.shadows[i].radius);
+        }
+        for (engine::GameObject* mover : movers)
+            mover->transform()->SetPosition(mover->transform()->position() + glm::vec3(0.1f, 0, 0.5f));
+    }
 }
 
 TEST_F(SceneDrawList, LiveParticlesBecomeBillboardsThatShrinkAndFadeWithAge) {
