@@ -22,11 +22,19 @@ namespace render {
 
 namespace {
 
+// The cores this process may run on: fewer than the machine's when it is pinned to some.
+int UsableCores() {
+#ifdef __linux__
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return CPU_COUNT(&cores);
+#endif
+    return static_cast<int>(std::thread::hardware_concurrency());
+}
+
 // Threads beside the main one to share the scene walk: a few, since past four the walk gained
 // nothing more, and one core left to the rest of the machine.
 int WalkThreads() {
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 2, 0, 4);
+    return std::clamp(UsableCores() - 2, 0, 4);
 }
 
 }  // namespace
