@@ -246,9 +246,10 @@ void CollectScene(const engine::Runtime& runtime, float clock, const SceneDrawSe
     const std::vector<engine::ModelRenderer*>& models = runtime.Enabled<engine::ModelRenderer>();
     std::atomic<std::size_t> settled{0};
     const std::size_t parts =
-        workers ? std::min(models.size() / kModelsPerPart,
-                           kPartsPerThread * static_cast<std::size_t>(workers->threads() + 1))
-                : 1;
+        workers && workers->threads() > 0
+            ? std::min(models.size() / kModelsPerPart,
+                       kPartsPerThread * static_cast<std::size_t>(workers->threads() + 1))
+            : 1;
     if (parts <= 1) {
         SettleAll(models, settled);
         CollectModels(models, 0, models.size(), clock, settings, out.reaches, impostors, out);
