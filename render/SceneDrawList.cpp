@@ -244,18 +244,18 @@ void CollectScene(const engine::Runtime& runtime, float clock, const SceneDrawSe
     out.Clear();
     // The enabled models and effects on active objects, as the runtime keeps them: no scene walk.
     const std::vector<engine::ModelRenderer*>& models = runtime.Enabled<engine::ModelRenderer>();
-    std::atomic<std::size_t> settled{0};
     const std::size_t parts =
         workers && workers->threads() > 0
             ? std::min(models.size() / kModelsPerPart,
                        kPartsPerThread * static_cast<std::size_t>(workers->threads() + 1))
             : 1;
     if (parts <= 1) {
-        SettleAll(models, settled);
+        // Alone, the walk may settle each model as it reads it.
         CollectModels(models, 0, models.size(), clock, settings, out.reaches, impostors, out);
     } else {
         if (out.parts.size() < parts) out.parts.resize(parts);
         // This thread settles the models while the others collect the ones settled.
+        std::atomic<std::size_t> settled{0};
         workers->Run(
             static_cast<int>(parts), [&] { SettleAll(models, settled); },
             [&](int part) {
