@@ -4,6 +4,9 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
 #include <thread>
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include "engine/Runtime.h"
 #include "engine/camera/Camera.h"
