@@ -4,10 +4,6 @@
 
 namespace engine {
 
-bool Behaviour::isActiveAndEnabled() const {
-    return enabled_ && gameObject()->activeInHierarchy();
-}
-
 Behaviour::~Behaviour() {
     // Freed without the runtime's destroy (an object that was never in a scene).
     if (running_) runtime().SetRunning(*this, false);

@@ -41,7 +41,7 @@ class Behaviour : public Component {
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return enabled_ && objectActive(); }
     // When it was first awoken, among all behaviours of the runtime; 0 before.
     std::uint64_t creationOrder() const { return order_; }
 

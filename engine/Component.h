@@ -18,6 +18,8 @@ class Component : public Object {
     T* GetComponent() const;
 
     bool isBehaviour() const { return isBehaviour_; }
+    // Its object's activeInHierarchy, kept here by the object.
+    bool objectActive() const { return objectActive_; }
 
   protected:
     Component() = default;
@@ -25,12 +27,13 @@ class Component : public Object {
 
   private:
     friend class GameObject;
-    // Kept here, not read through the object, so a hook reaching its transform or runtime touches
-    // no memory beyond its own.
+    // Kept here, not read through the object, so a hook reaching its transform or runtime, or asking
+    // whether it is active, touches no memory beyond its own.
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr;
     Runtime* runtime_ = nullptr;
     bool isBehaviour_ = false;
+    bool objectActive_ = true;
 };
 
 }  // namespace engine

@@ -19,7 +19,7 @@ GameObject::~GameObject() {
 
 void GameObject::RefreshActiveInHierarchy() {
     const bool was = activeInHierarchy_;
-    activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    SetActiveInHierarchy(activeSelf_ && (!parent_ || parent_->activeInHierarchy_));
     if (was != activeInHierarchy_)
         for (auto& c : components_)
             if (Behaviour* b = AsBehaviour(c.get()); b && b->started_) runtime_->Relist(*b);
@@ -51,6 +51,12 @@ void GameObject::Place(Component& component) {
     component.gameObject_ = this;
     component.transform_ = transform_;
     component.runtime_ = runtime_;
+    component.objectActive_ = activeInHierarchy_;
+}
+
+void GameObject::SetActiveInHierarchy(bool active) {
+    activeInHierarchy_ = active;
+    for (auto& c : components_) c->objectActive_ = active;
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {

@@ -112,6 +112,8 @@ class GameObject : public Object {
         return nullptr;
     }
     void Place(Component& component);
+    // The flag and its copy in each component.
+    void SetActiveInHierarchy(bool active);
     std::unique_ptr<GameObject> DetachFromOwner();
     void RefreshActiveInHierarchy();
 

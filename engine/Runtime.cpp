@@ -212,7 +212,7 @@ GameObject* Runtime::CreateGameObject(const std::string& name, GameObject* paren
     GameObject* raw = object.get();
     if (parent) {
         raw->parent_ = parent;
-        raw->activeInHierarchy_ = parent->activeInHierarchy_;
+        raw->SetActiveInHierarchy(parent->activeInHierarchy_);
         parent->children_.push_back(std::move(object));
     } else {
         scene->roots_.push_back(std::move(object));

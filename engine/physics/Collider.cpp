@@ -13,7 +13,7 @@ Collider::~Collider() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    return body_.Get(*gameObject());
+    return body_.Get(*gameObject(), runtime().structureChanges());
 }
 
 Bounds Collider::bounds() const {

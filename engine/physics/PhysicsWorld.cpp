@@ -217,6 +217,7 @@ struct PhysicsWorld::Impl {
     };
     struct Entry {
         Collider* collider;
+        GameObject* object;  // the collider's, so pairs are told apart without reading the collider
         WorldShape shape;
         Rigidbody* owner;
         int body;  // -1: static
@@ -737,7 +738,7 @@ void PhysicsWorld::GatherColliders(float dt) {
             kept = {true, poseVersion, inputs, physics::ShapeOf(*c), {}};
             kept.bounds = physics::BoundsOf(kept.shape);
         }
-        w.entries.push_back({c, kept.shape, owner, body, c->isTrigger, unchanged});
+        w.entries.push_back({c, c->gameObject(), kept.shape, owner, body, c->isTrigger, unchanged});
         w.bounds.push_back(kept.bounds);
         if (body >= 0 && !c->isTrigger) {
             Impl::Body& b = w.bodies[static_cast<std::size_t>(body)];
@@ -814,7 +815,7 @@ void PhysicsWorld::FindContacts(float dt) {
     for (auto [i, j] : w.pairs) {
         const Impl::Entry& a = w.entries[static_cast<std::size_t>(i)];
         const Impl::Entry& b = w.entries[static_cast<std::size_t>(j)];
-        if (a.collider->gameObject() == b.collider->gameObject()) continue;
+        if (a.object == b.object) continue;
         if (a.owner && a.owner == b.owner) continue;
         if (a.trigger || b.trigger) {
             // A contact that stood last step between shapes that have not changed since stands still.

@@ -7,7 +7,7 @@
 namespace engine {
 
 Animator* ModelRenderer::animator() const {
-    return animator_.Get(*gameObject());
+    return animator_.Get(*gameObject(), runtime().structureChanges());
 }
 
 void ModelRenderer::OnEnable() {

@@ -62,10 +62,17 @@ TEST_F(Lifecycle, InactiveParentHoldsBackHooksUntilActivated) {
     Frames(2);
     EXPECT_TRUE(recorder.events.empty());
     EXPECT_FALSE(probe->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(probe->isActiveAndEnabled());
+    // Added to the inactive object later, a component knows it is inactive too.
+    HookProbe* late = Probe(probe->gameObject(), "late");
+    EXPECT_FALSE(late->isActiveAndEnabled());
     parent->SetActive(true);
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"child.Awake", "child.OnEnable"}));
+    EXPECT_EQ(recorder.events,
+              (std::vector<std::string>{"child.Awake", "child.OnEnable", "late.Awake", "late.OnEnable"}));
+    EXPECT_TRUE(probe->isActiveAndEnabled() && late->isActiveAndEnabled());
     parent->SetActive(false);
-    EXPECT_EQ(recorder.events.back(), "child.OnDisable");
+    EXPECT_EQ(recorder.events.back(), "late.OnDisable");
+    EXPECT_FALSE(probe->isActiveAndEnabled() || late->isActiveAndEnabled());
 }
 
 TEST_F(Lifecycle, DisabledBehaviourAwakensButGetsNoEnableOrUpdates) {
@@ -209,11 +216,13 @@ TEST_F(Lifecycle, MovingUnderAnInactiveParentSwitchesHooksAsActivationDoes) {
     recorder.events.clear();
     mover->transform()->SetParent(off->transform());
     EXPECT_FALSE(mover->activeInHierarchy());
+    EXPECT_FALSE(mover->GetComponent<HookProbe>()->isActiveAndEnabled());
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"m.OnDisable"}));
     Frames(1);
     EXPECT_EQ(recorder.events.size(), 1u);  // not started while inactive
     mover->transform()->SetParent(nullptr);
     EXPECT_TRUE(mover->activeInHierarchy());
+    EXPECT_TRUE(mover->GetComponent<HookProbe>()->isActiveAndEnabled());
     EXPECT_EQ(recorder.events.back(), "m.OnEnable");
     runtime.time().SetFixedDeltaTime(1.0f);
     Frames(1);
