@@ -86,6 +86,7 @@ void Animator::Compile() {
 }
 
 void Animator::TrackCurrent() {
+    settled_ = false;
     currentNumber_ = NumberOf(current_);
     const bool listed = currentNumber_ >= 0 && static_cast<std::size_t>(currentNumber_) < states.size();
     currentLength_ = listed ? states[static_cast<std::size_t>(currentNumber_)].length : 1.0f;
@@ -96,6 +97,7 @@ void Animator::AddParameter(const std::string& name, AnimatorParameterType type,
     EnsureBuilt();
     const int id = StringToHash(name);
     const Value value{id, type, defaultValue, defaultValue != 0.0f};
+    settled_ = false;
     for (std::size_t i = 0; i < values_.size(); ++i)
         if (values_[i].id == id) {
             values_[i] = value;
@@ -136,27 +138,28 @@ float Animator::GetFloat(int id) const {
     return v ? v->number : 0.0f;
 }
 void Animator::SetFloat(int id, float value) {
-    if (auto* v = Find(id, AnimatorParameterType::Float, "SetFloat")) v->number = value;
+    if (auto* v = Find(id, AnimatorParameterType::Float, "SetFloat")) Change(v->number, value);
 }
 int Animator::GetInteger(int id) const {
     auto* v = const_cast<Animator*>(this)->Find(id, AnimatorParameterType::Int, "GetInteger");
     return v ? static_cast<int>(v->number) : 0;
 }
 void Animator::SetInteger(int id, int value) {
-    if (auto* v = Find(id, AnimatorParameterType::Int, "SetInteger")) v->number = static_cast<float>(value);
+    if (auto* v = Find(id, AnimatorParameterType::Int, "SetInteger"))
+        Change(v->number, static_cast<float>(value));
 }
 bool Animator::GetBool(int id) const {
     auto* v = const_cast<Animator*>(this)->Find(id, AnimatorParameterType::Bool, "GetBool");
     return v && v->flag;
 }
 void Animator::SetBool(int id, bool value) {
-    if (auto* v = Find(id, AnimatorParameterType::Bool, "SetBool")) v->flag = value;
+    if (auto* v = Find(id, AnimatorParameterType::Bool, "SetBool")) Change(v->flag, value);
 }
 void Animator::SetTrigger(int id) {
-    if (auto* v = Find(id, AnimatorParameterType::Trigger, "SetTrigger")) v->flag = true;
+    if (auto* v = Find(id, AnimatorParameterType::Trigger, "SetTrigger")) Change(v->flag, true);
 }
 void Animator::ResetTrigger(int id) {
-    if (auto* v = Find(id, AnimatorParameterType::Trigger, "ResetTrigger")) v->flag = false;
+    if (auto* v = Find(id, AnimatorParameterType::Trigger, "ResetTrigger")) Change(v->flag, false);
 }
 bool Animator::IsTriggerSet(int id) const {
     const_cast<Animator*>(this)->EnsureBuilt();
@@ -217,11 +220,14 @@ void Animator::Awake() {
 }
 
 void Animator::Evaluate() {
+    if (settled_) return;
+    bool timed = false;
     for (std::size_t k = 0; k < links_.size(); ++k) {
         const Link& t = links_[k];
         if (t.from != kAnyState && t.from != currentNumber_) continue;
         if (t.from == kAnyState && t.to == currentNumber_) continue;  // from any state: never into itself
         if (!t.hasCondition && t.exitTime < 0.0f) continue;
+        if (t.exitTime >= 0.0f) timed = true;
         if (t.exitTime >= 0.0f && normalizedTime() < t.exitTime) continue;
         Value* trigger = nullptr;
         if (t.hasCondition) {
@@ -242,6 +248,7 @@ void Animator::Evaluate() {
         CrossFade(taken.to, taken.duration);
         return;
     }
+    settled_ = !timed;
 }
 
 void Animator::Update() {

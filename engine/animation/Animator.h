@@ -171,27 +171,36 @@ class Animator : public Behaviour {
     void TrackCurrent();
     const AnimatorState* StateNamed(const std::string& name) const;
     void Evaluate();
+    // A parameter's new value; what Evaluate found holds only while none changes.
+    template <class T>
+    void Change(T& parameter, T value) {
+        if (parameter != value) parameter = value, settled_ = false;
+    }
     void Enter(const std::string& state, float duration, float normalizedTime);
 
-    std::vector<Value> values_;
-    std::vector<std::string> names_;  // of values_, index for index
+    // What every frame reads comes first, side by side: a crowd's animators are thousands.
     bool built_ = false;
-    std::vector<Link> links_;                    // of transitions, index for index
-    std::vector<std::string> transitionStates_;  // named by transitions, not listed in states
-    const void* compiledStates_ = nullptr;
-    const void* compiledTransitions_ = nullptr;
-    std::size_t compiledStateCount_ = 0;
-    std::size_t compiledTransitionCount_ = 0;
+    // Evaluate found no transition to take, and nothing it reads has changed since: no parameter, not
+    // the state, no transition waiting on the time in the state.
+    bool settled_ = false;
     // The current state's number, and its length and speed (1 when it is not listed).
     int currentNumber_ = kUnnamed;
     float currentLength_ = 1.0f;
     float currentSpeed_ = 1.0f;
-    std::string current_;
-    std::string previous_;
     float timeInState_ = 0.0f;
     float previousTime_ = 0.0f;
     float fadeDuration_ = 0.0f;
     float fadeElapsed_ = 0.0f;
+    std::vector<Value> values_;
+    const void* compiledStates_ = nullptr;
+    const void* compiledTransitions_ = nullptr;
+    std::size_t compiledStateCount_ = 0;
+    std::size_t compiledTransitionCount_ = 0;
+    std::string previous_;
+    std::string current_;
+    std::vector<std::string> names_;             // of values_, index for index
+    std::vector<Link> links_;                    // of transitions, index for index
+    std::vector<std::string> transitionStates_;  // named by transitions, not listed in states
 };
 
 }  // namespace engine

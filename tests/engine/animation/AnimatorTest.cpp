@@ -101,6 +101,24 @@ TEST_F(AnimatorTest, NumberParametersPassThresholds) {
     }
 }
 
+// Frames with nothing to take settle the animator; what could make a transition pass wakes it.
+TEST_F(AnimatorTest, ASettledAnimatorSeesNewTransitionsAndParameters) {
+    Frames(5);
+    ASSERT_EQ(animator->currentState(), "Idle");
+    // A transition list that can be taken already, given while the animator had nothing to do.
+    animator->transitions = {
+        {"Idle", "Dance", "Level", true, engine::AnimatorComparison::Equals, 3, -1, 0},
+        {"Dance", "Run", "FatValue", true, engine::AnimatorComparison::Greater, 0.5f, -1, 0}};
+    Frames(1);
+    EXPECT_EQ(animator->currentState(), "Dance");
+    animator->SetFloat("FatValue", 0.25f);  // as it was: changes nothing
+    Frames(5);
+    EXPECT_EQ(animator->currentState(), "Dance");
+    animator->SetFloat("FatValue", 0.75f);
+    Frames(1);
+    EXPECT_EQ(animator->currentState(), "Run");
+}
+
 TEST_F(AnimatorTest, PlayAndCrossFadeKeepWhatTheRendererReads) {
     animator->transitions.clear();
     animator->Play("Dance", 0.5f);
