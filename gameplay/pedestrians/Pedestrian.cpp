@@ -12,6 +12,7 @@
 #include "gameplay/inflation/Inflating.h"
 
 namespace {
+
 constexpr int kSpeed = engine::StringToHash("Speed");
 constexpr int kReact = engine::StringToHash("React");
 constexpr int kFloat = engine::StringToHash("Float");
@@ -60,6 +61,7 @@ void Pedestrian::UseCurrentCharacter() {
     if (!chooser.enabled()) return;
     engine::GameObject* character = chooser.CurrentCharacter();
     animator = character ? character->GetComponent<engine::Animator>() : nullptr;
+    speedTold_ = false;
 }
 
 void Pedestrian::Float() {
@@ -71,7 +73,12 @@ void Pedestrian::Update() {
     velocity_ = moveDirection * speed_;
     engine::Transform* self = transform();
     self->SetPosition(self->position() + self->TransformDirection(velocity_ * runtime().time().deltaTime()));
-    animator->SetFloat(kSpeed, glm::length(velocity_));
+    // Told only when it changes: a walking crowd's animators then have nothing to hear each frame.
+    if (const float speed = glm::length(velocity_); !speedTold_ || speed != toldSpeed_) {
+        animator->SetFloat(kSpeed, speed);
+        toldSpeed_ = speed;
+        speedTold_ = true;
+    }
     if (isReacted_) return;
     const engine::Transform& player = *playerTransform_;
     if (glm::distance(self->position(), player.position()) < reactDistance) StartCoroutine(React());

@@ -52,5 +52,8 @@ class Pedestrian : public engine::Behaviour {
     engine::Ref<engine::Transform> playerTransform_;
     glm::vec3 velocity_{0, 0, 0};
     float speed_ = 0;
+    // The speed the animator was last told, once it has been.
+    float toldSpeed_ = 0;
+    bool speedTold_ = false;
     bool isReacted_ = false;
 };
