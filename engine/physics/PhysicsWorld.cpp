@@ -428,6 +428,37 @@ struct PhysicsWorld::Impl {
     std::vector<std::uint64_t> batchesOfBody;
     std::vector<Overlap> overlaps;
     std::vector<TriggerPair> triggerPairs;
+    // Last step's trigger overlaps in the order they were found, each with the index its contact
+    // had then: the pairs come in much the same order every step, so most find their contact here,
+    // checked, without a lookup by pair.
+    struct Recalled {
+        Collider* a;
+        Collider* b;
+        int contact;  // -1: not known
+    };
+    std::vector<Recalled> recalled, recalling;
+    std::size_t recallAt = 0;
+    static constexpr std::size_t kRecallWindow = 16;
+    // The standing contact of a trigger overlap, or null: the one given, else by its place in last
+    // step's list, else by pair. Each overlap of the step, in order, comes here once.
+    physics::TriggerContact* Recall(physics::TriggerContacts& contacts, Collider* a, Collider* b,
+                                    physics::TriggerContact* known) {
+        const auto same = [a, b](const Collider* x, const Collider* y) {
+            return (x == a && y == b) || (x == b && y == a);
+        };
+        // A box that came into or left a cell moves the pairs after it there a few places on or
+        // back; those moved back are looked up by pair.
+        for (std::size_t k = recallAt; k < recallAt + kRecallWindow && k < recalled.size(); ++k) {
+            if (!same(recalled[k].a, recalled[k].b)) continue;
+            recallAt = k + 1;
+            if (known) return known;
+            if (physics::TriggerContact* c = contacts.At(recalled[k].contact); c && same(c->a, c->b))
+                return c;
+            break;
+        }
+        if (known) return known;
+        return contacts.Find(*a, *b);
+    }
     physics::BroadPhase broadPhase;
     int staticSlot = 0;  // the static world's slot in bodies: no mass, never moves
 
@@ -788,6 +819,8 @@ void PhysicsWorld::MakeRoom() {
     for (int kind = 0; kind < Impl::kKinds; ++kind)
         w.WithPointsOf(kind, [&](auto& points) { points.store.reserve(2 * n); });
     w.triggerPairs.reserve(n);
+    w.recalled.reserve(n);
+    w.recalling.reserve(n);
     w.overlaps.reserve(n);
     // Up to last step's records and this step's new ones.
     w.records.reserve(n);
@@ -998,15 +1031,21 @@ void PhysicsWorld::UpdateTriggers() {
     Impl& w = *impl_;
     const std::uint32_t step = ++stepCount_;
     entering_.clear();
+    w.recalling.clear();
+    w.recallAt = 0;
     for (const Impl::TriggerPair& pair : w.triggerPairs) {
         Collider* a = w.entries[static_cast<std::size_t>(pair.a)].collider;
         Collider* b = w.entries[static_cast<std::size_t>(pair.b)].collider;
-        if (physics::TriggerContact* contact = pair.contact ? pair.contact : contacts_.Find(*a, *b)) {
+        physics::TriggerContact* contact = w.Recall(contacts_, a, b, pair.contact);
+        if (contact) {
             contact->seenInStep = step;
         } else {
             entering_.emplace_back(a, b);
         }
+        w.recalling.push_back({a, b, contact ? contacts_.IndexOf(*contact) : -1});
     }
+    // Ended contacts below move others to new places, which the next step's check catches.
+    std::swap(w.recalled, w.recalling);
     leaving_.clear();
     contacts_.ForEach([&](physics::TriggerContact& contact) {
         if (contact.seenInStep == step) return;

@@ -33,6 +33,13 @@ class TriggerContacts {
     void Remove(TriggerContact& contact);
     // The first of a collider's contacts, or null.
     TriggerContact* FirstOf(const Collider& collider);
+    // A contact by its place among them, which stays until the next Remove; null past the end.
+    TriggerContact* At(int index) {
+        return index >= 0 && static_cast<std::size_t>(index) < contacts_.size()
+                   ? &contacts_[static_cast<std::size_t>(index)]
+                   : nullptr;
+    }
+    int IndexOf(const TriggerContact& contact) const { return static_cast<int>(&contact - contacts_.data()); }
 
     std::size_t size() const { return contacts_.size(); }
     // Calls f(contact) for each; f may remove the contact it is given, and no other. From the last:

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
+#include <utility>
 
 #include "PhysicsFixture.h"
+#include "engine/Random.h"
 
 using namespace test_support;
 using engine::GameObject;
@@ -231,6 +236,74 @@ TEST_F(TriggerTest, AHookThatSwitchesOffTheOtherColliderEndsThatContactAtOnce) {
     MoveTo({0, 0, 0});
     EXPECT_EQ(zoneProbe->events, (Events{"enter mover", "exit mover"}));
     EXPECT_EQ(runtime.physics().triggerContactCount(), 0);
+}
+
+// A crowd of trigger balls walking through a field of trigger boxes, some switched off and on on
+// the way: after every move each ball has heard exactly the boxes it overlaps enter, once each, and
+// of every other box that it left, and no contact ended and began again on the way.
+TEST_F(TriggerTest, ACrowdHearsExactlyTheContactsItsShapesMake) {
+    struct Inside : engine::Behaviour {
+        std::set<const engine::Collider*> now;
+        std::map<const engine::Collider*, int> enters;
+        int repeats = 0;
+        void OnTriggerEnter(engine::Collider& other) override {
+            ++enters[&other];
+            repeats += !now.insert(&other).second;
+        }
+        void OnTriggerExit(engine::Collider& other) override { repeats += now.erase(&other) != 1; }
+    };
+    constexpr float kRadius = 0.45f;
+    std::vector<engine::SphereCollider*> balls;
+    std::vector<Inside*> heard;
+    std::vector<engine::BoxCollider*> boxes;
+    LoadScene("crowd", [&](engine::Runtime&) {
+        for (int i = 0; i < 48; ++i) {
+            GameObject* ball =
+                Object("ball", {static_cast<float>(i % 6) * 1.1f, 0, static_cast<float>(i / 6) * 1.2f});
+            balls.push_back(Sphere(ball, kRadius, true));
+            heard.push_back(ball->AddComponent<Inside>());
+        }
+        for (int i = 0; i < 30; ++i) {
+            GameObject* box = Object(
+                "box", {static_cast<float>(i % 5) * 1.3f, 0, 14.0f + static_cast<float>(i / 5) * 2.1f});
+            boxes.push_back(Box(box, {0.8f, 1, 0.8f}, true));
+        }
+    });
+    engine::Random random(7);
+    // Per ball and box: how often the box came to overlap the ball.
+    std::vector<std::set<const engine::Collider*>> was(balls.size());
+    std::vector<std::map<const engine::Collider*, int>> began(balls.size());
+    const auto overlaps = [](const engine::SphereCollider& ball, const engine::BoxCollider& box) {
+        const glm::vec3 c = ball.transform()->position(), b = box.transform()->position();
+        const glm::vec3 d = glm::max(glm::abs(c - b) - box.size * 0.5f, glm::vec3(0.0f));
+        return glm::dot(d, d) < kRadius * kRadius;
+    };
+    for (int move = 0; move < 150; ++move) {
+        for (engine::SphereCollider* ball : balls) {
+            const glm::vec3 p = ball->transform()->position();
+            ball->transform()->SetPosition(
+                p + glm::vec3(random.Range(-0.05f, 0.05f), 0, random.Range(0.05f, 0.2f)));
+        }
+        if (move % 5 == 0) {
+            engine::Collider& c = *balls[static_cast<std::size_t>(random.Range(0, 48))];
+            c.SetEnabled(!c.enabled());
+        }
+        Frames(2);
+        for (std::size_t i = 0; i < balls.size(); ++i) {
+            std::set<const engine::Collider*> truth;
+            for (const engine::BoxCollider* box : boxes)
+                if (balls[i]->enabled() && overlaps(*balls[i], *box)) truth.insert(box);
+            std::set<const engine::Collider*> boxesHeard;
+            for (const engine::Collider* c : heard[i]->now)
+                if (std::find(boxes.begin(), boxes.end(), c) != boxes.end()) boxesHeard.insert(c);
+            ASSERT_EQ(boxesHeard, truth) << "ball " << i << " after move " << move;
+            ASSERT_EQ(heard[i]->repeats, 0) << "ball " << i;
+            for (const engine::Collider* box : truth) began[i][box] += !was[i].contains(box);
+            was[i] = truth;
+            for (const engine::BoxCollider* box : boxes)
+                ASSERT_EQ(heard[i]->enters[box], began[i][box]) << "ball " << i << " after move " << move;
+        }
+    }
 }
 
 }  // namespace
