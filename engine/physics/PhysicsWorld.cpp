@@ -233,7 +233,7 @@ struct PhysicsWorld::Impl {
         WorldShape shape;
         Bounds bounds;
     };
-    // A trigger overlap of two entries; the contact when it was seen to stand already.
+    // A trigger overlap of two entries; its contact when it was found to stand already.
     struct TriggerPair {
         int a, b;
         physics::TriggerContact* contact;
@@ -437,27 +437,23 @@ struct PhysicsWorld::Impl {
         int contact;  // -1: not known
     };
     std::vector<Recalled> recalled, recalling;
-    std::size_t recallAt = 0;
     static constexpr std::size_t kRecallWindow = 16;
-    // The standing contact of a trigger overlap, or null: the one given, else by its place in last
-    // step's list, else by pair. Each overlap of the step, in order, comes here once.
-    physics::TriggerContact* Recall(physics::TriggerContacts& contacts, Collider* a, Collider* b,
-                                    physics::TriggerContact* known) {
+    // The contact standing between a and b by its place in last step's list, or null when it is not
+    // found there. Asked in the order of the step's pairs, from `at` on, which it moves past the one
+    // found. A box that came into or left a cell moves the pairs after it there a few places on or
+    // back; those moved back are not found.
+    physics::TriggerContact* Recall(physics::TriggerContacts& contacts, std::size_t& at, Collider* a,
+                                    Collider* b) const {
         const auto same = [a, b](const Collider* x, const Collider* y) {
             return (x == a && y == b) || (x == b && y == a);
         };
-        // A box that came into or left a cell moves the pairs after it there a few places on or
-        // back; those moved back are looked up by pair.
-        for (std::size_t k = recallAt; k < recallAt + kRecallWindow && k < recalled.size(); ++k) {
+        for (std::size_t k = at; k < at + kRecallWindow && k < recalled.size(); ++k) {
             if (!same(recalled[k].a, recalled[k].b)) continue;
-            recallAt = k + 1;
-            if (known) return known;
-            if (physics::TriggerContact* c = contacts.At(recalled[k].contact); c && same(c->a, c->b))
-                return c;
-            break;
+            at = k + 1;
+            physics::TriggerContact* c = contacts.At(recalled[k].contact);
+            return c && same(c->a, c->b) ? c : nullptr;
         }
-        if (known) return known;
-        return contacts.Find(*a, *b);
+        return nullptr;
     }
     physics::BroadPhase broadPhase;
     int staticSlot = 0;  // the static world's slot in bodies: no mass, never moves
@@ -845,6 +841,7 @@ void PhysicsWorld::FindContacts(float dt) {
     w.batchesOfBody.assign(w.bodies.size(), 0);
     w.overlaps.clear();
     w.triggerPairs.clear();
+    std::size_t recallAt = 0;
     for (auto [i, j] : w.pairs) {
         const Impl::Entry& a = w.entries[static_cast<std::size_t>(i)];
         const Impl::Entry& b = w.entries[static_cast<std::size_t>(j)];
@@ -852,9 +849,14 @@ void PhysicsWorld::FindContacts(float dt) {
         if (a.owner && a.owner == b.owner) continue;
         if (a.trigger || b.trigger) {
             // A contact that stood last step between shapes that have not changed since stands still.
-            physics::TriggerContact* standing =
-                a.unchanged && b.unchanged ? contacts_.Find(*a.collider, *b.collider) : nullptr;
-            if (standing || physics::Overlap(a.shape, b.shape)) w.triggerPairs.push_back({i, j, standing});
+            physics::TriggerContact* standing = nullptr;
+            if (a.unchanged && b.unchanged) {
+                standing = w.Recall(contacts_, recallAt, a.collider, b.collider);
+                if (!standing) standing = contacts_.Find(*a.collider, *b.collider);
+            }
+            if (!standing && !physics::Overlap(a.shape, b.shape)) continue;
+            if (!standing) standing = w.Recall(contacts_, recallAt, a.collider, b.collider);
+            w.triggerPairs.push_back({i, j, standing});
             continue;
         }
         Impl::Body* ba = a.body >= 0 ? &w.bodies[static_cast<std::size_t>(a.body)] : nullptr;
@@ -1032,11 +1034,10 @@ void PhysicsWorld::UpdateTriggers() {
     const std::uint32_t step = ++stepCount_;
     entering_.clear();
     w.recalling.clear();
-    w.recallAt = 0;
     for (const Impl::TriggerPair& pair : w.triggerPairs) {
         Collider* a = w.entries[static_cast<std::size_t>(pair.a)].collider;
         Collider* b = w.entries[static_cast<std::size_t>(pair.b)].collider;
-        physics::TriggerContact* contact = w.Recall(contacts_, a, b, pair.contact);
+        physics::TriggerContact* contact = pair.contact ? pair.contact : contacts_.Find(*a, *b);
         if (contact) {
             contact->seenInStep = step;
         } else {
