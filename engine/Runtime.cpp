@@ -212,6 +212,7 @@ GameObject* Runtime::CreateGameObject(const std::string& name, GameObject* paren
     GameObject* raw = object.get();
     if (parent) {
         raw->parent_ = parent;
+        raw->transform()->parent_ = parent->transform();
         raw->SetActiveInHierarchy(parent->activeInHierarchy_);
         parent->children_.push_back(std::move(object));
     } else {

@@ -88,11 +88,6 @@ void Transform::LookAt(glm::vec3 target, glm::vec3 up) {
     SetRotation(LookRotation(direction, up));
 }
 
-Transform* Transform::parent() const {
-    GameObject* p = gameObject()->parent();
-    return p ? p->transform() : nullptr;
-}
-
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject* self = gameObject();
     if ((newParent ? newParent->gameObject() : nullptr) == self->parent()) return;
@@ -104,10 +99,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent) {
         GameObject* p = newParent->gameObject();
         self->parent_ = p;
+        parent_ = newParent;
         self->scene_ = p->scene();
         p->children_.push_back(std::move(owned));
     } else {
         self->parent_ = nullptr;
+        parent_ = nullptr;
         self->scene_->roots_.push_back(std::move(owned));
     }
     Moved();

@@ -74,7 +74,7 @@ class Transform : public Component {
     void Rotate(glm::vec3 eulerDegrees);  // in local space
     void LookAt(glm::vec3 worldTarget, glm::vec3 up = {0, 1, 0});
 
-    Transform* parent() const;
+    Transform* parent() const { return parent_; }
     // Keeps the world pose by default, as a designer moving an object to a new parent expects.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int childCount() const;
@@ -88,6 +88,7 @@ class Transform : public Component {
     Transform* Find(const std::string& path) const;
 
   private:
+    friend class Runtime;  // sets the parent of an object it creates under one
     struct WorldPose {
         glm::mat4 matrix{1.0f};
         glm::quat rotation{1, 0, 0, 0};
@@ -106,6 +107,7 @@ class Transform : public Component {
     glm::vec3 localPosition_{0, 0, 0};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1, 1, 1};
+    Transform* parent_ = nullptr;  // the parent object's, kept here so a pose reads no object
     mutable WorldPose world_;
     mutable std::uint32_t poseVersion_ = 0;
     mutable bool stale_ = true;
