@@ -68,12 +68,12 @@ void BroadPhase::SortByCell(int keyBits) {
 }
 
 void BroadPhase::FindPairs(const std::vector<Bounds>& bounds, float cellSize,
-                           std::vector<std::pair<int, int>>& pairs) {
+                           std::vector<std::pair<int, int>>& pairs, bool sameBoxes) {
     pairs.clear();
-    entries_.clear();
     large_.clear();
     const float inverseCell = 1.0f / std::max(cellSize, 1e-3f);
     const int count = static_cast<int>(bounds.size());
+    ranges_.swap(lastRanges_);
     ranges_.resize(bounds.size());
     inCell_.reserve(bounds.size());  // room for the fullest cell, made when the boxes are
     isLarge_.assign(bounds.size(), 0);
@@ -108,17 +108,55 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& bounds, float cellSize,
         };
         return along(x, 0) + size[0] * (along(y, 1) + size[1] * along(z, 2));
     };
-    for (int i = 0; i < count; ++i) {
-        if (isLarge_[static_cast<std::size_t>(i)]) continue;
+    const auto addEntries = [&](int i, std::vector<Entry>& to) {
         const CellRange& r = ranges_[static_cast<std::size_t>(i)];
         for (int x = r.lo[0]; x <= r.hi[0]; ++x)
             for (int y = r.lo[1]; y <= r.hi[1]; ++y)
                 for (int z = r.lo[2]; z <= r.hi[2]; ++z)
-                    entries_.push_back(
-                        {cellKey(x, y, z), i,
-                         (x == r.lo[0] ? 1 : 0) | (y == r.lo[1] ? 2 : 0) | (z == r.lo[2] ? 4 : 0)});
+                    to.push_back({cellKey(x, y, z), i,
+                                  (x == r.lo[0] ? 1 : 0) | (y == r.lo[1] ? 2 : 0) | (z == r.lo[2] ? 4 : 0)});
+    };
+    // The same boxes in the same cells as last time, but for a few: last time's sorted entries
+    // serve, with those few boxes' entries taken out and put in again where they now belong.
+    const bool known = sameBoxes && last_.valid && last_.count == count && last_.cellSize == cellSize &&
+                       std::equal(span.lo, span.lo + 3, last_.span.lo) &&
+                       std::equal(span.hi, span.hi + 3, last_.span.hi);
+    last_ = {true, count, cellSize, span};
+    moved_.clear();
+    if (known) {
+        for (int i = 0; i < count; ++i) {
+            const CellRange& now = ranges_[static_cast<std::size_t>(i)];
+            const CellRange& then = lastRanges_[static_cast<std::size_t>(i)];
+            if (!std::equal(now.lo, now.lo + 3, then.lo) || !std::equal(now.hi, now.hi + 3, then.hi))
+                moved_.push_back(i);
+        }
     }
-    SortByCell(dense ? std::bit_width(static_cast<std::uint64_t>(cellsInSpan) - 1) : 63);
+    if (known && moved_.size() * kMovedShare <= static_cast<std::size_t>(count)) {
+        isMoved_.assign(bounds.size(), 0);
+        movedEntries_.clear();
+        for (const int i : moved_) {
+            isMoved_[static_cast<std::size_t>(i)] = 1;
+            if (!isLarge_[static_cast<std::size_t>(i)]) addEntries(i, movedEntries_);
+        }
+        const auto before = [](const Entry& a, const Entry& b) {
+            return a.cell != b.cell ? a.cell < b.cell : a.index < b.index;
+        };
+        std::sort(movedEntries_.begin(), movedEntries_.end(), before);
+        sorted_.clear();
+        auto next = movedEntries_.begin();
+        for (const Entry& e : entries_) {
+            if (isMoved_[static_cast<std::size_t>(e.index)]) continue;
+            while (next != movedEntries_.end() && before(*next, e)) sorted_.push_back(*next++);
+            sorted_.push_back(e);
+        }
+        sorted_.insert(sorted_.end(), next, movedEntries_.end());
+        entries_.swap(sorted_);
+    } else {
+        entries_.clear();
+        for (int i = 0; i < count; ++i)
+            if (!isLarge_[static_cast<std::size_t>(i)]) addEntries(i, entries_);
+        SortByCell(dense ? std::bit_width(static_cast<std::uint64_t>(cellsInSpan) - 1) : 63);
+    }
 
     for (std::size_t begin = 0; begin < entries_.size();) {
         std::size_t end = begin + 1;

@@ -14,9 +14,11 @@ namespace engine::physics {
 
 class BroadPhase {
   public:
-    // Fills pairs (i < j) of indices into bounds whose boxes intersect, each pair once.
-    void FindPairs(const std::vector<Bounds>& bounds, float cellSize,
-                   std::vector<std::pair<int, int>>& pairs);
+    // Fills pairs (i < j) of indices into bounds whose boxes intersect, each pair once. sameBoxes:
+    // the boxes are those of the last call, index for index, moved or not; most of last call's
+    // work then serves again. The pairs come in the same order either way.
+    void FindPairs(const std::vector<Bounds>& bounds, float cellSize, std::vector<std::pair<int, int>>& pairs,
+                   bool sameBoxes = false);
 
   private:
     struct CellRange {
@@ -31,8 +33,20 @@ class BroadPhase {
     static CellRange RangeOf(const Bounds& b, float inverseCell);
     void SortByCell(int keyBits);
 
-    std::vector<Entry> entries_, sorted_;
-    std::vector<CellRange> ranges_;  // of each box
+    // Past one box in this many changing cells, sorting all anew is as quick.
+    static constexpr std::size_t kMovedShare = 8;
+
+    std::vector<Entry> entries_, sorted_;         // by cell, then index; kept from call to call
+    std::vector<CellRange> ranges_, lastRanges_;  // of each box, now and in the last call
+    struct Last {
+        bool valid = false;
+        int count = 0;
+        float cellSize = 0;
+        CellRange span{};
+    } last_;
+    std::vector<int> moved_;  // boxes whose cells changed since the last call
+    std::vector<char> isMoved_;
+    std::vector<Entry> movedEntries_;
     std::vector<std::size_t> counts_;
     std::vector<int> large_;
     std::vector<char> isLarge_;   // of each box
