@@ -73,6 +73,17 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& bounds, float cellSize,
     large_.clear();
     const float inverseCell = 1.0f / std::max(cellSize, 1e-3f);
     const int count = static_cast<int>(bounds.size());
+    // Room for twice as many boxes once they outgrow it, so a step allocates only when they do.
+    if (bounds.size() > room_) {
+        room_ = 2 * bounds.size();
+        for (auto* list : {&ranges_, &lastRanges_}) list->reserve(room_);
+        moved_.reserve(room_);
+        isMoved_.reserve(room_);
+    }
+    // The entries swap places between two lists, and their number moves a little from step to
+    // step: both get room well past it.
+    for (auto* list : {&entries_, &sorted_, &movedEntries_})
+        if (list->capacity() < entries_.size() + entries_.size() / 2) list->reserve(3 * entries_.size());
     ranges_.swap(lastRanges_);
     ranges_.resize(bounds.size());
     inCell_.reserve(bounds.size());  // room for the fullest cell, made when the boxes are

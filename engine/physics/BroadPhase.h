@@ -44,6 +44,7 @@ class BroadPhase {
         float cellSize = 0;
         CellRange span{};
     } last_;
+    std::size_t room_ = 0;    // boxes the lists have room for
     std::vector<int> moved_;  // boxes whose cells changed since the last call
     std::vector<char> isMoved_;
     std::vector<Entry> movedEntries_;
