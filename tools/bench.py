@@ -7,7 +7,8 @@ Each program writes its Google Benchmark JSON to BUILD_DIR/bench-results/; repea
 read by their median. Ours and a peer are always measured in the same run, their repetitions
 interleaved, so their ratio holds on a busy machine even where the times themselves do not. The
 single-threaded programs run pinned to one core, so a migration between cores does not land in
-one repetition and not the other. The render benchmark runs under a virtual display (xvfb-run)
+one repetition and not the other: the core that ran a short loop fastest, since on a shared host
+some cores share their hardware with busier neighbours than others. The render benchmark runs under a virtual display (xvfb-run)
 when there is no display. A figure whose program or peer is missing is shown as "-".
 """
 import json
@@ -15,6 +16,7 @@ import os
 import shutil
 import subprocess
 import sys
+import time
 from pathlib import Path
 
 build = Path(sys.argv[1] if len(sys.argv) > 1 else "build")
@@ -22,6 +24,25 @@ bench_dir = build / "bench"
 out_dir = build / "bench-results"
 out_dir.mkdir(exist_ok=True)
 UNIT = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+
+
+def quietest_core():
+    """The core this process may run on that runs a short loop fastest, best of a few tries."""
+    allowed = os.sched_getaffinity(0)
+    best, best_time = max(allowed), None
+    for core in sorted(allowed):
+        os.sched_setaffinity(0, {core})
+        took = None
+        for _ in range(3):
+            start = time.perf_counter()
+            x = 0
+            for i in range(100000):
+                x += i * i
+            took = min(took or 1e9, time.perf_counter() - start)
+        if best_time is None or took < best_time:
+            best, best_time = core, took
+    os.sched_setaffinity(0, allowed)
+    return best
 
 
 def run(program):
@@ -40,8 +61,9 @@ def run(program):
                 return None
             command = ["xvfb-run", "-a", "-s", "-screen 0 540x960x24"] + command
     else:
-        pin = {max(os.sched_getaffinity(0))}
-    print(f"tools/bench.py: running {program}", file=sys.stderr, flush=True)
+        pin = {quietest_core()}
+    print(f"tools/bench.py: running {program}" + (f" on core {min(pin)}" if pin else ""), file=sys.stderr,
+          flush=True)
     subprocess.run(command, check=False, stdout=subprocess.DEVNULL,
                    preexec_fn=(lambda: os.sched_setaffinity(0, pin)) if pin else None)
     if not out.exists():
