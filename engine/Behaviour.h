@@ -28,7 +28,9 @@ class Behaviour : public Component {
     ~Behaviour() override;
 
     // Behaviours lie in slabs by size (engine/Slabs.h); an over-aligned one comes from the heap.
-    static void* operator new(std::size_t bytes) { return detail::AllocateBehaviour(bytes); }
+    static void* operator new(std::size_t bytes) {
+        return detail::AllocateBehaviour(bytes, detail::IdleBehaviours::active());
+    }
     static void operator delete(void* block, std::size_t bytes) noexcept {
         detail::FreeBehaviour(block, bytes);
     }
@@ -93,9 +95,11 @@ constexpr FrameHooks FrameHooksOf() {
     return hooks;
 }
 
-// Builds a component; a behaviour also learns which per-frame hooks its type has.
+// Builds a component; a behaviour also learns which per-frame hooks its type has, and one without
+// any goes with the idle (engine/Slabs.h).
 template <class T, class... Args>
 std::unique_ptr<T> MakeComponent(Args&&... args) {
+    const detail::IdleBehaviours idle(FrameHooksOf<T>() == 0 || detail::IdleBehaviours::active());
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     if constexpr (std::is_base_of_v<Behaviour, T>) component->frameHooks_ = FrameHooksOf<T>();
     return component;

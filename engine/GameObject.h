@@ -48,6 +48,7 @@ class GameObject : public Object {
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
+        const detail::IdleBehaviours idle(!activeInHierarchy());
         auto component = MakeComponent<T>(std::forward<Args>(args)...);
         T* raw = component.get();
         Attach(std::move(component));

@@ -20,10 +20,14 @@ constexpr std::size_t kSlabBytes = 64 * 1024;
 struct FreeBlock {
     FreeBlock* next;
 };
+// The unused rest of the newest slab of one kind.
+struct Rest {
+    char* next;
+    char* end;
+};
 struct SizeClass {
     FreeBlock* free;
-    char* next;  // the unused rest of the newest slab
-    char* end;
+    Rest rest[2];  // for behaviours the passes visit, for the idle
 };
 // Plain data, set up before any code runs and never torn down: behaviours in static storage may
 // be freed at the very end of the program.
@@ -42,7 +46,13 @@ bool Pooled(std::size_t bytes) {
 }
 }  // namespace
 
-void* AllocateBehaviour(std::size_t bytes) {
+thread_local bool IdleBehaviours::idle_ = false;
+
+bool BlocksInSlabs() {
+    return Pooled(1);
+}
+
+void* AllocateBehaviour(std::size_t bytes, bool idle) {
     if (!Pooled(bytes)) return ::operator new(bytes);
     SizeClass& sizeClass = classes[ClassIndex(bytes)];
     if (FreeBlock* block = sizeClass.free) {
@@ -50,12 +60,13 @@ void* AllocateBehaviour(std::size_t bytes) {
         return block;
     }
     const std::size_t blockBytes = (ClassIndex(bytes) + 1) * kStep;
-    if (sizeClass.next == sizeClass.end) {
-        sizeClass.next = static_cast<char*>(::operator new(kSlabBytes / blockBytes * blockBytes));
-        sizeClass.end = sizeClass.next + kSlabBytes / blockBytes * blockBytes;
+    Rest& rest = sizeClass.rest[idle ? 1 : 0];
+    if (rest.next == rest.end) {
+        rest.next = static_cast<char*>(::operator new(kSlabBytes / blockBytes * blockBytes));
+        rest.end = rest.next + kSlabBytes / blockBytes * blockBytes;
     }
-    void* block = sizeClass.next;
-    sizeClass.next += blockBytes;
+    void* block = rest.next;
+    rest.next += blockBytes;
     return block;
 }
 

@@ -45,4 +45,24 @@ TEST(Slabs, BlocksInUseNeverOverlapAndKeepTheirContents) {
     for (const Block& block : blocks) engine::detail::FreeBehaviour(block.start, block.bytes);
 }
 
+// Behaviours made idle fill slabs of their own: those made otherwise lie side by side though idle
+// ones were made between them.
+TEST(Slabs, IdleBehavioursLieApartFromTheOthers) {
+    if (!engine::detail::BlocksInSlabs()) GTEST_SKIP() << "every block comes from the heap";
+    constexpr std::size_t kBytes = 1000, kBlock = 1008;  // a size nothing else here uses
+    std::vector<unsigned char*> visited, idle;
+    for (int i = 0; i < 40; ++i) {
+        visited.push_back(static_cast<unsigned char*>(engine::detail::AllocateBehaviour(kBytes)));
+        const engine::detail::IdleBehaviours made(true);
+        idle.push_back(static_cast<unsigned char*>(
+            engine::detail::AllocateBehaviour(kBytes, engine::detail::IdleBehaviours::active())));
+    }
+    int apart = 0;  // where a new slab begins
+    for (std::size_t i = 1; i < visited.size(); ++i) apart += visited[i] != visited[i - 1] + kBlock;
+    EXPECT_LE(apart, 1);
+    EXPECT_FALSE(engine::detail::IdleBehaviours::active()) << "back as it was";
+    for (unsigned char* block : visited) engine::detail::FreeBehaviour(block, kBytes);
+    for (unsigned char* block : idle) engine::detail::FreeBehaviour(block, kBytes);
+}
+
 }  // namespace
