@@ -129,18 +129,14 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& bounds, float cellSize,
     };
     // The same boxes in the same cells as last time, but for a few: last time's sorted entries
     // serve, with those few boxes' entries taken out and put in again where they now belong.
-    const bool known = sameBoxes && last_.valid && last_.count == count && last_.cellSize == cellSize &&
-                       std::equal(span.lo, span.lo + 3, last_.span.lo) &&
-                       std::equal(span.hi, span.hi + 3, last_.span.hi);
+    const bool known =
+        sameBoxes && last_.valid && last_.count == count && last_.cellSize == cellSize && span == last_.span;
     last_ = {true, count, cellSize, span};
     moved_.clear();
     if (known) {
-        for (int i = 0; i < count; ++i) {
-            const CellRange& now = ranges_[static_cast<std::size_t>(i)];
-            const CellRange& then = lastRanges_[static_cast<std::size_t>(i)];
-            if (!std::equal(now.lo, now.lo + 3, then.lo) || !std::equal(now.hi, now.hi + 3, then.hi))
+        for (int i = 0; i < count; ++i)
+            if (ranges_[static_cast<std::size_t>(i)] != lastRanges_[static_cast<std::size_t>(i)])
                 moved_.push_back(i);
-        }
     }
     if (known && moved_.size() * kMovedShare <= static_cast<std::size_t>(count)) {
         isMoved_.assign(bounds.size(), 0);

@@ -24,6 +24,7 @@ class BroadPhase {
     struct CellRange {
         int lo[3];
         int hi[3];
+        bool operator==(const CellRange&) const = default;
     };
     struct Entry {
         std::uint64_t cell;

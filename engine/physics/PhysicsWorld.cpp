@@ -867,9 +867,11 @@ void PhysicsWorld::FindContacts(float dt) {
             if (a.unchanged && b.unchanged) {
                 standing = w.Recall(contacts_, recallAt, a.collider, b.collider);
                 if (!standing) standing = contacts_.Find(*a.collider, *b.collider);
+                if (!standing && !physics::Overlap(a.shape, b.shape)) continue;
+            } else {
+                if (!physics::Overlap(a.shape, b.shape)) continue;
+                standing = w.Recall(contacts_, recallAt, a.collider, b.collider);
             }
-            if (!standing && !physics::Overlap(a.shape, b.shape)) continue;
-            if (!standing) standing = w.Recall(contacts_, recallAt, a.collider, b.collider);
             w.triggerPairs.push_back({i, j, standing});
             continue;
         }

@@ -61,7 +61,7 @@ void Pedestrian::UseCurrentCharacter() {
     if (!chooser.enabled()) return;
     engine::GameObject* character = chooser.CurrentCharacter();
     animator = character ? character->GetComponent<engine::Animator>() : nullptr;
-    speedTold_ = false;
+    toldSpeed_.reset();
 }
 
 void Pedestrian::Float() {
@@ -74,10 +74,9 @@ void Pedestrian::Update() {
     engine::Transform* self = transform();
     self->SetPosition(self->position() + self->TransformDirection(velocity_ * runtime().time().deltaTime()));
     // Told only when it changes: a walking crowd's animators then have nothing to hear each frame.
-    if (const float speed = glm::length(velocity_); !speedTold_ || speed != toldSpeed_) {
+    if (const float speed = glm::length(velocity_); toldSpeed_ != speed) {
         animator->SetFloat(kSpeed, speed);
         toldSpeed_ = speed;
-        speedTold_ = true;
     }
     if (isReacted_) return;
     const engine::Transform& player = *playerTransform_;

@@ -2,6 +2,7 @@
 // A person on the path: walks once the level runs, reacts when the creature comes near, then runs off.
 // The same object carries a Food, so the creature can swallow it.
 #include <glm/vec3.hpp>
+#include <optional>
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
@@ -52,8 +53,6 @@ class Pedestrian : public engine::Behaviour {
     engine::Ref<engine::Transform> playerTransform_;
     glm::vec3 velocity_{0, 0, 0};
     float speed_ = 0;
-    // The speed the animator was last told, once it has been.
-    float toldSpeed_ = 0;
-    bool speedTold_ = false;
+    std::optional<float> toldSpeed_;  // what the animator was last told, once it has been
     bool isReacted_ = false;
 };
