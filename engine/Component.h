@@ -20,6 +20,8 @@ class Component : public Object {
     bool isBehaviour() const { return isBehaviour_; }
     // Its object's activeInHierarchy, kept here by the object.
     bool objectActive() const { return objectActive_; }
+    // Its object's structureVersion, kept here by the object.
+    std::uint64_t objectStructure() const { return objectStructure_; }
 
   protected:
     Component() = default;
@@ -27,11 +29,12 @@ class Component : public Object {
 
   private:
     friend class GameObject;
-    // Kept here, not read through the object, so a hook reaching its transform or runtime, or asking
-    // whether it is active, touches no memory beyond its own.
+    // Kept here, not read through the object, so a hook reaching its transform or runtime, asking
+    // whether it is active, or a lookup checking it still holds, touches no memory beyond its own.
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr;
     Runtime* runtime_ = nullptr;
+    std::uint64_t objectStructure_ = 0;
     bool isBehaviour_ = false;
     bool objectActive_ = true;
 };

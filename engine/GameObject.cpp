@@ -52,11 +52,17 @@ void GameObject::Place(Component& component) {
     component.transform_ = transform_;
     component.runtime_ = runtime_;
     component.objectActive_ = activeInHierarchy_;
+    component.objectStructure_ = structureVersion_;
 }
 
 void GameObject::SetActiveInHierarchy(bool active) {
     activeInHierarchy_ = active;
     for (auto& c : components_) c->objectActive_ = active;
+}
+
+void GameObject::SetStructureVersion(std::uint64_t version) {
+    structureVersion_ = version;
+    for (auto& c : components_) c->objectStructure_ = version;
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {

@@ -115,6 +115,8 @@ class GameObject : public Object {
     void Place(Component& component);
     // The flag and its copy in each component.
     void SetActiveInHierarchy(bool active);
+    // The version and its copy in each component.
+    void SetStructureVersion(std::uint64_t version);
     std::unique_ptr<GameObject> DetachFromOwner();
     void RefreshActiveInHierarchy();
 

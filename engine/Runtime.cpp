@@ -142,7 +142,7 @@ void Runtime::Run(int frames, float realDelta) {
 void Runtime::StructureChanged(GameObject& root) {
     const std::uint64_t version = ++structureChanges_;
     auto mark = [version](auto& self, GameObject& object) -> void {
-        object.structureVersion_ = version;
+        object.SetStructureVersion(version);
         for (auto& child : object.children_) self(self, *child);
     };
     mark(mark, root);

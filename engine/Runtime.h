@@ -135,8 +135,6 @@ class Runtime {
     // tree needs no mark, since no surviving object's answers change; nor do components attached
     // while building, which go onto new objects nobody has asked about yet.
     void StructureChanged(GameObject& root);
-    // How many times StructureChanged ran: while it stands, no object's structure version moved.
-    std::uint64_t structureChanges() const { return structureChanges_; }
 
     // While true, new objects and components get no hooks; Activate runs them afterwards.
     bool building() const { return building_ > 0; }

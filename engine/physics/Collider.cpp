@@ -13,7 +13,7 @@ Collider::~Collider() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    return body_.Get(*gameObject(), runtime().structureChanges());
+    return body_.Get(*this);
 }
 
 Bounds Collider::bounds() const {

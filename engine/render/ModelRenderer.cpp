@@ -7,7 +7,7 @@
 namespace engine {
 
 Animator* ModelRenderer::animator() const {
-    return animator_.Get(*gameObject(), runtime().structureChanges());
+    return animator_.Get(*this);
 }
 
 void ModelRenderer::OnEnable() {
