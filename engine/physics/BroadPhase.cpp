@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <limits>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::physics {
 
@@ -32,6 +37,69 @@ bool Meet(const Bounds& a, const Bounds& b) {
 }
 
 }  // namespace
+
+void BroadPhase::CellBoxes::Reserve(std::size_t boxes) {
+    if (boxes + kLanes <= room) return;
+    room = 2 * boxes + kLanes;
+    bounds.assign(6 * room, 0.0f);
+    starts.assign(room, 0);
+    index.assign(room, 0);
+}
+
+// Every two boxes of the cell, in order, a box against those after it. A pair sharing several
+// cells is tested and reported in the lowest shared cell only: the one where, along each axis, one
+// of the two boxes begins.
+void BroadPhase::CellBoxes::Search(std::vector<std::pair<int, int>>& pairs) {
+    const int n = count;
+    const float* lo[3] = {bounds.data(), bounds.data() + room, bounds.data() + 2 * room};
+    const float* hi[3] = {bounds.data() + 3 * room, bounds.data() + 4 * room, bounds.data() + 5 * room};
+    const int* s = starts.data();
+    const int* at = index.data();
+    const auto report = [&](int p, int q) {
+        pairs.emplace_back(std::min(at[p], at[q]), std::max(at[p], at[q]));
+    };
+#if defined(__SSE2__)
+    if (n >= 2 * kLanes) {
+        // Four tests at once: past the last box, boxes that meet nothing (NaN bounds never compare true).
+        for (int i = n; i < n + kLanes - 1; ++i) {
+            for (int k = 0; k < 6; ++k) bounds[k * room + i] = std::numeric_limits<float>::quiet_NaN();
+            starts[i] = 0;
+        }
+        const __m128i all = _mm_set1_epi32(kAllAxes);
+        for (int p = 0; p + 1 < n; ++p) {
+            const __m128 loX = _mm_set1_ps(lo[0][p]), loY = _mm_set1_ps(lo[1][p]),
+                         loZ = _mm_set1_ps(lo[2][p]);
+            const __m128 hiX = _mm_set1_ps(hi[0][p]), hiY = _mm_set1_ps(hi[1][p]),
+                         hiZ = _mm_set1_ps(hi[2][p]);
+            const __m128i startsP = _mm_set1_epi32(s[p]);
+            for (int q = p + 1; q < n; q += kLanes) {
+                const __m128 x = _mm_and_ps(_mm_cmple_ps(loX, _mm_loadu_ps(hi[0] + q)),
+                                            _mm_cmpge_ps(hiX, _mm_loadu_ps(lo[0] + q)));
+                const __m128 y = _mm_and_ps(_mm_cmple_ps(loY, _mm_loadu_ps(hi[1] + q)),
+                                            _mm_cmpge_ps(hiY, _mm_loadu_ps(lo[1] + q)));
+                const __m128 z = _mm_and_ps(_mm_cmple_ps(loZ, _mm_loadu_ps(hi[2] + q)),
+                                            _mm_cmpge_ps(hiZ, _mm_loadu_ps(lo[2] + q)));
+                const __m128i lowest = _mm_cmpeq_epi32(
+                    _mm_or_si128(startsP, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + q))), all);
+                int met =
+                    _mm_movemask_ps(_mm_and_ps(_mm_and_ps(x, y), _mm_and_ps(z, _mm_castsi128_ps(lowest))));
+                while (met) {
+                    report(p, q + std::countr_zero(static_cast<unsigned>(met)));
+                    met &= met - 1;
+                }
+            }
+        }
+        return;
+    }
+#endif
+    for (int p = 0; p + 1 < n; ++p)
+        for (int q = p + 1; q < n; ++q) {
+            if ((s[p] | s[q]) != kAllAxes) continue;
+            if ((lo[0][p] <= hi[0][q]) & (hi[0][p] >= lo[0][q]) & (lo[1][p] <= hi[1][q]) &
+                (hi[1][p] >= lo[1][q]) & (lo[2][p] <= hi[2][q]) & (hi[2][p] >= lo[2][q]))
+                report(p, q);
+        }
+}
 
 BroadPhase::CellRange BroadPhase::RangeOf(const Bounds& b, float inverseCell) {
     CellRange r;
@@ -86,7 +154,7 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& bounds, float cellSize,
         if (list->capacity() < entries_.size() + entries_.size() / 2) list->reserve(3 * entries_.size());
     ranges_.swap(lastRanges_);
     ranges_.resize(bounds.size());
-    inCell_.reserve(bounds.size());  // room for the fullest cell, made when the boxes are
+    inCell_.Reserve(bounds.size());  // room for the fullest cell, made when the boxes are
     isLarge_.assign(bounds.size(), 0);
     CellRange span{{INT_MAX, INT_MAX, INT_MAX}, {INT_MIN, INT_MIN, INT_MIN}};  // of the small boxes
     for (int i = 0; i < count; ++i) {
@@ -172,20 +240,9 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& bounds, float cellSize,
             begin = end;
             continue;
         }
-        // The cell's boxes side by side, so the tests of every two read nearby memory.
-        inCell_.clear();
-        for (std::size_t p = begin; p < end; ++p) inCell_.push_back(bounds[entries_[p].index]);
-        for (std::size_t p = 0; p + 1 < inCell_.size(); ++p) {
-            const Bounds& boxA = inCell_[p];
-            const int startsA = entries_[begin + p].starts;
-            for (std::size_t q = p + 1; q < inCell_.size(); ++q) {
-                // A pair sharing several cells is tested and reported in the lowest shared cell
-                // only: the one where, along each axis, one of the two boxes begins.
-                if ((startsA | entries_[begin + q].starts) != kAllAxes || !Meet(boxA, inCell_[q])) continue;
-                const int a = entries_[begin + p].index, b = entries_[begin + q].index;
-                pairs.emplace_back(std::min(a, b), std::max(a, b));
-            }
-        }
+        inCell_.count = 0;
+        for (std::size_t p = begin; p < end; ++p) inCell_.Add(bounds[entries_[p].index], entries_[p]);
+        inCell_.Search(pairs);
         begin = end;
     }
 

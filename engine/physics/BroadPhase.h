@@ -51,8 +51,28 @@ class BroadPhase {
     std::vector<Entry> movedEntries_;
     std::vector<std::size_t> counts_;
     std::vector<int> large_;
-    std::vector<char> isLarge_;   // of each box
-    std::vector<Bounds> inCell_;  // the boxes of the cell being searched
+    std::vector<char> isLarge_;  // of each box
+    // The boxes of the cell being searched, axis by axis, so a test of one against several reads
+    // each bound of theirs side by side.
+    struct CellBoxes {
+        static constexpr int kLanes = 4;
+        std::vector<float> bounds;  // six lists of room floats: the low sides along x, y, z, the high ones
+        std::vector<int> starts, index;
+        std::size_t room = 0;
+        int count = 0;
+        void Reserve(std::size_t boxes);
+        void Add(const Bounds& box, const Entry& entry) {
+            float* b = bounds.data() + count;
+            for (int k = 0; k < 3; ++k) {
+                b[k * room] = box.min[k];
+                b[(k + 3) * room] = box.max[k];
+            }
+            starts[count] = entry.starts;
+            index[count] = entry.index;
+            ++count;
+        }
+        void Search(std::vector<std::pair<int, int>>& pairs);
+    } inCell_;
 };
 
 }  // namespace engine::physics
