@@ -136,7 +136,7 @@ void BroadPhase::SortByCell(int keyBits) {
 }
 
 void BroadPhase::FindPairs(const std::vector<Bounds>& bounds, float cellSize,
-                           std::vector<std::pair<int, int>>& pairs, bool sameBoxes) {
+                           std::vector<std::pair<int, int>>& pairs) {
     pairs.clear();
     large_.clear();
     const float inverseCell = 1.0f / std::max(cellSize, 1e-3f);
@@ -195,19 +195,24 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& bounds, float cellSize,
                     to.push_back({cellKey(x, y, z), i,
                                   (x == r.lo[0] ? 1 : 0) | (y == r.lo[1] ? 2 : 0) | (z == r.lo[2] ? 4 : 0)});
     };
-    // The same boxes in the same cells as last time, but for a few: last time's sorted entries
-    // serve, with those few boxes' entries taken out and put in again where they now belong.
-    const bool known =
-        sameBoxes && last_.valid && last_.count == count && last_.cellSize == cellSize && span == last_.span;
+    // Boxes in the same cells as last time, but for a few: last time's sorted entries serve, with
+    // those few boxes' entries taken out and put in again where they now belong. An entry is
+    // nothing but a box's number and cell, so this holds whatever box a number stands for now;
+    // numbers past the last call's count are new, those past this call's are gone.
+    const bool known = last_.valid && last_.cellSize == cellSize && span == last_.span;
+    const int lastCount = last_.count;
     last_ = {true, count, cellSize, span};
     moved_.clear();
     if (known) {
         for (int i = 0; i < count; ++i)
-            if (ranges_[static_cast<std::size_t>(i)] != lastRanges_[static_cast<std::size_t>(i)])
+            if (i >= lastCount ||
+                ranges_[static_cast<std::size_t>(i)] != lastRanges_[static_cast<std::size_t>(i)])
                 moved_.push_back(i);
     }
-    if (known && moved_.size() * kMovedShare <= static_cast<std::size_t>(count)) {
-        isMoved_.assign(bounds.size(), 0);
+    const std::size_t gone = static_cast<std::size_t>(std::max(lastCount - count, 0));
+    if (known && (moved_.size() + gone) * kMovedShare <= static_cast<std::size_t>(count)) {
+        isMoved_.assign(static_cast<std::size_t>(std::max(count, lastCount)), 0);
+        std::fill(isMoved_.begin() + count, isMoved_.end(), 1);
         movedEntries_.clear();
         for (const int i : moved_) {
             isMoved_[static_cast<std::size_t>(i)] = 1;

@@ -14,11 +14,11 @@ namespace engine::physics {
 
 class BroadPhase {
   public:
-    // Fills pairs (i < j) of indices into bounds whose boxes intersect, each pair once. sameBoxes:
-    // the boxes are those of the last call, index for index, moved or not; most of last call's
-    // work then serves again. The pairs come in the same order either way.
-    void FindPairs(const std::vector<Bounds>& bounds, float cellSize, std::vector<std::pair<int, int>>& pairs,
-                   bool sameBoxes = false);
+    // Fills pairs (i < j) of indices into bounds whose boxes intersect, each pair once. Where most
+    // boxes lie in the cells they lay in at the last call, number for number, most of that call's
+    // work serves again; the pairs come out the same, in the same order, as from a new search.
+    void FindPairs(const std::vector<Bounds>& bounds, float cellSize,
+                   std::vector<std::pair<int, int>>& pairs);
 
   private:
     struct CellRange {

@@ -456,11 +456,6 @@ struct PhysicsWorld::Impl {
         return nullptr;
     }
     physics::BroadPhase broadPhase;
-    // Whether this step's boxes are last step's, index for index: no collider came or went, and
-    // none was left out in either step.
-    bool sameBoxes = false;
-    bool collidersChanged = true;
-    bool leftOut = false;
     int staticSlot = 0;  // the static world's slot in bodies: no mass, never moves
 
     template <bool MovesA, bool MovesB>
@@ -643,11 +638,9 @@ void PhysicsWorld::Register(Collider& collider) {
     if (collider.world_) return;
     AddTo(colliders_, collider, this);
     impl_->keptShapes.emplace_back();
-    impl_->collidersChanged = true;
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
-    impl_->collidersChanged = true;
     std::vector<Impl::KeptShape>& kept = impl_->keptShapes;
     kept[static_cast<std::size_t>(collider.worldIndex_)] = kept.back();
     kept.pop_back();
@@ -759,13 +752,9 @@ void PhysicsWorld::GatherColliders(float dt) {
     // Colliders in world space.
     w.entries.clear();
     w.bounds.clear();
-    bool leftOut = false;
     for (std::size_t k = 0; k < colliders_.size(); ++k) {
         Collider* c = colliders_[k];
-        if (!c->isActiveAndEnabled()) {
-            leftOut = true;
-            continue;
-        }
+        if (!c->isActiveAndEnabled()) continue;
         Rigidbody* owner = c->attachedRigidbody();
         const int body = owner && owner->world_ == this ? owner->worldIndex_ : -1;
         Impl::KeptShape& kept = w.keptShapes[k];
@@ -797,9 +786,6 @@ void PhysicsWorld::GatherColliders(float dt) {
             }
         }
     }
-    w.sameBoxes = !w.collidersChanged && !leftOut && !w.leftOut;
-    w.collidersChanged = false;
-    w.leftOut = leftOut;
     MakeRoom();
     for (Impl::Body& b : w.bodies) {
         if (!b.dynamic) continue;
@@ -850,7 +836,7 @@ void PhysicsWorld::FindContacts(float dt) {
     w.TableRemembered();
     w.listed.clear();
     ++w.step;
-    w.broadPhase.FindPairs(w.bounds, s.cellSize, w.pairs, w.sameBoxes);
+    w.broadPhase.FindPairs(w.bounds, s.cellSize, w.pairs);
     w.ClearPoints();
     w.batchesOfBody.assign(w.bodies.size(), 0);
     w.overlaps.clear();

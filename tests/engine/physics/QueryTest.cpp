@@ -53,32 +53,39 @@ TEST(BroadPhase, FindsExactlyTheIntersectingPairsOnce) {
     }
 }
 
-// Called again on the same boxes, moved a little or a lot, the search gives what a new one does, in
-// the same order.
-TEST(BroadPhase, AgainOnTheSameBoxesFindsWhatANewSearchFinds) {
+// Called again on boxes moved a little or a lot, some gone and some new, the search gives what a
+// new one does, in the same order.
+TEST(BroadPhase, AgainOnMovedComingAndGoingBoxesFindsWhatANewSearchFinds) {
     engine::Random random(5);
-    std::vector<Bounds> bounds;
-    for (int i = 0; i < 300; ++i) {
+    // Two boxes at far corners hold the span, so most calls can build on the last one; and the ground.
+    std::vector<Bounds> bounds = {
+        {glm::vec3(-20), glm::vec3(-19)}, {glm::vec3(19), glm::vec3(20)}, {{-30, -1, -30}, {30, 0, 30}}};
+    constexpr std::size_t kFixed = 3;
+    auto walker = [&random] {
         const glm::vec3 at(random.Range(-15.0f, 15.0f), random.Range(0.0f, 2.0f),
                            random.Range(-15.0f, 15.0f));
-        bounds.push_back({at - glm::vec3(0.45f), at + glm::vec3(0.45f)});
-    }
-    // Two boxes at far corners hold the span, so most calls can build on the last one.
-    bounds.push_back({glm::vec3(-20), glm::vec3(-19)});
-    bounds.push_back({glm::vec3(19), glm::vec3(20)});
-    bounds.push_back({{-30, -1, -30}, {30, 0, 30}});  // and the ground
+        return Bounds{at - glm::vec3(0.45f), at + glm::vec3(0.45f)};
+    };
+    for (int i = 0; i < 300; ++i) bounds.push_back(walker());
     engine::physics::BroadPhase kept;
     std::vector<std::pair<int, int>> again, fresh;
-    for (int call = 0; call < 60; ++call) {
+    for (int call = 0; call < 80; ++call) {
         // A little for every walking box; far for many now and then, and the span itself once.
         const float reach = call % 10 == 9 ? 6.0f : 0.1f;
-        for (std::size_t i = 0; i < 300; ++i) {
+        for (std::size_t i = kFixed; i < bounds.size(); ++i) {
             const glm::vec3 by(random.Range(-reach, reach), 0, random.Range(-reach, reach));
             bounds[i].min += by;
             bounds[i].max += by;
         }
-        if (call == 30) bounds[300].min.x -= 5;
-        kept.FindPairs(bounds, 2.0f, again, call > 0);
+        if (call == 30) bounds[0].min.x -= 5;
+        // A box goes, the last taking its number, as the world's lists do; or a new one comes.
+        if (call % 7 == 3) {
+            const std::size_t gone = kFixed + static_cast<std::size_t>(random.Range(0.0f, 290.0f));
+            bounds[gone] = bounds.back();
+            bounds.pop_back();
+        }
+        if (call % 5 == 1) bounds.push_back(walker());
+        kept.FindPairs(bounds, 2.0f, again);
         engine::physics::BroadPhase().FindPairs(bounds, 2.0f, fresh);
         ASSERT_EQ(again, fresh) << "call " << call;
     }
