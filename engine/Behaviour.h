@@ -44,6 +44,9 @@ class Behaviour : public Component {
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const { return enabled_ && objectActive(); }
+    // Whether its type has OnTriggerEnter or OnTriggerExit of its own: trigger reports pass over
+    // those that do not.
+    bool hearsTriggers() const { return hearsTriggers_; }
     // When it was first awoken, among all behaviours of the runtime; 0 before.
     std::uint64_t creationOrder() const { return order_; }
 
@@ -76,6 +79,7 @@ class Behaviour : public Component {
     bool running_ = false;        // started, enabled, active and alive: in the runtime's hook lists
     // Until the type is known (a component built elsewhere than MakeComponent), every hook.
     FrameHooks frameHooks_ = kAllFrameHooks;
+    bool hearsTriggers_ = true;
     std::uint64_t order_ = 0;  // creation order, given when first awoken; 0 until then
     unsigned routineEpoch_ = 0;
 };
@@ -95,13 +99,28 @@ constexpr FrameHooks FrameHooksOf() {
     return hooks;
 }
 
-// Builds a component; a behaviour also learns which per-frame hooks its type has, and one without
-// any goes with the idle (engine/Slabs.h).
+// Whether T overrides a trigger hook, told as FrameHooksOf tells.
+template <class T>
+constexpr bool HearsTriggers() {
+    using Inherited = void (Behaviour::*)(Collider&);
+    return !requires {
+        requires std::is_same_v<decltype(&T::OnTriggerEnter), Inherited>;
+    }
+    || !requires {
+        requires std::is_same_v<decltype(&T::OnTriggerExit), Inherited>;
+    };
+}
+
+// Builds a component; a behaviour also learns which per-frame and trigger hooks its type has, and
+// one without per-frame hooks goes with the idle (engine/Slabs.h).
 template <class T, class... Args>
 std::unique_ptr<T> MakeComponent(Args&&... args) {
     const detail::IdleBehaviours idle(FrameHooksOf<T>() == 0 || detail::IdleBehaviours::active());
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
-    if constexpr (std::is_base_of_v<Behaviour, T>) component->frameHooks_ = FrameHooksOf<T>();
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        component->frameHooks_ = FrameHooksOf<T>();
+        component->hearsTriggers_ = HearsTriggers<T>();
+    }
     return component;
 }
 

@@ -166,7 +166,9 @@ bool DeliverTo(GameObject& object, const Ref<Collider>& other, bool enter) {
     for (std::size_t i = 0; i < count && alive && i < object.components().size(); ++i) {
         if (!other) return false;
         Behaviour* receiver = AsBehaviour(object.components()[i].get());
-        if (!receiver || !receiver->IsAlive() || !receiver->isActiveAndEnabled()) continue;
+        if (!receiver || !receiver->hearsTriggers() || !receiver->isActiveAndEnabled() ||
+            !receiver->IsAlive())
+            continue;
         Guarded([&] {
             if (enter) {
                 receiver->OnTriggerEnter(*other);

@@ -16,6 +16,12 @@ namespace {
 
 using Events = std::vector<std::string>;
 
+// Trigger hooks inherited from a base other than Behaviour count as the type's own; reports pass
+// over a type with neither.
+struct InheritedProbe : ContactProbe {};
+static_assert(engine::HearsTriggers<ContactProbe>() && engine::HearsTriggers<InheritedProbe>());
+static_assert(!engine::HearsTriggers<engine::Behaviour>());
+
 struct TriggerTest : ::testing::Test, PhysicsFixture {
     GameObject* zone = nullptr;
     GameObject* mover = nullptr;
@@ -172,10 +178,12 @@ TEST_F(TriggerTest, BodyObjectHearsOfItsChildCollidersAndDisabledBehavioursHearN
     ContactProbe* bodyProbe = nullptr;
     ContactProbe* childProbe = nullptr;
     ContactProbe* asleep = nullptr;
+    InheritedProbe* inherited = nullptr;
     LoadScene("body", [&](engine::Runtime&) {
         zone = Object("zone", {0, 0, 0});
         Box(zone, {2, 2, 2}, true);
         zoneProbe = zone->AddComponent<ContactProbe>();
+        inherited = zone->AddComponent<InheritedProbe>();
         asleep = zone->AddComponent<ContactProbe>();
         asleep->SetEnabled(false);
         mover = Object("mover", {10, 0, 0});
@@ -189,6 +197,7 @@ TEST_F(TriggerTest, BodyObjectHearsOfItsChildCollidersAndDisabledBehavioursHearN
     EXPECT_EQ(bodyProbe->events, (Events{"enter zone"}));
     EXPECT_EQ(childProbe->events, (Events{"enter zone"}));
     EXPECT_EQ(zoneProbe->events, (Events{"enter part"})) << "the other side is the collider, not the body";
+    EXPECT_EQ(inherited->events, zoneProbe->events);
     EXPECT_TRUE(asleep->events.empty());
 }
 
