@@ -217,23 +217,25 @@ struct PhysicsWorld::Impl {
         bool hasShape = false;
         bool touching = false;  // has a contact this step
     };
+    // Small, so the pairs' reads of two entries each stay within the nearest caches; the shape
+    // stays where it was kept, read only by pairs that test it.
     struct Entry {
         Collider* collider;
         GameObject* object;  // the collider's, so pairs are told apart without reading the collider
-        WorldShape shape;
         Rigidbody* owner;
         int body;  // -1: static
+        int slot;  // the collider's, in the world's list and keptShapes
         bool trigger;
         bool unchanged;  // the shape is the one of the step before
     };
     // A collider's shape and bounds as last worked out, kept while its pose and inputs stand: most
     // colliders of a level stay where they are from one step to the next.
     struct KeptShape {
+        WorldShape shape;
+        Bounds bounds;
         bool known = false;
         std::uint32_t poseVersion = 0;
         physics::ShapeInputs inputs;
-        WorldShape shape;
-        Bounds bounds;
     };
     // A trigger overlap of two entries; its contact when it was found to stand already.
     struct TriggerPair {
@@ -330,6 +332,9 @@ struct PhysicsWorld::Impl {
     // The colliders the step's lists have room for (see MakeRoom).
     std::size_t roomFor = 0;
     std::vector<Body> bodies;
+    const WorldShape& ShapeOf(const Entry& entry) const {
+        return keptShapes[static_cast<std::size_t>(entry.slot)].shape;
+    }
     // What the solver sweeps read and write of each body, side by side.
     struct Velocity {
         Lanes linear, angular;
@@ -764,26 +769,25 @@ void PhysicsWorld::GatherColliders(float dt) {
         const physics::ShapeInputs inputs = physics::InputsOf(*c);
         const bool unchanged = kept.known && kept.poseVersion == poseVersion && kept.inputs == inputs;
         if (!unchanged) {
-            kept = {true, poseVersion, inputs, physics::ShapeOf(*c), {}};
+            kept = {physics::ShapeOf(*c), {}, true, poseVersion, inputs};
             kept.bounds = physics::BoundsOf(kept.shape);
         }
-        w.entries.push_back({c, c->gameObject(), kept.shape, owner, body, c->isTrigger, unchanged});
+        w.entries.push_back({c, c->gameObject(), owner, body, static_cast<int>(k), c->isTrigger, unchanged});
         w.bounds.push_back(kept.bounds);
         if (body >= 0 && !c->isTrigger) {
             Impl::Body& b = w.bodies[static_cast<std::size_t>(body)];
             if (b.dynamic && b.awake) {
                 // Where it may get to this step, so gaps it can close are seen.
-                const float reach = std::min((glm::length(b.velocity) + glm::length(b.angularVelocity) *
-                                                                            Radius(w.entries.back().shape)) *
-                                                 dt,
-                                             kMaxLookAhead);
+                const float reach = std::min(
+                    (glm::length(b.velocity) + glm::length(b.angularVelocity) * Radius(kept.shape)) * dt,
+                    kMaxLookAhead);
                 w.bounds.back().min -= glm::vec3(reach);
                 w.bounds.back().max += glm::vec3(reach);
             }
             if (!b.hasShape && b.dynamic) {
                 b.hasShape = true;
                 // A flat shape still resists turning a little about its thin axes.
-                const glm::vec3 inertia = glm::max(UnitInertia(w.entries.back().shape), glm::vec3(1e-4f));
+                const glm::vec3 inertia = glm::max(UnitInertia(kept.shape), glm::vec3(1e-4f));
                 b.inverseInertiaLocal = 1.0f / (inertia * b.rigidbody->mass);
             }
         }
@@ -847,6 +851,7 @@ void PhysicsWorld::FindContacts(float dt) {
     for (auto [i, j] : w.pairs) {
         const Impl::Entry& a = w.entries[static_cast<std::size_t>(i)];
         const Impl::Entry& b = w.entries[static_cast<std::size_t>(j)];
+        const WorldShape &shapeA = w.ShapeOf(a), &shapeB = w.ShapeOf(b);
         if (a.object == b.object) continue;
         if (a.owner && a.owner == b.owner) continue;
         if (a.trigger || b.trigger) {
@@ -855,9 +860,9 @@ void PhysicsWorld::FindContacts(float dt) {
             if (a.unchanged && b.unchanged) {
                 standing = w.Recall(contacts_, recallAt, a.collider, b.collider);
                 if (!standing) standing = contacts_.Find(*a.collider, *b.collider);
-                if (!standing && !physics::Overlap(a.shape, b.shape)) continue;
+                if (!standing && !physics::Overlap(shapeA, shapeB)) continue;
             } else {
-                if (!physics::Overlap(a.shape, b.shape)) continue;
+                if (!physics::Overlap(shapeA, shapeB)) continue;
                 standing = w.Recall(contacts_, recallAt, a.collider, b.collider);
             }
             w.triggerPairs.push_back({i, j, standing});
@@ -871,17 +876,17 @@ void PhysicsWorld::FindContacts(float dt) {
         // Look as far ahead as the pair can close in one step.
         const glm::vec3 still(0.0f);
         const float reach = glm::length((ba ? ba->velocity : still) - (bb ? bb->velocity : still)) +
-                            glm::length(ba ? ba->angularVelocity : still) * Radius(a.shape) +
-                            glm::length(bb ? bb->angularVelocity : still) * Radius(b.shape);
+                            glm::length(ba ? ba->angularVelocity : still) * Radius(shapeA) +
+                            glm::length(bb ? bb->angularVelocity : still) * Radius(shapeB);
         const float margin = std::min(reach * dt, kMaxLookAhead);
         const std::uint64_t key = PairKey(*a.collider, *b.collider);
         const std::uint32_t knownRecord = w.FindRemembered(key);
         const Impl::Remembered* known = knownRecord != Impl::kNoRecord ? &w.records[knownRecord] : nullptr;
         const bool unmoved = known && known->first == a.collider->InstanceId() &&
-                             Unmoved(known->shapeA, a.shape) && Unmoved(known->shapeB, b.shape) &&
+                             Unmoved(known->shapeA, shapeA) && Unmoved(known->shapeB, shapeB) &&
                              std::abs(known->margin - margin) <= kUnmoved;
         Manifold fresh;
-        if (!unmoved && !physics::CollideAhead(a.shape, b.shape, margin, fresh)) continue;
+        if (!unmoved && !physics::CollideAhead(shapeA, shapeB, margin, fresh)) continue;
         const Manifold& m = unmoved ? known->contact : fresh;
         // A moving body wakes a sleeping one it runs into; a slow one rests on it as on the ground.
         // (The mover's speed as the last step left it: this step's gravity is not yet resolved.)
@@ -931,8 +936,8 @@ void PhysicsWorld::FindContacts(float dt) {
         Impl::Remembered& next = w.TakeUp(key, knownRecord);
         if (!unmoved) {
             next.first = a.collider->InstanceId();
-            next.shapeA = a.shape;
-            next.shapeB = b.shape;
+            next.shapeA = shapeA;
+            next.shapeB = shapeB;
             next.margin = margin;
             next.contact = fresh;
         }
