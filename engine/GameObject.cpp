@@ -42,6 +42,7 @@ void GameObject::SetActive(bool active) {
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     Place(*raw);
+    if (const Behaviour* b = AsBehaviour(raw); b && b->hearsTriggers()) ++triggerHearers_;
     components_.push_back(std::move(component));
     runtime_->OnComponentAttached(*raw);
     return raw;

@@ -37,6 +37,9 @@ class GameObject : public Object {
     // Moves when components come or go on this object or an ancestor, or one of them changes
     // parent: answers found by walking up (a collider's body) are kept while it stands.
     std::uint64_t structureVersion() const { return structureVersion_; }
+    // How many of its behaviours have trigger hooks (Behaviour::hearsTriggers): reports to an
+    // object with none read none of its components.
+    int triggerHearers() const { return triggerHearers_; }
 
     Transform* transform() const { return transform_; }
     Runtime& runtime() const { return *runtime_; }
@@ -126,6 +129,7 @@ class GameObject : public Object {
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    int triggerHearers_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;

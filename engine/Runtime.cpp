@@ -329,6 +329,7 @@ void Runtime::DestroyComponentNow(Component* component) {
     auto& list = owner->components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == component) {
+            if (b && b->hearsTriggers()) --owner->triggerHearers_;
             list.erase(it);
             break;
         }

@@ -161,6 +161,7 @@ void Tangents(glm::vec3 n, glm::vec3& t1, glm::vec3& t2) {
 // Reports to the enabled behaviours of one object, those it has when the report begins; false once
 // `other` is gone.
 bool DeliverTo(GameObject& object, const Ref<Collider>& other, bool enter) {
+    if (object.triggerHearers() == 0) return static_cast<bool>(other);
     const Ref<GameObject> alive(&object);
     const std::size_t count = object.components().size();
     for (std::size_t i = 0; i < count && alive && i < object.components().size(); ++i) {

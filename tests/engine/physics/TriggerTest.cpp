@@ -137,6 +137,17 @@ TEST_F(TriggerTest, ContactEndsWhenEitherSideIsSwitchedOffOrDestroyed) {
     }
 }
 
+// An object keeps count of the behaviours that hear: one destroyed leaves the count true, so one
+// added after it hears.
+TEST_F(TriggerTest, AReceiverAddedAfterAnotherWasDestroyedHears) {
+    Build();
+    runtime.Destroy(zoneProbe);
+    Frames(1);
+    auto* late = zone->AddComponent<ContactProbe>();
+    MoveTo({0, 0, 0});
+    EXPECT_EQ(late->events, (Events{"enter mover"}));
+}
+
 TEST_F(TriggerTest, ReEnablingAColliderInsideStartsANewContact) {
     Build();
     MoveTo({0, 0, 0});
