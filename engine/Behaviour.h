@@ -21,6 +21,8 @@ inline constexpr FrameHooks kFixedUpdateHook = 1;
 inline constexpr FrameHooks kUpdateHook = 2;
 inline constexpr FrameHooks kLateUpdateHook = 4;
 inline constexpr FrameHooks kAllFrameHooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
+// Beside them in a behaviour's flags: whether it has trigger hooks.
+inline constexpr FrameHooks kTriggerHooks = 8;
 
 class Behaviour : public Component {
   public:
@@ -46,7 +48,7 @@ class Behaviour : public Component {
     bool isActiveAndEnabled() const { return enabled_ && objectActive(); }
     // Whether its type has OnTriggerEnter or OnTriggerExit of its own: trigger reports pass over
     // those that do not.
-    bool hearsTriggers() const { return hearsTriggers_; }
+    bool hearsTriggers() const { return (hooks_ & kTriggerHooks) != 0; }
     // When it was first awoken, among all behaviours of the runtime; 0 before.
     std::uint64_t creationOrder() const { return order_; }
 
@@ -72,16 +74,16 @@ class Behaviour : public Component {
     template <class T, class... Args>
     friend std::unique_ptr<T> MakeComponent(Args&&... args);
 
+    // In this order the fields fill the component's tail and a behaviour takes 72 bytes.
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool running_ = false;        // started, enabled, active and alive: in the runtime's hook lists
     // Until the type is known (a component built elsewhere than MakeComponent), every hook.
-    FrameHooks frameHooks_ = kAllFrameHooks;
-    bool hearsTriggers_ = true;
-    std::uint64_t order_ = 0;  // creation order, given when first awoken; 0 until then
+    FrameHooks hooks_ = kAllFrameHooks | kTriggerHooks;
     unsigned routineEpoch_ = 0;
+    std::uint64_t order_ = 0;  // creation order, given when first awoken; 0 until then
 };
 
 // The per-frame hooks T overrides. One that cannot be told (overloaded, not accessible) counts as
@@ -118,8 +120,7 @@ std::unique_ptr<T> MakeComponent(Args&&... args) {
     const detail::IdleBehaviours idle(FrameHooksOf<T>() == 0 || detail::IdleBehaviours::active());
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     if constexpr (std::is_base_of_v<Behaviour, T>) {
-        component->frameHooks_ = FrameHooksOf<T>();
-        component->hearsTriggers_ = HearsTriggers<T>();
+        component->hooks_ = FrameHooksOf<T>() | (HearsTriggers<T>() ? kTriggerHooks : 0);
     }
     return component;
 }

@@ -21,7 +21,7 @@ class Component : public Object {
     // Its object's activeInHierarchy, kept here by the object.
     bool objectActive() const { return objectActive_; }
     // Its object's structureVersion, kept here by the object.
-    std::uint64_t objectStructure() const { return objectStructure_; }
+    std::uint32_t objectStructure() const { return objectStructure_; }
 
   protected:
     Component() = default;
@@ -34,7 +34,7 @@ class Component : public Object {
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr;
     Runtime* runtime_ = nullptr;
-    std::uint64_t objectStructure_ = 0;
+    std::uint32_t objectStructure_ = 0;
     bool isBehaviour_ = false;
     bool objectActive_ = true;
 };

@@ -61,7 +61,7 @@ void GameObject::SetActiveInHierarchy(bool active) {
     for (auto& c : components_) c->objectActive_ = active;
 }
 
-void GameObject::SetStructureVersion(std::uint64_t version) {
+void GameObject::SetStructureVersion(std::uint32_t version) {
     structureVersion_ = version;
     for (auto& c : components_) c->objectStructure_ = version;
 }

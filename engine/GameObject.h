@@ -35,8 +35,9 @@ class GameObject : public Object {
     void SetActive(bool active);
 
     // Moves when components come or go on this object or an ancestor, or one of them changes
-    // parent: answers found by walking up (a collider's body) are kept while it stands.
-    std::uint64_t structureVersion() const { return structureVersion_; }
+    // parent: answers found by walking up (a collider's body) are kept while it stands. Like a
+    // handle's generation it is 32 bits: it comes round again after 2^32 changes in the runtime.
+    std::uint32_t structureVersion() const { return structureVersion_; }
     // How many of its behaviours have trigger hooks (Behaviour::hearsTriggers): reports to an
     // object with none read none of its components.
     int triggerHearers() const { return triggerHearers_; }
@@ -119,7 +120,7 @@ class GameObject : public Object {
     // The flag and its copy in each component.
     void SetActiveInHierarchy(bool active);
     // The version and its copy in each component.
-    void SetStructureVersion(std::uint64_t version);
+    void SetStructureVersion(std::uint32_t version);
     std::unique_ptr<GameObject> DetachFromOwner();
     void RefreshActiveInHierarchy();
 
@@ -133,7 +134,7 @@ class GameObject : public Object {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
-    std::uint64_t structureVersion_ = 0;
+    std::uint32_t structureVersion_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;

@@ -26,7 +26,7 @@ class NearestInParent {
 
   private:
     mutable T* found_ = nullptr;
-    mutable std::uint64_t version_ = ~std::uint64_t{0};
+    mutable std::uint32_t version_ = ~std::uint32_t{0};
 };
 
 }  // namespace engine

@@ -74,7 +74,7 @@ void Runtime::SetRunning(Behaviour& b, bool running) {
     b.running_ = running;
     for (auto [hook, list] : {std::pair{kFixedUpdateHook, &fixedUpdates_}, std::pair{kUpdateHook, &updates_},
                               std::pair{kLateUpdateHook, &lateUpdates_}}) {
-        if (!(b.frameHooks_ & hook)) continue;
+        if (!(b.hooks_ & hook)) continue;
         if (running) {
             list->Insert(b);
         } else {
@@ -140,7 +140,7 @@ void Runtime::Run(int frames, float realDelta) {
 // ---- lifecycle ----
 
 void Runtime::StructureChanged(GameObject& root) {
-    const std::uint64_t version = ++structureChanges_;
+    const std::uint32_t version = ++structureChanges_;
     auto mark = [version](auto& self, GameObject& object) -> void {
         object.SetStructureVersion(version);
         for (auto& child : object.children_) self(self, *child);

@@ -209,7 +209,7 @@ class Runtime {
     std::vector<std::unique_ptr<EnabledListBase>> enabledLists_;  // by EnabledListId
     std::set<std::string> contentErrorsLogged_;                   // in this scene, when no one takes them
     int building_ = 0;
-    std::uint64_t structureChanges_ = 0;
+    std::uint32_t structureChanges_ = 0;
     std::uint64_t sceneLoads_ = 0;
 };
 
