@@ -86,6 +86,10 @@ class Behaviour : public Component {
     std::uint64_t order_ = 0;  // creation order, given when first awoken; 0 until then
 };
 
+// The hook passes stream through behaviours: a field more that spills past the component's tail
+// costs every pass 8 bytes a behaviour.
+static_assert(sizeof(void*) != 8 || sizeof(Behaviour) <= 72, "Behaviour grew past 72 bytes");
+
 // The per-frame hooks T overrides. One that cannot be told (overloaded, not accessible) counts as
 // overridden, which only costs a call.
 template <class T>
