@@ -27,6 +27,9 @@ struct Quiet : engine::Behaviour {
 };
 
 constexpr float kFrame = 0.02f;  // the fixed step: one fixed step per frame
+// Many short repetitions, interleaved: the figures compare within a few percent, and a median of
+// many shows that through a shared host's bursts where one of few does not.
+constexpr int kRepetitions = 15;
 
 struct Entities {
     engine::CaptureLog quiet;
@@ -92,7 +95,8 @@ BENCHMARK(RuntimeStep)
     ->Args({100000, 0})
     ->Args({10000, 1})
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
+    ->MinTime(0.2)
+    ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 BENCHMARK(RawVirtualLoop)
     ->ArgNames({"entities"})
@@ -100,7 +104,8 @@ BENCHMARK(RawVirtualLoop)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
+    ->MinTime(0.2)
+    ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
