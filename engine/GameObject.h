@@ -52,11 +52,18 @@ class GameObject : public Object {
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        const detail::IdleBehaviours idle(!activeInHierarchy());
-        auto component = MakeComponent<T>(std::forward<Args>(args)...);
-        T* raw = component.get();
-        Attach(std::move(component));
-        return raw;
+        return static_cast<T*>(AttachMade([&] { return MakeComponent<T>(std::forward<Args>(args)...); }));
+    }
+    // Makes a component with make() and adds it; one made for an inactive object goes with the
+    // behaviours the passes do not visit (engine/Slabs.h).
+    template <class Make>
+    Component* AttachMade(Make&& make) {
+        std::unique_ptr<Component> component;
+        {
+            const detail::IdleBehaviours idle(!activeInHierarchy());
+            component = make();
+        }
+        return Attach(std::move(component));
     }
     // Adds an already constructed component (used by loaders and copies).
     Component* Attach(std::unique_ptr<Component> component);

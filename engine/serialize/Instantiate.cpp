@@ -58,8 +58,7 @@ GameObject* CopyStructure(Runtime& runtime, const GameObject& original, GameObje
     for (auto& component : original.components()) {
         if (component.get() == &from || !component->IsAlive()) continue;
         const ComponentType* type = Types().FindComponent(DynamicType(*component));
-        const detail::IdleBehaviours idle(!copy->activeInHierarchy());
-        Component* made = copy->Attach(type->create());
+        Component* made = copy->AttachMade(type->create);
         context.copies[component.get()] = made;
         pairs.push_back({type, made, component.get()});
     }

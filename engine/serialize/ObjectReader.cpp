@@ -137,8 +137,7 @@ void ObjectReader::ReadComponents(const Json& node, GameObject& object, ReadCont
         if (!type) context.Fail("unknown component type " + Quoted(name));
         const Json& fields = entry.begin().value();
         if (!fields.is_object()) detail::FailKind(fields, context, "an object of fields");
-        const detail::IdleBehaviours idle(!object.activeInHierarchy());
-        Component* component = object.Attach(type->create());
+        Component* component = object.AttachMade(type->create);
         type->read(*component, fields, context);
         context.NoteRequired(*component, *type);
     }
